@@ -1,0 +1,6 @@
+#pragma once
+namespace sc {
+struct Sprite;
+// Multiply a picture's size by `factor`; the renderer always stretches the original image.
+void ScalePicture(Sprite& picture, double factor);
+}  // namespace sc

@@ -1,0 +1,32 @@
+#pragma once
+// The fourteen sound buffers, loaded once at start-up.
+namespace sc {
+
+struct Game;
+
+enum SoundSlot : int {
+    sndGun1 = 1, sndGun2, sndGun3, sndGun4, sndExplosion, sndTorpedo1, sndTheme, sndTie,
+    sndTorpedo2, sndTorpedo3, sndTorpedo4, sndPhaser, sndCantina, sndR2D2
+};
+
+struct SoundBank {
+    bool deviceReady = false;
+    int buffer[19] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // by slot 1..18; -1 empty
+};
+
+void CreateSoundDevice(Game& g);
+void CreateSoundBank(Game& g);
+void SetVol(Game& g);
+
+// Operations on a slot; an empty slot does nothing and is never playing.
+void playOnce(Game& g, int slot);
+void playLooping(Game& g, int slot);
+void stopSound(Game& g, int slot);
+bool isPlaying(Game& g, int slot);
+void setVolume(Game& g, int slot, int hundredthsDb);
+
+// Start the first idle voice of a pool of four, or none.
+void startGunVoice(Game& g);
+void startTorpedoVoice(Game& g);
+
+}  // namespace sc

@@ -1,0 +1,53 @@
+# The platform side: SDL2 window and input, OpenGL 3 + ImGui drawing, SDL_mixer, espeak-ng, SVG.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(OpenGL REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
+pkg_check_modules(POCKETSPHINX IMPORTED_TARGET pocketsphinx)
+
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/platform/*.cpp
+     ${CMAKE_SOURCE_DIR}/game/adapter/*.cpp
+     ${CMAKE_SOURCE_DIR}/hazards/adapter/*.cpp
+     ${CMAKE_SOURCE_DIR}/weapons/adapter/*.cpp
+     ${CMAKE_SOURCE_DIR}/audio/adapter/*.cpp
+     ${CMAKE_SOURCE_DIR}/speech/adapter/*.cpp)
+list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/platform/main.cpp)
+add_library(spacecombat_platform STATIC ${PLATFORM_SOURCES})
+target_link_libraries(spacecombat_platform PUBLIC spacecombat_core
+    SDL2::SDL2 SDL2_mixer::SDL2_mixer OpenGL::GL Threads::Threads
+    PkgConfig::IMGUI PkgConfig::RSVG PkgConfig::ESPEAK ${CMAKE_DL_LIBS})
+if(POCKETSPHINX_FOUND)
+  target_link_libraries(spacecombat_platform PUBLIC PkgConfig::POCKETSPHINX)
+  target_compile_definitions(spacecombat_platform PUBLIC SPACECOMBAT_HAVE_POCKETSPHINX=1)
+endif()
+target_compile_definitions(spacecombat_platform PUBLIC
+    SPACECOMBAT_ASSET_DIR_FROM_BINARY="../share/spacecombat"
+    SPACECOMBAT_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+
+add_executable(spacecombat platform/main.cpp)
+target_link_libraries(spacecombat PRIVATE spacecombat_platform)
+set_target_properties(spacecombat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+if(TARGET game_sounds)
+  add_dependencies(spacecombat game_sounds)
+endif()
+
+file(GLOB ADAPTER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/adapter/*.cpp)
+if(ADAPTER_TEST_SOURCES)
+  add_executable(adapter_tests ${ADAPTER_TEST_SOURCES})
+  target_link_libraries(adapter_tests PRIVATE spacecombat_platform spacecombat_fakes GTest::gtest_main)
+  gtest_discover_tests(adapter_tests DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 120 LABELS adapter ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+endif()
+
+# End-to-end: the real game under Xvfb, one script per test.
+file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.sh)
+foreach(script ${E2E_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:spacecombat> ${CMAKE_BINARY_DIR}/run)
+  set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 180 LABELS e2e RUN_SERIAL TRUE)
+endforeach()

@@ -1,0 +1,53 @@
+#pragma once
+// Everything one run of the game owns: its windows, globals, sound bank and the machine it runs on.
+#include "audio/Form2.h"
+#include "audio/SoundBank.h"
+#include "audio/SoundDevice.h"
+#include "game/Form1.h"
+#include "game/Globals.h"
+#include "game/Machine.h"
+#include "game/TickPhases.h"
+#include "game/Timers.h"
+#include "hazards/JoystickReader.h"
+#include "speech/SpeechEngine.h"
+#include "speech/TTSSetup.h"
+
+namespace sc {
+
+struct Machine {
+    EventLoop* loop = nullptr;
+    RandomSource* random = nullptr;
+    SoundDevice* sound = nullptr;
+    SpeechEngine* speech = nullptr;
+    JoystickReader* joystick = nullptr;
+    Clipboard* clipboard = nullptr;
+    Dialogs* dialogs = nullptr;
+};
+
+struct Game {
+    explicit Game(Machine machine, float screenW = 15360, float screenH = 11520)
+        : m(machine), ScreenW(screenW), ScreenH(screenH) {}
+
+    Machine m;
+    float ScreenW, ScreenH;  // twips
+
+    Form1 f;
+    Globals g;
+    TTSSetup tts;
+    Form2 form2;
+    SoundBank bank;
+
+    Timers timers;
+    int timer1 = -1, timer2 = -1, timer3 = -1, ttsTimer = -1;
+    TickPhases phases = TickPhases::game();
+
+    bool loaded = false;
+    bool unloaded = false;
+
+    double rnd() { return m.random->next(); }
+};
+
+// Announce: the phrase replaces whatever waits in the hand-off slot.
+inline void announce(Game& g, const std::string& phrase) { g.tts.SPKBX = phrase; }
+
+}  // namespace sc

@@ -1,0 +1,12 @@
+#pragma once
+namespace sc {
+
+struct Game;
+
+// The main tick (Timer1, 64 Hz).
+void Timer1_Timer(Game& g);
+// The cockpit jolt: start it (costs 50 points once per jolt) and undo it after 8 ticks.
+void Boom(Game& g);
+void Boom1(Game& g);
+
+}  // namespace sc

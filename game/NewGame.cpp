@@ -1,0 +1,10 @@
+#include "game/NewGame.h"
+
+#include "game/Game.h"
+
+namespace sc {
+
+void NwGame(Game&) {}
+void ClearAll(Game&) {}
+
+}  // namespace sc

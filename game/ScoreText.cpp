@@ -1,0 +1,31 @@
+#include "game/ScoreText.h"
+
+#include <cctype>
+
+#include "game/Game.h"
+
+namespace sc {
+
+long long textNumber(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long v = 0;
+    bool any = false;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        any = true;
+        if (v < 1'000'000'000'000'000LL) v = v * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (!any) return 0;
+    return negative ? -v : v;
+}
+
+void addToScore(Game& g, long long amount) {
+    g.f.Label1.caption = std::to_string(textNumber(g.f.Label1.caption) + amount);
+}
+
+long long clockValue(Game& g) { return textNumber(g.f.Label2.caption); }
+
+}  // namespace sc

@@ -1,0 +1,16 @@
+#pragma once
+// The score and the mission clock live in label texts: read as a number, written back.
+#include <string>
+
+namespace sc {
+
+struct Game;
+
+// Leading blanks ignored; an empty or non-numeric text reads as 0.
+long long textNumber(const std::string& text);
+// "-50" + 100 -> "50".
+void addToScore(Game& g, long long amount);
+// The leading number of Label2.
+long long clockValue(Game& g);
+
+}  // namespace sc

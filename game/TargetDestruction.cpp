@@ -1,0 +1,9 @@
+#include "game/TargetDestruction.h"
+
+#include "game/Game.h"
+
+namespace sc {
+
+void TorpedoFlight(Game&) {}
+
+}  // namespace sc

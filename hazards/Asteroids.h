@@ -1,0 +1,6 @@
+#pragma once
+namespace sc {
+struct Game;
+void MoveObj(Game& g);
+void AsteroidAppearance(Game& g);
+}  // namespace sc

@@ -1,0 +1,9 @@
+#include "hazards/ShipDamage.h"
+
+#include "game/Game.h"
+
+namespace sc {
+
+bool ShipHitDamage(Game&) { return false; }
+
+}  // namespace sc

@@ -1,0 +1,6 @@
+#pragma once
+namespace sc {
+struct Game;
+// Runs while the hit flash is up; true when the ship was destroyed.
+bool ShipHitDamage(Game& g);
+}  // namespace sc

@@ -1,0 +1,8 @@
+#pragma once
+namespace sc {
+struct Game;
+// Joystick steering: shift the world against the stick.
+void MoveShip(Game& g);
+// Mouse steering: shift the world against the pointer's offset from the centre.
+void MMove(Game& g);
+}  // namespace sc

@@ -1,0 +1,35 @@
+#pragma once
+// The speech-synthesis engine the announcer and the speech window speak through.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sc {
+
+enum SpeakFlags : int { SpeakAsync = 1, SpeakPurge = 2, SpeakMarkup = 8 };
+
+struct SpeechEvents {
+    std::function<void()> streamStart;
+    std::function<void(int position, int length)> word;  // 0-based, in the text as passed
+    std::function<void()> streamEnd;
+    std::function<void(int voiceIndex)> voiceChange;
+};
+
+struct SpeechEngine {
+    virtual ~SpeechEngine() = default;
+    // False when no engine is installed: the game runs without speech.
+    virtual bool available() = 0;
+    virtual void setEvents(SpeechEvents events) = 0;
+    virtual std::vector<std::string> voices() = 0;  // descriptions, platform order
+    virtual void setVoice(int index) = 0;
+    virtual int rate() = 0;  // -10..10
+    virtual void setRate(int rate) = 0;
+    virtual int volume() = 0;  // 0..100
+    virtual void setVolume(int volume) = 0;
+    virtual std::vector<std::string> audioOutputs() = 0;
+    virtual void setAudioOutput(int index) = 0;
+    virtual void setFormat(int formatNumber) = 0;  // 4..39
+    virtual void speak(const std::string& text, int flags) = 0;
+};
+
+}  // namespace sc

@@ -1,0 +1,8 @@
+#pragma once
+namespace sc {
+struct Game;
+// The mission clock, once a second.
+void Timer2_Timer(Game& g);
+// The asteroid warning lamp, every 100 ms.
+void Timer3_Timer(Game& g);
+}  // namespace sc
