@@ -1,0 +1,5 @@
+#include "platform/Views.h"
+
+namespace sc {
+void drawLevelsDialog(Game&, float) {}
+}  // namespace sc

@@ -1,0 +1,5 @@
+#include "platform/Views.h"
+
+namespace sc {
+void drawSpeechWindow(Game&, float) {}
+}  // namespace sc
