@@ -1,0 +1,17 @@
+#include "game/Wait.h"
+
+#include "game/Game.h"
+
+namespace sc {
+
+void waitSeconds(Game& g, double seconds) {
+    EventLoop& loop = *g.m.loop;
+    const double start = loop.timeOfDay();
+    const double end = start + seconds;
+    while (loop.timeOfDay() < end) {
+        loop.doEvents();
+        loop.sleepUntilNextEvent(end);
+    }
+}
+
+}  // namespace sc
