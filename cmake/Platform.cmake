@@ -7,7 +7,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
-pkg_check_modules(POCKETSPHINX IMPORTED_TARGET pocketsphinx)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(POCKETSPHINX pocketsphinx)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/platform/*.cpp
@@ -20,9 +21,15 @@ list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/platform/main.cpp)
 add_library(spacecombat_platform STATIC ${PLATFORM_SOURCES})
 target_link_libraries(spacecombat_platform PUBLIC spacecombat_core
     SDL2::SDL2 SDL2_mixer::SDL2_mixer OpenGL::GL Threads::Threads
-    PkgConfig::IMGUI PkgConfig::RSVG PkgConfig::ESPEAK ${CMAKE_DL_LIBS})
+    PkgConfig::IMGUI PkgConfig::RSVG PkgConfig::ESPEAK PkgConfig::X11 ${CMAKE_DL_LIBS})
 if(POCKETSPHINX_FOUND)
-  target_link_libraries(spacecombat_platform PUBLIC PkgConfig::POCKETSPHINX)
+  # Its pkg-config names an include folder the Debian package does not ship; keep those that exist.
+  foreach(dir ${POCKETSPHINX_INCLUDE_DIRS})
+    if(EXISTS ${dir})
+      target_include_directories(spacecombat_platform PUBLIC ${dir})
+    endif()
+  endforeach()
+  target_link_libraries(spacecombat_platform PUBLIC ${POCKETSPHINX_LINK_LIBRARIES})
   target_compile_definitions(spacecombat_platform PUBLIC SPACECOMBAT_HAVE_POCKETSPHINX=1)
 endif()
 target_compile_definitions(spacecombat_platform PUBLIC
@@ -51,3 +58,9 @@ foreach(script ${E2E_SCRIPTS})
   add_test(NAME e2e_${name} COMMAND bash ${script} $<TARGET_FILE:spacecombat> ${CMAKE_BINARY_DIR}/run)
   set_tests_properties(e2e_${name} PROPERTIES TIMEOUT 180 LABELS e2e RUN_SERIAL TRUE)
 endforeach()
+
+# Pictures travel with the executable; sounds are generated into the run directory.
+add_custom_target(game_assets ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/run)
+add_dependencies(spacecombat game_assets)

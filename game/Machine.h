@@ -15,6 +15,8 @@ struct EventLoop {
     virtual void doEvents() = 0;
     // Sleep until the next due timer or input, but not past the deadline (timeOfDay units).
     virtual void sleepUntilNextEvent(double deadline) = 0;
+    // Show one frame of an animation running inside a handler, the game going on meanwhile.
+    virtual void presentFrame() { doEvents(); }
 };
 
 struct RandomSource {

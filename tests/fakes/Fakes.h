@@ -22,6 +22,11 @@ public:
     double timeOfDay() override { return now; }
     void doEvents() override;
     void sleepUntilNextEvent(double deadline) override;
+    // One display frame of virtual time.
+    void presentFrame() override {
+        now += 1.0 / 60;
+        doEvents();
+    }
     // Run the game's timers and scripted input for `seconds` of virtual time.
     void runFor(double seconds);
     void at(double when, std::function<void()> action) { pending.emplace(when, std::move(action)); }

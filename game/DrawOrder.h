@@ -1,0 +1,9 @@
+#pragma once
+#include <vector>
+
+namespace sc {
+struct Form1;
+struct Sprite;
+// Back to front: shapes, lines, images and labels by z-order, then pictures and the button by z-order.
+std::vector<Sprite*> drawOrder(Form1& f);
+}  // namespace sc

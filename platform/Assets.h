@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace sc {
+// Folder of our pictures, found beside the executable (never the current directory).
+std::string imageFolder();
+std::string imagePath(const std::string& key);
+// DejaVu fonts; empty when not installed.
+std::string fontPath(bool bold);
+}  // namespace sc

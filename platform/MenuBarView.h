@@ -1,0 +1,10 @@
+#pragma once
+#include <functional>
+
+#include "game/Menus.h"
+
+namespace sc {
+struct Game;
+// The game window's menu bar; a chosen item is handed to `choose` (run after the frame).
+void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose);
+}  // namespace sc

@@ -1,0 +1,97 @@
+#include "platform/PlayfieldView.h"
+
+#include <imgui.h>
+
+#include <cmath>
+
+#include "game/DrawOrder.h"
+#include "game/Game.h"
+#include "platform/TextureCache.h"
+
+namespace sc {
+
+namespace {
+
+ImU32 colour(Rgb c, int alpha = 255) { return IM_COL32(c.r, c.g, c.b, alpha); }
+
+void drawEllipse(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s) {
+    const ImVec2 c{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    const float rx = std::fabs(b.x - a.x) / 2, ry = std::fabs(b.y - a.y) / 2;
+    if (rx < 0.01f || ry < 0.01f) return;
+    if (rx < 1.5f && ry < 1.5f) {
+        // A star: a few pixels; a filled rectangle reads the same and costs nothing.
+        dl->AddRectFilled(ImVec2(c.x - rx, c.y - ry), ImVec2(c.x + rx + 0.5f, c.y + ry + 0.5f),
+                          colour(s.filled ? s.fill : s.border));
+        return;
+    }
+    const int segments = std::clamp(static_cast<int>((rx + ry) * 0.8f), 10, 64);
+    for (int i = 0; i < segments; ++i) {
+        const float t = 2 * 3.14159265f * i / segments;
+        dl->PathLineTo(ImVec2(c.x + rx * std::cos(t), c.y + ry * std::sin(t)));
+    }
+    if (s.filled) {
+        dl->AddConvexPolyFilled(dl->_Path.Data, dl->_Path.Size, colour(s.fill));
+    }
+    if (s.bordered) dl->AddPolyline(dl->_Path.Data, dl->_Path.Size, colour(s.border), ImDrawFlags_Closed, 1.0f);
+    dl->PathClear();
+}
+
+void drawLabel(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s, const LabelFonts& fonts, float ppt) {
+    if (s.opaqueBack) dl->AddRectFilled(a, b, colour(s.back));
+    if (s.caption.empty()) return;
+    const bool big = s.fontPt >= 30;
+    ImFont* font = big ? fonts.bold : fonts.regular;
+    // Point sizes scale with the display like everything else (20 twips to the point).
+    const float px = s.fontPt * 20 * ppt;
+    dl->PushClipRect(a, b, true);
+    dl->AddText(font, px, a, colour(s.fore), s.caption.c_str());
+    dl->PopClipRect();
+}
+
+void drawButton(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s, const LabelFonts& fonts, float ppt) {
+    dl->AddRectFilled(a, b, IM_COL32(200, 200, 200, 255));
+    dl->AddRect(a, b, IM_COL32(90, 90, 90, 255));
+    const float px = std::max(10.0f, s.fontPt * 20 * ppt);
+    const ImVec2 size = fonts.regular->CalcTextSizeA(px, 1e9f, 0, s.caption.c_str());
+    dl->AddText(fonts.regular, px, ImVec2((a.x + b.x - size.x) / 2, (a.y + b.y - size.y) / 2), IM_COL32(0, 0, 0, 255),
+                s.caption.c_str());
+}
+
+}  // namespace
+
+void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float ppt) {
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    dl->AddRectFilled(ImVec2(0, 0), display, IM_COL32(0, 0, 0, 255));
+    for (const Sprite* s : drawOrder(g.f)) {
+        if (!s->Visible) continue;
+        if (s->kind == SpriteKind::Line) {
+            dl->AddLine(ImVec2(s->X1 * ppt, s->Y1 * ppt), ImVec2(s->X2 * ppt, s->Y2 * ppt), colour(s->border),
+                        std::max(1.0f, s->lineWidth));
+            continue;
+        }
+        const ImVec2 a{s->Left * ppt, s->Top * ppt};
+        const ImVec2 b{(s->Left + s->Width) * ppt, (s->Top + s->Height) * ppt};
+        if (b.x < 0 || b.y < 0 || a.x > display.x || a.y > display.y) continue;
+        switch (s->kind) {
+            case SpriteKind::Picture:
+            case SpriteKind::Image:
+                if (const Texture* t = textures.find(s->image))
+                    dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(t->id)), a, b);
+                break;
+            case SpriteKind::Shape:
+                if (s->form == ShapeForm::Ellipse) {
+                    drawEllipse(dl, a, b, *s);
+                } else {
+                    if (s->filled) dl->AddRectFilled(a, b, colour(s->fill));
+                    if (s->bordered) dl->AddRect(a, b, colour(s->border));
+                }
+                break;
+            case SpriteKind::Label: drawLabel(dl, a, b, *s, fonts, ppt); break;
+            case SpriteKind::Button: drawButton(dl, a, b, *s, fonts, ppt); break;
+            case SpriteKind::Line: break;
+        }
+    }
+}
+
+}  // namespace sc

@@ -1,0 +1,18 @@
+#pragma once
+// Draws the game window's sprites in draw order with ImGui's background draw list.
+struct ImFont;
+
+namespace sc {
+
+struct Game;
+class TextureCache;
+
+struct LabelFonts {
+    ImFont* regular = nullptr;  // DejaVu Sans, loaded at the labels' 18 points
+    ImFont* bold = nullptr;     // DejaVu Sans Bold, at 48 points
+    float regularPixels = 13, boldPixels = 13;
+};
+
+void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float pixelsPerTwip);
+
+}  // namespace sc

@@ -1,0 +1,243 @@
+#include "platform/SdlApp.h"
+
+#include <SDL_opengl.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "game/ErrorPolicy.h"
+#include "game/Game.h"
+#include "game/InputRouting.h"
+#include "game/Startup.h"
+#include "hazards/PilotInput.h"
+#include "platform/Assets.h"
+#include "platform/ImGuiDialogs.h"
+#include "platform/MenuBarView.h"
+#include "platform/Views.h"
+#include "weapons/Commands.h"
+
+namespace sc {
+
+SdlApp::SdlApp() {
+    start_ = SDL_GetPerformanceCounter();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window_ = SDL_CreateWindow("1", 0, 0, 1024, 768,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw FatalError{std::string("cannot open the game window: ") + SDL_GetError()};
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) throw FatalError{std::string("cannot start OpenGL 3.3: ") + SDL_GetError()};
+    SDL_GL_MakeCurrent(window_, gl_);
+    // Without vsync (as under Xvfb) the loop paces itself.
+    SDL_GL_SetSwapInterval(1);
+    SDL_GL_GetDrawableSize(window_, &displayW_, &displayH_);
+    if (displayW_ <= 0 || displayH_ <= 0) displayW_ = 1024, displayH_ = 768;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frameInterval_ = 1.0 / mode.refresh_rate;
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of ours goes into the run directory but the settings
+    ImGui::StyleColorsDark();
+    const float ppt = pixelsPerTwip();
+    const std::string regular = fontPath(false), bold = fontPath(true);
+    // ImGui aborts on a missing font file: load only what is there.
+    if (!regular.empty()) {
+        io.Fonts->AddFontFromFileTTF(regular.c_str(), std::max(13.0f, std::round(15 * displayH_ / 768.0f)));
+        fonts_.regularPixels = std::max(10.0f, 18 * 20 * ppt);
+        fonts_.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), fonts_.regularPixels);
+    } else {
+        io.Fonts->AddFontDefault();
+    }
+    if (!bold.empty()) {
+        fonts_.boldPixels = std::max(10.0f, 48 * 20 * ppt);
+        fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), fonts_.boldPixels);
+    }
+    if (!fonts_.regular) fonts_.regular = io.Fonts->Fonts[0];
+    if (!fonts_.bold) fonts_.bold = fonts_.regular;
+    ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+    ImGui_ImplOpenGL3_Init("#version 330");
+    SDL_StartTextInput();
+}
+
+SdlApp::~SdlApp() {
+    if (gl_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        SDL_GL_DeleteContext(gl_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlApp::loadPictures(const std::vector<std::string>& keys, const std::vector<std::pair<float, float>>& maxTwips) {
+    std::vector<TextureCache::Request> requests;
+    const float ppt = pixelsPerTwip();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        // Sprites grow past their design size while they approach: keep some headroom.
+        const int w = std::clamp(static_cast<int>(maxTwips[i].first * ppt * 1.5f), 8, 2048);
+        const int h = std::clamp(static_cast<int>(maxTwips[i].second * ppt * 1.5f), 8, 2048);
+        requests.push_back({keys[i], w, h});
+    }
+    textures_.load(requests);
+    if (const Texture* icon = textures_.find("icon")) {
+        (void)icon;
+    }
+}
+
+void SdlApp::post(std::function<void()> task) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(task));
+}
+
+double SdlApp::timeOfDay() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlApp::runPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(postMutex_);
+        tasks.swap(posted_);
+    }
+    for (auto& t : tasks) runHandler(t);
+}
+
+void SdlApp::runDeferred() {
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(deferred_);
+    for (auto& t : tasks) runHandler(t);
+}
+
+namespace {
+
+int vbShift() {
+    const SDL_Keymod m = SDL_GetModState();
+    return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
+}
+
+int vbButtons(Uint32 sdlState) {
+    return ((sdlState & SDL_BUTTON_LMASK) ? 1 : 0) | ((sdlState & SDL_BUTTON_RMASK) ? 2 : 0) |
+           ((sdlState & SDL_BUTTON_MMASK) ? 4 : 0);
+}
+
+int vbButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void SdlApp::handleEvent(const SDL_Event& e) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    if (!game_) return;
+    Game& g = *game_;
+    const ImGuiIO& io = ImGui::GetIO();
+    const float ppt = pixelsPerTwip();
+    switch (e.type) {
+        case SDL_QUIT: EndProgram(g);
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Form_Activate(g);
+            break;
+        case SDL_TEXTINPUT:
+            if (io.WantCaptureKeyboard) break;
+            for (const char* c = e.text.text; *c; ++c)
+                if (static_cast<unsigned char>(*c) < 128) runHandler([&] { KyDown(g, *c); });
+            break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN: {
+            if (io.WantCaptureMouse) break;
+            const bool move = e.type == SDL_MOUSEMOTION;
+            const float x = (move ? e.motion.x : e.button.x) / ppt;
+            const float y = (move ? e.motion.y : e.button.y) / ppt;
+            Sprite* el = elementAt(g.f, x, y);
+            const float ex = el ? x - el->Left : x, ey = el ? y - el->Top : y;
+            if (move) runHandler([&] { MouseMoveOn(g, el, vbButtons(e.motion.state), vbShift(), ex, ey); });
+            else runHandler([&] { MouseDownOn(g, el, vbButton(e.button.button), vbShift(), ex, ey); });
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlApp::pumpInput() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+void SdlApp::doEvents() {
+    pumpInput();
+    runPosted();
+    if (game_) game_->timers.runDue(timeOfDay());
+    if (timeOfDay() >= nextFrame_) drawFrame();
+}
+
+void SdlApp::sleepUntilNextEvent(double deadline) {
+    double until = std::min(deadline, nextFrame_);
+    if (game_) until = std::min(until, game_->timers.nextDue());
+    const double wait = until - timeOfDay();
+    if (wait <= 0) return;
+    const int ms = static_cast<int>(std::ceil(wait * 1000));
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::min(ms, 50))) handleEvent(e);
+}
+
+void SdlApp::presentFrame() {
+    // One displayed frame per call: animations inside a handler run at the display's rate.
+    const double target = nextFrame_;
+    while (timeOfDay() < target) {
+        pumpInput();
+        runPosted();
+        if (game_) game_->timers.runDue(timeOfDay());
+        sleepUntilNextEvent(target);
+    }
+    drawFrame();
+}
+
+void SdlApp::drawFrame() {
+    const double now = timeOfDay();
+    nextFrame_ = std::max(nextFrame_ + frameInterval_, now + frameInterval_ * 0.5);
+    // A handler that waits from inside a view (a synchronous speak) must not start a frame in a frame.
+    if (inFrame_ || !game_) return;
+    inFrame_ = true;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    Game& g = *game_;
+    const float ppt = pixelsPerTwip();
+    drawPlayfield(g, textures_, fonts_, ppt);
+    drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { MenuClick(g, id); }); });
+    runHandler([&] { drawLevelsDialog(g, ppt); });
+    runHandler([&] { drawSpeechWindow(g, ppt); });
+    if (dialogs_) dialogs_->draw(ppt);
+    ImGui::Render();
+    glViewport(0, 0, displayW_, displayH_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window_);
+    inFrame_ = false;
+    if (firstFrame_ < 0) firstFrame_ = timeOfDay();
+    runDeferred();
+}
+
+void SdlApp::run() {
+    for (;;) {
+        doEvents();
+        sleepUntilNextEvent(std::numeric_limits<double>::max());
+    }
+}
+
+}  // namespace sc

@@ -1,0 +1,70 @@
+#pragma once
+// The window, the event loop and the frame: SDL2 + OpenGL 3 + ImGui.
+#include <SDL.h>
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "game/Machine.h"
+#include "platform/PlayfieldView.h"
+#include "platform/TextureCache.h"
+
+namespace sc {
+
+struct Game;
+class ImGuiDialogs;
+
+class SdlApp : public EventLoop {
+public:
+    // Opens the full-screen window; throws FatalError when there is no display or no GL.
+    SdlApp();
+    ~SdlApp() override;
+
+    float screenWidthTwips() const { return 11520.0f * displayW_ / displayH_; }
+    float screenHeightTwips() const { return 11520.0f; }
+    float pixelsPerTwip() const { return displayH_ / 11520.0f; }
+
+    void loadPictures(const std::vector<std::string>& keys, const std::vector<std::pair<float, float>>& maxTwips);
+    void attach(Game* game, ImGuiDialogs* dialogs) {
+        game_ = game;
+        dialogs_ = dialogs;
+    }
+    // Runs a task on this (the UI) thread at the next pass; callable from any thread.
+    void post(std::function<void()> task);
+
+    double timeOfDay() override;
+    void doEvents() override;
+    void sleepUntilNextEvent(double deadline) override;
+    void presentFrame() override;
+
+    // Run until the program ends (ProgramEnded escapes from here).
+    [[noreturn]] void run();
+    double firstFrameTime() const { return firstFrame_; }
+
+private:
+    void pumpInput();
+    void handleEvent(const SDL_Event& e);
+    void runPosted();
+    void drawFrame();
+    void runDeferred();
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext gl_ = nullptr;
+    int displayW_ = 1024, displayH_ = 768;
+    Uint64 start_ = 0;
+    double frameInterval_ = 1.0 / 60;
+    double nextFrame_ = 0;
+    double firstFrame_ = -1;
+    bool inFrame_ = false;
+    bool wasActive_ = false;
+    Game* game_ = nullptr;
+    ImGuiDialogs* dialogs_ = nullptr;
+    TextureCache textures_;
+    LabelFonts fonts_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> deferred_;
+};
+
+}  // namespace sc

@@ -1,0 +1,107 @@
+// Space Combat: the full-screen game on SDL2, OpenGL 3, ImGui, SDL_mixer and espeak-ng.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "audio/adapter/MixerSoundDevice.h"
+#include "game/Game.h"
+#include "game/Random.h"
+#include "game/Startup.h"
+#include "hazards/adapter/SdlJoystickReader.h"
+#include "platform/Assets.h"
+#include "platform/ImGuiDialogs.h"
+#include "platform/SdlApp.h"
+#include "platform/SvgImage.h"
+#include "platform/X11Clipboard.h"
+#include "speech/adapter/EspeakVoice.h"
+
+namespace {
+
+std::uint64_t startSeed() {
+    if (const char* s = std::getenv("SPACECOMBAT_SEED"); s && *s) return std::strtoull(s, nullptr, 10);
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Largest design size of each picture, so each is rasterised once at the size it is shown at.
+void collectPictures(sc::Form1& f, std::vector<std::string>& keys, std::vector<std::pair<float, float>>& sizes) {
+    std::map<std::string, std::pair<float, float>> biggest;
+    for (sc::Sprite* s : f.allSprites()) {
+        if (s->image.empty()) continue;
+        auto& b = biggest[s->image];
+        b.first = std::max(b.first, s->Width);
+        b.second = std::max(b.second, s->Height);
+    }
+    for (auto& [key, size] : biggest) {
+        keys.push_back(key);
+        sizes.push_back(size);
+    }
+}
+
+void setWindowIcon() {
+    sc::RgbaImage icon = sc::rasteriseSvg(sc::imagePath("icon"), 64, 64);
+    if (icon.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    if (SDL_Window* w = SDL_GL_GetCurrentWindow()) SDL_SetWindowIcon(w, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+int main() {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0) {
+        std::fprintf(stderr, "spacecombat: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    try {
+        sc::SdlApp app;
+        setWindowIcon();
+        sc::SeededRandom random(startSeed());
+        sc::X11Clipboard clipboard;
+        sc::ImGuiDialogs dialogs;
+        std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
+        std::unique_ptr<sc::JoystickReader> joystick = sc::makeSdlJoystickReader();
+        std::unique_ptr<sc::SpeechEngine> speech =
+            sc::makeEspeakVoice([&app](std::function<void()> task) { app.post(std::move(task)); });
+
+        sc::Machine machine;
+        machine.loop = &app;
+        machine.random = &random;
+        machine.sound = sound.get();
+        machine.speech = speech.get();
+        machine.joystick = joystick.get();
+        machine.clipboard = &clipboard;
+        machine.dialogs = &dialogs;
+        auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
+
+        std::vector<std::string> keys;
+        std::vector<std::pair<float, float>> sizes;
+        collectPictures(game->f, keys, sizes);
+        app.loadPictures(keys, sizes);
+
+        app.attach(game.get(), &dialogs);
+        try {
+            sc::OpenGameWindow(*game);
+            sc::Form_Activate(*game);
+            app.run();
+        } catch (const sc::ProgramEnded&) {
+        }
+        if (std::getenv("SPACECOMBAT_TIMING"))
+            std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n", app.firstFrameTime() * 1000);
+        app.attach(nullptr, nullptr);
+        game.reset();
+    } catch (const sc::FatalError& e) {
+        std::fprintf(stderr, "spacecombat: %s\n", e.message.c_str());
+        status = 1;
+    }
+    SDL_Quit();
+    return status;
+}
