@@ -1,2 +1,0 @@
-# Empty dependencies file for spacecombat_core.
-# This may be replaced when dependencies are built.
