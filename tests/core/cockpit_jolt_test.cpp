@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "game/MainTick.h"
+#include "tests/fakes/Fakes.h"
+
+using namespace sc;
+
+namespace {
+void quietPhases(Game& g) {
+    TickPhases p = TickPhases::game();
+    auto nothing = [](Game&) {};
+    auto nothingSlot = [](Game&, int) {};
+    p = TickPhases{nothing, nothing, nothing, nothing, nothing, nothing, nothing, nothing,
+                   nothing, [](Game&) { return false; }, nothing, nothing, nothing, nothingSlot, nothingSlot, nothingSlot};
+    g.phases = p;
+}
+}  // namespace
+
+TEST(CockpitJolt, costsFiftyOnceAndIsUndoneAfterEightTicks) {
+    fakes::FakeMachine m;
+    Game& g = m.start();
+    quietPhases(g);
+    g.f.Label1.caption = "100";
+    const float upper = g.f.Picture1.Top, lower = g.f.Picture2.Top, sight = g.f.Image1.Top, lamp = g.f.Shape5.Top;
+    Boom(g);
+    EXPECT_EQ(g.f.Label1.caption, "50");
+    EXPECT_FLOAT_EQ(g.f.Picture1.Top, upper + 100);
+    EXPECT_FLOAT_EQ(g.f.Picture2.Top, lower + 100);
+    EXPECT_FLOAT_EQ(g.f.Image1.Top, sight + 100);
+    EXPECT_FLOAT_EQ(g.f.Shape5.Top, lamp + 100);
+    for (int tick = 1; tick <= 8; ++tick) {
+        if (tick == 3) Boom(g);  // a second hit during the jolt costs nothing and does not prolong it
+        Timer1_Timer(g);
+        EXPECT_EQ(g.f.joltActive, tick < 8) << tick;
+    }
+    EXPECT_EQ(g.f.Label1.caption, "50");
+    EXPECT_FLOAT_EQ(g.f.Picture1.Top, upper);
+    EXPECT_FLOAT_EQ(g.f.Shape5.Top, lamp);
+    EXPECT_EQ(g.f.joltTicks, 0);
+}
+
+TEST(CockpitJolt, isHeldThroughAWarpAndRestoredAfterIt) {
+    fakes::FakeMachine m;
+    Game& g = m.start();
+    quietPhases(g);
+    Boom(g);
+    for (int i = 0; i < 5; ++i) Timer1_Timer(g);
+    g.f.warpSecondsLeft = 2;
+    for (int i = 0; i < 50; ++i) Timer1_Timer(g);
+    EXPECT_TRUE(g.f.joltActive);
+    EXPECT_EQ(g.f.joltTicks, 5);
+    g.f.warpSecondsLeft = 0;
+    for (int i = 0; i < 3; ++i) Timer1_Timer(g);
+    EXPECT_FALSE(g.f.joltActive);
+}

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "game/Timers.h"
+
+using namespace sc;
+
+TEST(Timers, runInOrderOfDueTimeAndCatchUpAtMostFour) {
+    Timers t;
+    std::string order;
+    t.add("fast", 0.25, [&] { order += "f"; }, 0);
+    t.add("slow", 1.0, [&] { order += "s"; }, 0);
+    EXPECT_EQ(t.runDue(1.0), 5);
+    EXPECT_EQ(order, "ffffs");
+    order.clear();
+    // A 10-second stall: each timer owes many runs but catches up only four.
+    EXPECT_EQ(t.runDue(11.0), 8);
+    EXPECT_EQ(order, "sssffffs");  // due 8, 9, 10 then 10.25 .. 11, then 11
+    order.clear();
+    EXPECT_EQ(t.runDue(11.0), 0);
+    EXPECT_EQ(t.runDue(11.25), 1);
+}
+
+TEST(Timers, aWaitingHandlerIsNotReEnteredAndItsDueRunsAreDropped) {
+    Timers t;
+    int runs = 0, nested = 0;
+    int id = t.add("clock", 1.0, [&] {
+        ++runs;
+        if (runs == 1) nested = t.runDue(5.0);  // the handler waits, letting the loop run
+    }, 0);
+    t.runDue(1.0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(nested, 0);
+    EXPECT_GT(t[id].nextDue, 5.0);
+}
+
+TEST(Timers, disabledTimersDoNotRun) {
+    Timers t;
+    int runs = 0;
+    int id = t.add("lamp", 0.1, [&] { ++runs; }, 0);
+    t[id].Enabled = false;
+    t.runDue(1.0);
+    EXPECT_EQ(runs, 0);
+}
