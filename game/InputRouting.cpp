@@ -20,3 +20,22 @@ Sprite* elementAt(Form1& f, float x, float y) {
 }
 
 }  // namespace sc
+
+#include "game/ErrorPolicy.h"
+#include "game/Game.h"
+#include "hazards/PilotInput.h"
+#include "weapons/Commands.h"
+
+namespace sc {
+
+void routeMouseMove(Game& g, float x, float y, int buttons, int shift) {
+    Sprite* el = elementAt(g.f, x, y);
+    runHandler([&] { MouseMoveOn(g, el, buttons, shift, el ? x - el->Left : x, el ? y - el->Top : y); });
+}
+
+void routeMouseDown(Game& g, float x, float y, int button, int shift) {
+    Sprite* el = elementAt(g.f, x, y);
+    runHandler([&] { MouseDownOn(g, el, button, shift, el ? x - el->Left : x, el ? y - el->Top : y); });
+}
+
+}  // namespace sc

@@ -162,10 +162,8 @@ void SdlApp::handleEvent(const SDL_Event& e) {
             const bool move = e.type == SDL_MOUSEMOTION;
             const float x = (move ? e.motion.x : e.button.x) / ppt;
             const float y = (move ? e.motion.y : e.button.y) / ppt;
-            Sprite* el = elementAt(g.f, x, y);
-            const float ex = el ? x - el->Left : x, ey = el ? y - el->Top : y;
-            if (move) runHandler([&] { MouseMoveOn(g, el, vbButtons(e.motion.state), vbShift(), ex, ey); });
-            else runHandler([&] { MouseDownOn(g, el, vbButton(e.button.button), vbShift(), ex, ey); });
+            if (move) routeMouseMove(g, x, y, vbButtons(e.motion.state), vbShift());
+            else routeMouseDown(g, x, y, vbButton(e.button.button), vbShift());
             break;
         }
         default: break;

@@ -1,0 +1,90 @@
+# Shared helpers for the end-to-end tests: the real game under Xvfb, driven by xdotool.
+set -euo pipefail
+
+GAME=${1:?game binary}
+RUN_TEMPLATE=${2:?run directory with the generated sounds}
+WORK=$(mktemp -d /tmp/spacecombat-e2e-XXXXXX)
+RUN="$WORK/run"
+mkdir -p "$RUN"
+cp "$RUN_TEMPLATE"/*.wav "$RUN"/ 2>/dev/null || true
+GAME_PID=
+XVFB_PID=
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -f "$WORK/game.log" ] && tail -20 "$WORK/game.log" >&2; exit 1; }
+
+start_display() {
+  for n in $(seq 90 140); do
+    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+      Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+      XVFB_PID=$!
+      export DISPLAY=:$n
+      for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+      fail "Xvfb did not start"
+    fi
+  done
+  fail "no free display"
+}
+
+start_game() {
+  ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "$GAME" ) >>"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  for _ in $(seq 100); do
+    xdotool search --name '^1$' >/dev/null 2>&1 && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"
+    sleep 0.1
+  done
+  # The first frame is drawn once the pictures are ready: wait for the lit dashboard.
+  for _ in $(seq 150); do
+    import -window root "$WORK/probe.png" 2>/dev/null || true
+    if [ -f "$WORK/probe.png" ] && [ "$(brightness "$WORK/probe.png" 512 740)" -gt 10 ]; then sleep 0.5; return 0; fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"
+    sleep 0.1
+  done
+  fail "the game window did not appear"
+}
+
+# Ends the game with a signal and returns its exit status.
+stop_game() {
+  local sig=${1:-TERM}
+  kill -"$sig" "$GAME_PID"
+  local status=0
+  for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+  wait "$GAME_PID" || status=$?
+  GAME_PID=
+  return $status
+}
+
+wait_exit() {
+  local status=0
+  for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not exit"
+  wait "$GAME_PID" || status=$?
+  GAME_PID=
+  return $status
+}
+
+screenshot() { import -window root "$WORK/$1.png"; echo "$WORK/$1.png"; }
+
+# "r g b" of one pixel.
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+brightness() { local p; p=$(pixel "$@"); set -- $p; echo $(( ($1 + $2 + $3) / 3 )); }
+
+# Count of bright pixels in a rectangle w h x y.
+bright_pixels() {
+  convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace gray -threshold 70% -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+settings_line() { sed -n "${1}p" "$RUN/ShipSettings.txt" | tr -d '\r'; }
+
+# Highest green value (0..255) in a rectangle w h x y.
+green_max() { convert "$1" -crop "$2x$3+$4+$5" +repage -format "%[fx:int(255*maxima.g)]" info:; }

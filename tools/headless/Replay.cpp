@@ -1,0 +1,113 @@
+#include "tools/headless/Replay.h"
+
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "game/ErrorPolicy.h"
+#include "game/InputRouting.h"
+#include "tests/fakes/Fakes.h"
+#include "tools/headless/Digest.h"
+#include "weapons/Commands.h"
+
+namespace sc::headless {
+
+namespace {
+
+const std::map<std::string, MenuId> menuNames = {
+    {"ex", MenuId::ex},       {"NGame", MenuId::NGame}, {"UMouse", MenuId::UMouse}, {"UJoy", MenuId::UJoy},
+    {"Mus", MenuId::Mus},     {"NoAs", MenuId::NoAs},   {"FakeA", MenuId::FakeA},   {"NoTie", MenuId::NoTie},
+    {"FakeTie", MenuId::FakeTie}, {"SR", MenuId::SR},   {"ANS", MenuId::ANS},       {"ANF", MenuId::ANF},
+    {"ANSH", MenuId::ANSH},   {"ANND", MenuId::ANND},   {"PP", MenuId::PP},         {"TTS", MenuId::TTS},
+    {"SetV", MenuId::SetV},   {"Hlp", MenuId::Hlp}};
+
+}  // namespace
+
+int runScript(std::istream& script, std::ostream& out, std::string& error) {
+    std::uint64_t seed = 1;
+    float screenW = 15360, screenH = 11520;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(script, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word) || word[0] == '#') continue;
+        if (word == "seed") in >> seed;
+        else if (word == "screen") in >> screenW >> screenH;
+        else lines.push_back(line);
+    }
+    fakes::FakeMachine m(seed, screenW, screenH);
+    Game& g = m.start();
+    const double origin = m.loop.now;
+    bool ended = false;
+    try {
+        for (const std::string& line : lines) {
+            std::istringstream in(line);
+            std::string word;
+            in >> word;
+            if (word == "run") {
+                double until;
+                in >> until;
+                if (origin + until > m.loop.now) m.loop.runFor(origin + until - m.loop.now);
+            } else if (word == "digest") {
+                out << digest(g, m.loop.now - origin);
+            } else if (word == "at") {
+                double t;
+                std::string what;
+                in >> t >> what;
+                std::function<void()> action;
+                if (what == "key") {
+                    std::string c;
+                    in >> c;
+                    action = [&g, c] { runHandler([&] { KyDown(g, c.empty() ? 0 : c[0]); }); };
+                } else if (what == "move") {
+                    float x, y;
+                    in >> x >> y;
+                    action = [&g, x, y] { routeMouseMove(g, x, y, 0, 0); };
+                } else if (what == "down") {
+                    int b;
+                    float x, y;
+                    in >> b >> x >> y;
+                    action = [&g, b, x, y] { routeMouseDown(g, x, y, b, 0); };
+                } else if (what == "joy") {
+                    std::uint32_t x, y, buttons;
+                    in >> x >> y >> buttons;
+                    action = [&m, x, y, buttons] {
+                        m.joystick.attached = true;
+                        m.joystick.state = JoystickState{x, y, buttons};
+                    };
+                } else if (what == "unjoy") {
+                    action = [&m] { m.joystick.attached = false; };
+                } else if (what == "menu") {
+                    std::string name;
+                    in >> name;
+                    auto it = menuNames.find(name);
+                    if (it == menuNames.end()) {
+                        error = "unknown menu item: " + name;
+                        return 2;
+                    }
+                    MenuId id = it->second;
+                    action = [&g, id] { runHandler([&] { MenuClick(g, id); }); };
+                } else if (what == "clip") {
+                    std::string text;
+                    std::getline(in >> std::ws, text);
+                    action = [&m, text] { m.clipboard.text = text; };
+                } else {
+                    error = "unknown input: " + line;
+                    return 2;
+                }
+                m.loop.at(origin + t, action);
+            } else {
+                error = "unknown command: " + line;
+                return 2;
+            }
+        }
+    } catch (const ProgramEnded&) {
+        ended = true;
+    }
+    if (ended) out << "ended\n";
+    return 0;
+}
+
+}  // namespace sc::headless
