@@ -79,18 +79,21 @@ SdlApp::~SdlApp() {
 }
 
 void SdlApp::loadPictures(const std::vector<std::string>& keys, const std::vector<std::pair<float, float>>& maxTwips) {
-    std::vector<TextureCache::Request> requests;
+    // The cockpit frames the first frame; everything else may arrive a moment later.
+    static const std::vector<std::string> cockpit = {"cockpit_upper", "cockpit_lower", "crosshair_v", "crosshair_h"};
+    std::vector<TextureCache::Request> first, later;
     const float ppt = pixelsPerTwip();
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        // Sprites grow past their design size while they approach: keep some headroom.
-        const int w = std::clamp(static_cast<int>(maxTwips[i].first * ppt * 1.5f), 8, 2048);
-        const int h = std::clamp(static_cast<int>(maxTwips[i].second * ppt * 1.5f), 8, 2048);
-        requests.push_back({keys[i], w, h});
+        // Rocks grow past their design size as they approach: give them headroom.
+        const float headroom = keys[i].rfind("rock", 0) == 0 ? 2.0f : 1.0f;
+        const int w = std::clamp(static_cast<int>(maxTwips[i].first * ppt * headroom), 8, 2048);
+        const int h = std::clamp(static_cast<int>(maxTwips[i].second * ppt * headroom), 8, 2048);
+        const bool isCockpit = std::find(cockpit.begin(), cockpit.end(), keys[i]) != cockpit.end();
+        (isCockpit ? first : later).push_back({keys[i], w, h});
     }
-    textures_.load(requests);
-    if (const Texture* icon = textures_.find("icon")) {
-        (void)icon;
-    }
+    first.insert(first.end(), later.begin(), later.end());
+    textures_.start(std::move(first));
+    textures_.upload(cockpit);
 }
 
 void SdlApp::post(std::function<void()> task) {
@@ -210,6 +213,7 @@ void SdlApp::drawFrame() {
     // A handler that waits from inside a view (a synchronous speak) must not start a frame in a frame.
     if (inFrame_ || !game_) return;
     inFrame_ = true;
+    textures_.upload();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -227,7 +231,7 @@ void SdlApp::drawFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(window_);
     inFrame_ = false;
-    if (firstFrame_ < 0) firstFrame_ = timeOfDay();
+    if (firstFrameAt_.time_since_epoch().count() == 0) firstFrameAt_ = std::chrono::steady_clock::now();
     runDeferred();
 }
 

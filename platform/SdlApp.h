@@ -2,6 +2,7 @@
 // The window, the event loop and the frame: SDL2 + OpenGL 3 + ImGui.
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -40,7 +41,8 @@ public:
 
     // Run until the program ends (ProgramEnded escapes from here).
     [[noreturn]] void run();
-    double firstFrameTime() const { return firstFrame_; }
+    // When the first frame was shown (the epoch when none was).
+    std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
 
 private:
     void pumpInput();
@@ -55,7 +57,7 @@ private:
     Uint64 start_ = 0;
     double frameInterval_ = 1.0 / 60;
     double nextFrame_ = 0;
-    double firstFrame_ = -1;
+    std::chrono::steady_clock::time_point firstFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;
     Game* game_ = nullptr;

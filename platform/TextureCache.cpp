@@ -2,33 +2,58 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <future>
-#include <thread>
 
 #include "platform/Assets.h"
-#include "platform/SvgImage.h"
 
 namespace sc {
 
-void TextureCache::load(const std::vector<Request>& requests) {
-    std::vector<RgbaImage> images(requests.size());
-    const unsigned workers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
-    std::vector<std::future<void>> jobs;
-    for (unsigned w = 0; w < workers; ++w)
-        jobs.push_back(std::async(std::launch::async, [&, w] {
-            for (std::size_t i = w; i < requests.size(); i += workers) {
-                std::string error;
-                images[i] = rasteriseSvg(imagePath(requests[i].key), requests[i].width, requests[i].height, &error);
-                if (images[i].empty()) std::fprintf(stderr, "spacecombat: picture %s not drawn: %s\n", requests[i].key.c_str(), error.c_str());
-            }
-        }));
-    for (auto& j : jobs) j.get();
-    for (std::size_t i = 0; i < requests.size(); ++i) {
-        if (images[i].empty()) continue;
+void TextureCache::start(std::vector<Request> requests) {
+    requests_ = std::move(requests);
+    images_.resize(requests_.size());
+    done_.assign(requests_.size(), 0);
+    const unsigned n = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
+    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+}
+
+void TextureCache::work() {
+    for (;;) {
+        std::size_t i;
+        {
+            std::lock_guard lock(mutex_);
+            if (next_ >= requests_.size()) return;
+            i = next_++;
+        }
+        std::string error;
+        RgbaImage image = rasteriseSvg(imagePath(requests_[i].key), requests_[i].width, requests_[i].height, &error);
+        if (image.empty()) std::fprintf(stderr, "spacecombat: picture %s not drawn: %s\n", requests_[i].key.c_str(), error.c_str());
+        {
+            std::lock_guard lock(mutex_);
+            images_[i] = std::move(image);
+            done_[i] = 1;
+        }
+        ready_.notify_all();
+    }
+}
+
+void TextureCache::upload(const std::vector<std::string>& waitFor) {
+    std::unique_lock lock(mutex_);
+    if (!waitFor.empty()) {
+        ready_.wait(lock, [&] {
+            for (std::size_t i = 0; i < requests_.size(); ++i)
+                if (!done_[i] && std::find(waitFor.begin(), waitFor.end(), requests_[i].key) != waitFor.end()) return false;
+            return true;
+        });
+    }
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        if (done_[i] != 1) continue;
+        done_[i] = 2;
+        RgbaImage image = std::move(images_[i]);
+        if (image.empty()) continue;
         Texture t;
-        t.width = images[i].width;
-        t.height = images[i].height;
+        t.width = image.width;
+        t.height = image.height;
         glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -36,8 +61,8 @@ void TextureCache::load(const std::vector<Request>& requests) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, images[i].pixels.data());
-        textures_[requests[i].key] = t;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        textures_[requests_[i].key] = t;
     }
 }
 
@@ -47,6 +72,11 @@ const Texture* TextureCache::find(const std::string& key) const {
 }
 
 TextureCache::~TextureCache() {
+    {
+        std::lock_guard lock(mutex_);
+        next_ = requests_.size();
+    }
+    for (auto& w : workers_) w.join();
     for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
 }
 

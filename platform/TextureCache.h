@@ -1,9 +1,15 @@
 #pragma once
-// Every picture rasterised once at start-up at the largest size it is shown at, as a GL texture.
-// Stretching always draws this original, so repeated scaling never degrades a picture.
+// Every picture rasterised once at the largest size it is shown at, as a GL texture. Stretching
+// always draws this original, so repeated scaling never degrades a picture. Rasterising runs on
+// worker threads while the game starts; textures appear as they are ready.
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/SvgImage.h"
 
 namespace sc {
 
@@ -18,12 +24,22 @@ public:
         std::string key;
         int width, height;  // pixels
     };
-    // Rasterise in parallel, then upload (on the GL thread). Missing files are reported and skipped.
-    void load(const std::vector<Request>& requests);
+    // Start rasterising, in the given order.
+    void start(std::vector<Request> requests);
+    // Upload whatever is ready (GL thread); with `wait`, first wait until these keys are done.
+    void upload(const std::vector<std::string>& waitFor = {});
     const Texture* find(const std::string& key) const;
     ~TextureCache();
 
 private:
+    void work();
+    std::vector<Request> requests_;
+    std::vector<RgbaImage> images_;
+    std::vector<char> done_;
+    std::size_t next_ = 0;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<std::thread> workers_;
     std::map<std::string, Texture> textures_;
 };
 

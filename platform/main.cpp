@@ -54,7 +54,15 @@ void setWindowIcon() {
 
 }  // namespace
 
+namespace {
+double since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+}  // namespace
+
 int main() {
+    const auto t0 = std::chrono::steady_clock::now();
+    const bool timing = std::getenv("SPACECOMBAT_TIMING") != nullptr;
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0) {
         std::fprintf(stderr, "spacecombat: cannot start SDL: %s\n", SDL_GetError());
@@ -85,17 +93,21 @@ int main() {
         std::vector<std::string> keys;
         std::vector<std::pair<float, float>> sizes;
         collectPictures(game->f, keys, sizes);
+        if (timing) std::fprintf(stderr, "spacecombat: window and adapters ready at %.1f ms\n", since(t0));
         app.loadPictures(keys, sizes);
+        if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
 
         app.attach(game.get(), &dialogs);
         try {
             sc::OpenGameWindow(*game);
             sc::Form_Activate(*game);
+            if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
             app.run();
         } catch (const sc::ProgramEnded&) {
         }
-        if (std::getenv("SPACECOMBAT_TIMING"))
-            std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n", app.firstFrameTime() * 1000);
+        if (timing)
+            std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
+                         std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
         app.attach(nullptr, nullptr);
         game.reset();
     } catch (const sc::FatalError& e) {
