@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Whole-game CPU and memory over a stretch of play under Xvfb, and start-up to first frame.
+# Usage: bench/game_cpu.sh [build dir] [seconds] [WxH]
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+seconds=${2:-20}
+size=${3:-1024x768}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build"/run/*.wav "$work"/ 2>/dev/null || true
+cd "$work"
+xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
+  SPACECOMBAT_TIMING=1 SDL_AUDIODRIVER=dummy /usr/bin/time -f 'cpu=%P user=%U sys=%S maxrss_kb=%M' '$build/spacecombat' 2> '$work/err' &
+  sleep $seconds
+  pkill -TERM -f '$build/spacecombat'
+  wait
+"
+grep -E 'first frame|pictures ready|game loaded|cpu=' "$work/err"
