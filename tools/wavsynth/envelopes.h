@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace wavsynth {
 
@@ -43,6 +45,24 @@ inline double smoothStep(double x) {
     if (x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
     return x * x * (3.0 - 2.0 * x);
+}
+
+// Evaluates `curve(seconds)` every few samples and joins the points with straight
+// lines: envelopes and vibrato move far slower than that, and this saves most of the
+// exp and sine calls a voice would otherwise make per sample.
+template <typename Curve>
+std::vector<float> sampledCurve(std::size_t n, int rate, Curve curve) {
+    constexpr std::size_t kStep = 16;
+    std::vector<float> out(n);
+    double prev = curve(0.0);
+    for (std::size_t j = 0; j < n; j += kStep) {
+        const double next = curve(static_cast<double>(j + kStep) / rate);
+        for (std::size_t k = 0; k < kStep && j + k < n; ++k) {
+            out[j + k] = static_cast<float>(prev + (next - prev) * static_cast<double>(k) / kStep);
+        }
+        prev = next;
+    }
+    return out;
 }
 
 }  // namespace wavsynth

@@ -101,20 +101,4 @@ void addLoopedReverb(const Mono& sendLeft, const Mono& sendRight, Mono& outLeft,
     }
 }
 
-void addReverb(Clip& clip, const ReverbSettings& settings, float wetGain, double tailSeconds) {
-    const std::size_t delay = samplesFor(settings.preDelay);
-    const std::size_t grown = clip.frames() + samplesFor(tailSeconds);
-    if (!clip.stereo()) clip.right = clip.left;
-    clip.left.resize(grown, 0.0f);
-    clip.right.resize(grown, 0.0f);
-    const Mono inL = clip.left, inR = clip.right;
-    Room room(settings);
-    for (std::size_t i = 0; i + delay < grown; ++i) {
-        float l = 0.0f, r = 0.0f;
-        room.process(inL[i], inR[i], l, r);
-        clip.left[i + delay] += wetGain * l;
-        clip.right[i + delay] += wetGain * r;
-    }
-}
-
 }  // namespace wavsynth

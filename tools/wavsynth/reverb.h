@@ -15,7 +15,4 @@ struct ReverbSettings {
 void addLoopedReverb(const Mono& sendLeft, const Mono& sendRight, Mono& outLeft, Mono& outRight,
                      const ReverbSettings& settings, float wetGain);
 
-// The same room for a one-shot sound: the clip grows by `tailSeconds` so the tail fits.
-void addReverb(Clip& clip, const ReverbSettings& settings, float wetGain, double tailSeconds);
-
 }  // namespace wavsynth
