@@ -49,8 +49,8 @@ void fillPool(Pool<N>& pool, const Sprite& proto) {
 }
 
 // Rock sizes of the ten asteroid pictures (twips), one per index.
-constexpr float rockSize[10][2] = {{1020, 840},  {1110, 915},  {1200, 990},  {1290, 1050}, {1380, 1110},
-                                   {1470, 1170}, {1530, 1215}, {1140, 1020}, {1320, 930},  {1230, 1140}};
+constexpr float rockSize[10][2] = {{1530, 1215}, {1320, 975},  {1500, 900}, {1140, 1080}, {1260, 1215},
+                                   {1020, 840},  {1425, 1110}, {1200, 930}, {1380, 1170}, {1080, 1005}};
 
 }  // namespace
 

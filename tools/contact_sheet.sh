@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders every picture in assets/images at the size the game shows it on a
-# 1024x768 screen (design twips / 15) on black, and montages them into one PNG.
+# 1024x768 screen (design twips / 15) on black, labels each, and montages
+# them into one PNG.
 # Usage: tools/contact_sheet.sh [output.png]
 set -euo pipefail
 
@@ -19,7 +20,7 @@ shopt -s nullglob
 files=("$images"/*.svg)
 [ ${#files[@]} -gt 0 ] || { echo "no SVG files in $images" >&2; exit 1; }
 
-wide=()    # the cockpit panels would blow up the grid's cell size
+bg="#303030"
 tiles=()
 for svg in "${files[@]}"; do
     name=$(basename "$svg" .svg)
@@ -41,25 +42,31 @@ for svg in "${files[@]}"; do
         if (pw < 1) pw = 1; if (ph < 1) ph = 1
         print pw, ph }')
     rsvg-convert -w "$pw" -h "$ph" -o "$tmp/raw.png" "$svg"
+    # on black at its own size, label underneath, padded with the sheet
+    # colour so the label fits under narrow pictures
     /usr/bin/convert "$tmp/raw.png" -background black -gravity center \
-        -extent "$(( pw < 32 ? 32 : pw ))x$(( ph < 32 ? 32 : ph ))" \
-        -flatten "$tmp/$name.png"
-    if [ "$pw" -gt 800 ]; then
-        wide+=(-label "$name ${w}x${h}" "$tmp/$name.png")
-    else
-        tiles+=(-label "$name ${w}x${h}" "$tmp/$name.png")
-    fi
+        -extent "$(( pw < 32 ? 32 : pw ))x$(( ph < 32 ? 32 : ph ))" -flatten \
+        -background "$bg" -extent "$(( pw < 170 ? 170 : pw ))x" \
+        -fill '#d0d0d0' -pointsize 11 label:"$name ${w}x${h}" -gravity center -append \
+        -bordercolor "$bg" -border 8 "$tmp/$name.png"
+    tiles+=("$tmp/$name.png")
 done
 
-style=(-geometry '+8+8' -background '#303030' -fill '#d0d0d0' -pointsize 11)
-parts=()
-if [ ${#wide[@]} -gt 0 ]; then
-    montage "${wide[@]}" -tile 1x "${style[@]}" "$tmp/sheet_wide.png"
-    parts+=("$tmp/sheet_wide.png")
-fi
-if [ ${#tiles[@]} -gt 0 ]; then
-    montage "${tiles[@]}" -tile 6x "${style[@]}" "$tmp/sheet_grid.png"
-    parts+=("$tmp/sheet_grid.png")
-fi
-/usr/bin/convert "${parts[@]}" -background '#303030' -gravity west -append "$out"
+# rows about 1800 px wide, left to right in name order
+rows=()
+row=()
+roww=0
+flush() {
+    [ ${#row[@]} -gt 0 ] || return 0
+    montage "${row[@]}" -mode concatenate -tile x1 -background "$bg" "$tmp/row${#rows[@]}.png"
+    rows+=("$tmp/row${#rows[@]}.png")
+    row=(); roww=0
+}
+for t in "${tiles[@]}"; do
+    tw=$(/usr/bin/convert "$t" -format '%w' info:)
+    if [ $((roww + tw)) -gt 1800 ]; then flush; fi
+    row+=("$t"); roww=$((roww + tw))
+done
+flush
+/usr/bin/convert "${rows[@]}" -background "$bg" -gravity west -append "$out"
 echo "wrote $out (${#files[@]} pictures)"
