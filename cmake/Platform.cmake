@@ -64,3 +64,6 @@ add_custom_target(game_assets ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/run)
 add_dependencies(spacecombat game_assets)
+if(TARGET adapter_tests)
+  add_dependencies(adapter_tests game_assets)
+endif()
