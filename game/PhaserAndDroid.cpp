@@ -1,12 +1,124 @@
 #include "game/PhaserAndDroid.h"
 
+#include "audio/ScalePicture.h"
+#include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/Int16.h"
+#include "game/TargetDestruction.h"
+#include "weapons/Weapons.h"
 
 namespace sc {
 
-void DroidLaserResolution(Game&) {}
-void DroidMissionStep(Game&) {}
-void PhaserBlink(Game&) {}
-void PhaserHits(Game&) {}
+namespace {
+
+// One resolution of the lock. Nothing checks that the target is still there: a target destroyed
+// meanwhile by another weapon explodes and scores a second time.
+void resolveLaserLock(Game& g) {
+    Form1& f = g.f;
+    const int i = f.laserTargetIndex;
+    if (f.laserOnFighter) {
+        // No Death Star bonus for the droid.
+        skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
+        skipErrors([&] { hideFighter(g, i); });
+        f.laserOnFighter = false;
+        skipErrors([&] { f.Line4(9).Visible = false; });
+        skipErrors([&] { scoreHit(g); });
+        return;
+    }
+    // The asteroid keeps its size and its warning.
+    skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
+    skipErrors([&] { hideAsteroid(g, i); });
+    f.laserOnAsteroid = false;
+    skipErrors([&] { f.Line4(9).Visible = false; });
+    skipErrors([&] { scoreHit(g); });
+}
+
+void phaserHitsFighter(Game& g, int i) {
+    Form1& f = g.f;
+    const bool fake = f.menu.FakeTie.Checked;
+    skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
+    f.Picture10.Visible = false;
+    skipErrors([&] { hideFighter(g, i); });
+    skipErrors([&] { scoreHit(g); });
+    if (!fake && i == 10) skipErrors([&] { deathStarBonus(g); });
+}
+
+void phaserHitsAsteroid(Game& g, int i) {
+    Form1& f = g.f;
+    skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
+    f.Picture10.Visible = false;
+    skipErrors([&] { hideAsteroid(g, i); });
+    skipErrors([&] { scoreHit(g); });
+}
+
+}  // namespace
+
+void DroidLaserResolution(Game& g) {
+    Form1& f = g.f;
+    if (!f.laserOnFighter && !f.laserOnAsteroid) return;
+    add16(f.laserTickCount, 1);
+    if (f.laserTickCount < 7) return;
+    f.laserTickCount = 0;
+    resolveLaserLock(g);
+}
+
+void DroidMissionStep(Game& g) {
+    Form1& f = g.f;
+    if (!f.r2d2OnMission) return;
+    Sprite& droid = f.Picture14;
+    droid.Top = g.ScreenH / 2 - 400;
+    droid.Left = droid.Left + 50;
+    skipErrors([&] { SendLaser(g); });
+    skipErrors([&] { ScalePicture(droid, 0.98); });
+    // Sizes are exact floats, so the width keeps shrinking until it drops below 100.
+    if (droid.Width < 100) {
+        droid.Visible = false;
+        f.r2d2OnMission = false;
+    }
+}
+
+void PhaserBlink(Game& g) {
+    Form1& f = g.f;
+    if (f.phaserBlinkCount == 0) return;
+    f.Picture10.Visible = !f.Picture10.Visible;
+    add16(f.phaserBlinkCount, -1);
+    if (f.phaserBlinkCount < 1) f.Picture10.Visible = false;
+}
+
+void PhaserHits(Game& g) {
+    Form1& f = g.f;
+    const Sprite& P = f.Picture10;
+    if (!P.Visible) return;
+    for (int i = 0; i <= 19; ++i)
+        skipErrors([&] {
+            bool hit;
+            if (f.menu.FakeTie.Checked) {
+                // The fake test never looks at the beam again: one blink can take several.
+                const Sprite& F = f.Shape4(i);
+                hit = F.Left - 800 <= P.Left && P.Left <= F.Left + F.Width + 800 && P.Top <= F.Top + F.Height &&
+                      F.Top + F.Height <= P.Top + 1200 && F.Visible;
+            } else {
+                const Sprite& F = f.Picture6(i);
+                hit = F.Left <= P.Left && P.Left <= F.Left + F.Width && P.Top <= F.Top + F.Height &&
+                      F.Top + F.Height <= P.Top + 1200 && P.Visible && F.Visible;
+            }
+            if (hit) phaserHitsFighter(g, i);
+        });
+    if (!P.Visible) return;
+    for (int i = 0; i <= 9; ++i)
+        skipErrors([&] {
+            bool hit;
+            if (f.menu.FakeA.Checked) {
+                const Sprite& A = f.Shape1(i);
+                hit = A.Left - 800 <= P.Left && P.Left <= A.Left + A.Width + 800 && P.Top <= A.Top + A.Height &&
+                      A.Visible;
+            } else {
+                const Sprite& A = f.Picture3(i);
+                hit = A.Left <= P.Left && P.Left <= A.Left + A.Width && P.Top <= A.Top + A.Height && P.Visible &&
+                      A.Visible;
+            }
+            if (hit) phaserHitsAsteroid(g, i);
+        });
+}
 
 }  // namespace sc

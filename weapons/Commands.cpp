@@ -1,17 +1,124 @@
 #include "weapons/Commands.h"
 
 #include "audio/LevelsDialog.h"
+#include "audio/SoundBank.h"
+#include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/NewGame.h"
+#include "game/ScoreText.h"
 #include "game/Startup.h"
 #include "hazards/PilotInput.h"
 #include "speech/SpeechWindow.h"
+#include "weapons/DamageAnnouncement.h"
+#include "weapons/DroidWarpRefuel.h"
+#include "weapons/HelpText.h"
+#include "weapons/Weapons.h"
 
 namespace sc {
 
-void KyDown(Game&, int) {}
+namespace {
 
-void MouseDownOn(Game& g, Sprite* element, int, int, float, float) {
-    if (element == &g.f.Command1) EndProgram(g);
+void fireGunKey(Game& g) {
+    if (g.g.gunDamaged) {
+        announceDamage(g, "Gun control damaged");
+        return;
+    }
+    startGunVoice(g);
+    ShootIt(g);
+}
+
+void warpKey(Game& g) {
+    // A warp may never carry the clock to the end of the mission.
+    if (clockValue(g) + 20 >= 240) {
+        g.f.Label5.caption = "Can not enter warp at this time";
+        announceDamage(g, "Can not enter warp at this time");
+        return;
+    }
+    Warp(g);
+}
+
+void refuelKey(Game& g) {
+    if (clockValue(g) + 40 >= 240) {
+        g.f.Label5.caption = "Can not refuel at this time";
+        announceDamage(g, "Can not refuel at this time");
+        return;
+    }
+    Refuel(g);
+}
+
+void torpedoClick(Game& g) {
+    if (g.g.torpedoDamaged) {
+        announceDamage(g, "Torpedo control damaged");
+        return;
+    }
+    startTorpedoVoice(g);
+    FireRocket(g);
+}
+
+void phaserClick(Game& g) {
+    if (g.g.phaserDamaged) {
+        announceDamage(g, "Phaser control damaged");
+        return;
+    }
+    ShootPhaser(g);
+}
+
+template <std::size_t N>
+bool inPool(const Pool<N>& pool, const Sprite* s) {
+    return s >= pool.items.data() && s < pool.items.data() + N;
+}
+
+// Shapes and lines take no clicks, so what lies on them belongs to the window.
+bool isView(Form1& f, const Sprite* e) {
+    if (e == nullptr || e->kind == SpriteKind::Shape || e->kind == SpriteKind::Line) return true;
+    return e == &f.Image1 || e == &f.Picture1 || e == &f.Picture2 || e == &f.Picture13 || inPool(f.Picture3, e) ||
+           inPool(f.Picture6, e);
+}
+
+// The "Quit" painted on the lower panel, in the panel's own twips.
+bool inQuitArea(float x) { return 15500 < x && x < 17500; }
+
+}  // namespace
+
+void KyDown(Game& g, int keyAscii) {
+    switch (keyAscii) {
+        case 's': skipErrors([&] { SendR2D2(g); }); break;
+        case 'p': g.g.paused = !g.g.paused; break;
+        case 'g': skipErrors([&] { fireGunKey(g); }); break;
+        case 'w': skipErrors([&] { warpKey(g); }); break;
+        case 'q': EndProgram(g);
+        case 'n':
+            g.f.Label5.caption = "New Game Started";
+            skipErrors([&] { NwGame(g); });
+            break;
+        case 'r': skipErrors([&] { refuelKey(g); }); break;
+        default: break;  // upper case and every other key do nothing
+    }
+}
+
+void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
+    Form1& f = g.f;
+    // The button acts on a click, which only the left button makes.
+    if (element == &f.Command1) {
+        if (button == 1) EndProgram(g);
+        return;
+    }
+    if (!f.menu.UMouse.Checked) return;
+    if (element == &f.Label4) {
+        // The pad checks no damage itself; the gun fires even when damaged.
+        if (button == 2) {
+            skipErrors([&] { startTorpedoVoice(g); });
+            skipErrors([&] { FireRocket(g); });
+        } else {
+            skipErrors([&] { startGunVoice(g); });
+            skipErrors([&] { ShootIt(g); });
+        }
+        return;
+    }
+    if (!isView(f, element)) return;
+    if (element == &f.Picture2 && button == 1 && inQuitArea(x)) EndProgram(g);
+    if (button == 1) skipErrors([&] { torpedoClick(g); });
+    else skipErrors([&] { phaserClick(g); });
 }
 
 void EndProgram(Game& g) {
@@ -24,14 +131,24 @@ void MenuClick(Game& g, MenuId item) {
     auto toggle = [](MenuItem& i) { i.Checked = !i.Checked; };
     switch (item) {
         case MenuId::ex: EndProgram(g);
-        case MenuId::NGame: break;
+        case MenuId::NGame:
+            skipErrors([&] { ClearAll(g); });
+            skipErrors([&] { NwGame(g); });
+            break;
         case MenuId::UMouse: UMouse_Click(g); break;
         case MenuId::UJoy: UJoy_Click(g); break;
-        case MenuId::Mus: toggle(m.Mus); break;
+        case MenuId::Mus:
+            toggle(m.Mus);
+            if (m.Mus.Checked) playLooping(g, sndTheme);  // resumes where it was stopped
+            else stopSound(g, sndTheme);
+            break;
         case MenuId::NoAs: toggle(m.NoAs); break;
         case MenuId::FakeA: toggle(m.FakeA); break;
         case MenuId::NoTie: toggle(m.NoTie); break;
-        case MenuId::FakeTie: toggle(m.FakeTie); break;
+        case MenuId::FakeTie:
+            skipErrors([&] { NwGame(g); });
+            toggle(m.FakeTie);
+            break;
         case MenuId::SR: toggle(m.SR); break;
         case MenuId::ANS: toggle(m.ANS); break;
         case MenuId::ANF: toggle(m.ANF); break;
@@ -40,7 +157,7 @@ void MenuClick(Game& g, MenuId item) {
         case MenuId::PP: g.g.paused = !g.g.paused; break;
         case MenuId::TTS: showSpeechWindow(g); break;
         case MenuId::SetV: SetV_Click(g); break;
-        case MenuId::Hlp: break;
+        case MenuId::Hlp: g.m.dialogs->messageBox(helpText(), "Space Combat"); break;
     }
 }
 

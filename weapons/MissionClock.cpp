@@ -1,10 +1,98 @@
 #include "weapons/MissionClock.h"
 
+#include <cmath>
+
+#include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/NewGame.h"
+#include "game/ScoreText.h"
+#include "game/Wait.h"
+#include "weapons/ClockText.h"
+#include "weapons/DamageAnnouncement.h"
+#include "weapons/DroidWarpRefuel.h"
+#include "weapons/Repairs.h"
 
 namespace sc {
 
-void Timer2_Timer(Game&) {}
-void Timer3_Timer(Game&) {}
+namespace {
+
+void coolDroid(Game& g) {
+    Form1& f = g.f;
+    // The joystick rests for the first two seconds after a launch.
+    if (f.r2d2Cooldown > 0) {
+        g.g.joystickBlocked = true;
+        f.r2d2Cooldown = static_cast<std::int16_t>(f.r2d2Cooldown - 1);
+    }
+    if (f.r2d2Cooldown < 18) g.g.joystickBlocked = false;
+}
+
+void stretchFlickerPanel(Game& g) {
+    Sprite& panel = g.f.Picture13;
+    panel.Left = 0;
+    panel.Top = 0;
+    panel.Width = g.ScreenW;
+    panel.Height = g.ScreenH;
+}
+
+void shieldBonusAt(Game& g, long long second) {
+    Form1& f = g.f;
+    if (clockValue(g) != second || f.shields >= 80) return;
+    f.Label5.caption = "Shields restored by 20 percent";
+    f.shields = static_cast<std::int16_t>(f.shields + 20);
+    announceShields(g, "Shields have been restored by twenty percent.");
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The clock handler stays inside these waits; the timer is not re-entered meanwhile, so the
+// clock seconds falling due in them are dropped (the game is over by then anyway).
+void winTheGame(Game& g) {
+    Form1& f = g.f;
+    f.gameOver = true;
+    f.Label3.Visible = true;
+    waitSeconds(g, 2);
+    announceVoice(g, "Congratulations, you won this conflict.");
+    waitSeconds(g, 4);
+    announceVoice(g, "Your score is " + trimmed(f.Label1.caption) + ".");
+    waitSeconds(g, 2);
+    announceVoice(g, "Click, on GAME, and then click, on New, Game, to engage the enemy");
+}
+
+void countSecond(Game& g) {
+    skipErrors([&] {
+        if (static_cast<int>(std::floor(g.rnd() * 10)) + 2 == 2) repairAllSystems(g);
+    });
+    skipErrors([&] { writeClock(g, clockValue(g) + 1); });
+    skipErrors([&] { shieldBonusAt(g, 60); });
+    skipErrors([&] { shieldBonusAt(g, 120); });
+    if (clockValue(g) >= 240) skipErrors([&] { winTheGame(g); });
+}
+
+}  // namespace
+
+void Timer2_Timer(Game& g) {
+    Form1& f = g.f;
+    if (f.gameOver) skipErrors([&] { ClearAll(g); });
+    if (g.g.paused) return;
+    skipErrors([&] { coolDroid(g); });
+    if (f.electricalDamaged) skipErrors([&] { stretchFlickerPanel(g); });
+    if (f.warpSecondsLeft >= 1) skipErrors([&] { WarpPhase(g); });
+    if (!f.gameOver) countSecond(g);
+    f.Shape5.Visible = !f.Shape5.Visible;
+}
+
+void Timer3_Timer(Game& g) {
+    Globals& gl = g.g;
+    Sprite& lamp = g.f.Picture16;
+    if (gl.asteroidWarningBlinks > 0) {
+        lamp.Visible = !lamp.Visible;
+        gl.asteroidWarningBlinks = static_cast<std::int16_t>(gl.asteroidWarningBlinks - 1);
+    }
+    if (gl.asteroidWarningBlinks < 1) lamp.Visible = false;
+}
 
 }  // namespace sc

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/ScoreText.h"
+#include "tests/core/battle_fixture.h"
+#include "weapons/Commands.h"
+
+using sc::testing::Battle;
+
+namespace {
+
+TEST(Keys, OnlyLowerCaseLettersAct) {
+    struct Case {
+        int key;
+        bool fires;
+    };
+    for (const Case& c : {Case{'g', true}, Case{'G', false}, Case{'f', false}}) {
+        SCOPED_TRACE(static_cast<char>(c.key));
+        Battle b;
+        b.fighterUnderSight(2);
+        sc::KyDown(b.g, c.key);
+        EXPECT_EQ(b.score(), c.fires ? "100" : "0");
+    }
+    // None of the upper-case twins does anything, "Q" included.
+    Battle b;
+    b.g.f.Label2.caption = "50  Shields  100";
+    b.g.f.Label5.caption = "before";
+    for (int key : {'S', 'P', 'G', 'W', 'Q', 'N', 'R'}) EXPECT_NO_THROW(sc::KyDown(b.g, key));
+    EXPECT_FALSE(b.g.g.paused);
+    EXPECT_EQ(b.g.f.Label2.caption, "50  Shields  100");
+    EXPECT_EQ(b.g.f.Label5.caption, "before");
+    EXPECT_FALSE(b.g.f.r2d2OnMission);
+}
+
+TEST(Keys, ADamagedGunNeitherSoundsNorFires) {
+    for (bool announce : {true, false}) {
+        Battle b;
+        b.muteAnnouncer();
+        b.g.f.menu.ANND.Checked = announce;
+        b.g.g.gunDamaged = true;
+        b.fighterUnderSight(2);
+        sc::KyDown(b.g, 'g');
+        EXPECT_EQ(b.score(), "0");
+        EXPECT_EQ(b.plays(sc::sndGun1), 0);
+        EXPECT_EQ(b.g.tts.SPKBX, announce ? "Gun control damaged" : "");
+    }
+}
+
+TEST(Keys, PPausesAndResumes) {
+    Battle b;
+    sc::KyDown(b.g, 'p');
+    EXPECT_TRUE(b.g.g.paused);
+    sc::KyDown(b.g, 'p');
+    EXPECT_FALSE(b.g.g.paused);
+}
+
+TEST(Keys, WarpAndRefuelAreRefusedWhenTheyWouldReachTheEndOfTheMission) {
+    struct Case {
+        int key, clock;
+        const char* refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {'w', 219, ""},
+        {'w', 220, "Can not enter warp at this time"},
+        {'r', 199, ""},
+        {'r', 200, "Can not refuel at this time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<char>(c.key) << " at " << c.clock);
+        Battle b;
+        b.muteAnnouncer();
+        b.g.f.shields = 50;
+        b.g.f.Label2.caption = std::to_string(c.clock) + "  Shields  50";
+        b.g.f.Label5.caption = "";
+        sc::KyDown(b.g, c.key);
+        if (*c.refusal) {
+            EXPECT_EQ(b.g.f.Label5.caption, c.refusal);
+            EXPECT_EQ(b.g.tts.SPKBX, c.refusal);
+            EXPECT_EQ(b.g.f.warpSecondsLeft, 0);
+            EXPECT_EQ(b.g.f.shields, 50);
+        } else {
+            EXPECT_EQ(b.g.f.warpSecondsLeft, 4);  // a refuel ends in a warp too
+            EXPECT_GE(sc::clockValue(b.g), c.clock + 20);
+            EXPECT_EQ(b.g.f.shields, c.key == 'r' ? 70 : 50);
+        }
+    }
+}
+
+TEST(Keys, QEndsTheProgramAfterSavingTheSettings) {
+    Battle b;
+    EXPECT_THROW(sc::KyDown(b.g, 'q'), sc::ProgramEnded);
+    EXPECT_TRUE(b.g.unloaded);
+}
+
+// x is in the lower panel's own twips; the painted "Quit" lies strictly between 15500 and 17500.
+TEST(MouseButtons, TheQuitAreaOfTheLowerPanelEndsTheProgramElseATorpedoFlies) {
+    struct Case {
+        float x;
+        int button;
+        bool useMouse;
+        const char* outcome;  // "quit", "torpedo", "phaser", "nothing"
+    };
+    const Case cases[] = {
+        {16000, 1, true, "quit"},     {15501, 1, true, "quit"},      {17499, 1, true, "quit"},
+        {15500, 1, true, "torpedo"},  {17500, 1, true, "torpedo"},   {16000, 2, true, "phaser"},
+        {16000, 4, true, "phaser"},   {16000, 1, false, "nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " button " << c.button << " mouse " << c.useMouse);
+        Battle b;
+        b.g.f.menu.UMouse.Checked = c.useMouse;
+        b.g.f.menu.UJoy.Checked = !c.useMouse;
+        const std::string outcome = c.outcome;
+        if (outcome == "quit") {
+            EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.f.Picture2, c.button, 0, c.x, 100), sc::ProgramEnded);
+            continue;
+        }
+        sc::MouseDownOn(b.g, &b.g.f.Picture2, c.button, 0, c.x, 100);
+        EXPECT_FALSE(b.g.unloaded);
+        EXPECT_EQ(b.g.f.Shape3(0).Visible, outcome == "torpedo");
+        EXPECT_EQ(b.g.f.Picture10.Visible, outcome == "phaser");
+    }
+}
+
+TEST(MouseButtons, EveryViewElementFiresAndOtherElementsDoNot) {
+    struct Case {
+        const char* name;
+        sc::Sprite* (*element)(sc::Form1&);
+        bool fires;
+    };
+    const Case cases[] = {
+        {"window", [](sc::Form1&) -> sc::Sprite* { return nullptr; }, true},
+        {"sight", [](sc::Form1& f) { return &f.Image1; }, true},
+        {"upper panel", [](sc::Form1& f) { return &f.Picture1; }, true},
+        {"flicker panel", [](sc::Form1& f) { return &f.Picture13; }, true},
+        {"asteroid 9", [](sc::Form1& f) { return &f.Picture3(9); }, true},
+        {"fighter 19", [](sc::Form1& f) { return &f.Picture6(19); }, true},
+        {"star", [](sc::Form1& f) { return &f.Shape2(3); }, true},
+        {"score label", [](sc::Form1& f) { return &f.Label1; }, false},
+        {"explosion", [](sc::Form1& f) { return &f.Picture8; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle b;
+        sc::MouseDownOn(b.g, c.element(b.g.f), 1, 0, 10, 10);
+        EXPECT_EQ(b.g.f.Shape3(0).Visible, c.fires);
+    }
+}
+
+TEST(MouseButtons, DamagedControlsRefuseTheViewClicksButNotThePad) {
+    Battle b;
+    b.muteAnnouncer();
+    b.g.g.torpedoDamaged = true;
+    b.g.g.phaserDamaged = true;
+    b.g.g.gunDamaged = true;
+    sc::MouseDownOn(b.g, nullptr, 1, 0, 10, 10);
+    EXPECT_EQ(b.g.tts.SPKBX, "Torpedo control damaged");
+    sc::MouseDownOn(b.g, nullptr, 2, 0, 10, 10);
+    EXPECT_EQ(b.g.tts.SPKBX, "Phaser control damaged");
+    EXPECT_FALSE(b.g.f.Shape3(0).Visible);
+    EXPECT_FALSE(b.g.f.Picture10.Visible);
+    // The pad's gun ignores the damage.
+    b.fighterUnderSight(1);
+    sc::MouseDownOn(b.g, &b.g.f.Label4, 1, 0, 10, 10);
+    EXPECT_EQ(b.score(), "100");
+}
+
+TEST(MouseButtons, ThePadFiresATorpedoOnTheRightButtonAndTheGunOnTheOthers) {
+    struct Case {
+        int button;
+        bool torpedo, gun;
+    };
+    for (const Case& c : {Case{2, true, false}, Case{1, false, true}, Case{4, false, true}}) {
+        SCOPED_TRACE(c.button);
+        Battle b;
+        b.fighterUnderSight(1);
+        sc::MouseDownOn(b.g, &b.g.f.Label4, c.button, 0, 10, 10);
+        EXPECT_EQ(b.g.f.Shape3(0).Visible, c.torpedo);
+        EXPECT_EQ(b.score(), c.gun ? "100" : "0");
+    }
+}
+
+TEST(MouseButtons, TheQuitButtonWorksWhateverTheSteering) {
+    Battle b;
+    b.g.f.menu.UMouse.Checked = false;
+    b.g.f.menu.UJoy.Checked = true;
+    sc::MouseDownOn(b.g, &b.g.f.Command1, 2, 0, 10, 10);  // a right press is no click
+    EXPECT_FALSE(b.g.unloaded);
+    EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.f.Command1, 1, 0, 10, 10), sc::ProgramEnded);
+    EXPECT_TRUE(b.g.unloaded);
+}
+
+TEST(Menus, ExitNewGameAndFakeTieFighter) {
+    Battle b;
+    b.g.f.Label1.caption = "700";
+    b.fighter(2, 100, 100);
+    sc::MenuClick(b.g, sc::MenuId::FakeTie);
+    EXPECT_TRUE(b.g.f.menu.FakeTie.Checked);
+    EXPECT_EQ(b.score(), "0");
+    EXPECT_FALSE(b.g.f.Picture6(2).Visible);
+
+    b.g.f.Label1.caption = "700";
+    sc::MenuClick(b.g, sc::MenuId::FakeTie);
+    EXPECT_FALSE(b.g.f.menu.FakeTie.Checked);
+    EXPECT_EQ(b.score(), "0");
+
+    b.g.f.Label1.caption = "700";
+    b.g.f.Shape3(4).Visible = true;
+    sc::MenuClick(b.g, sc::MenuId::NGame);
+    EXPECT_EQ(b.score(), "0");
+    EXPECT_FALSE(b.g.f.Shape3(4).Visible);
+
+    EXPECT_THROW(sc::MenuClick(b.g, sc::MenuId::ex), sc::ProgramEnded);
+    EXPECT_TRUE(b.g.unloaded);
+}
+
+TEST(Menus, TogglesAndPause) {
+    Battle b;
+    sc::Form1Menus& m = b.g.f.menu;
+    struct Case {
+        sc::MenuId id;
+        sc::MenuItem* item;
+    };
+    const Case cases[] = {{sc::MenuId::NoAs, &m.NoAs}, {sc::MenuId::FakeA, &m.FakeA}, {sc::MenuId::NoTie, &m.NoTie},
+                          {sc::MenuId::ANS, &m.ANS},   {sc::MenuId::ANF, &m.ANF},     {sc::MenuId::ANSH, &m.ANSH},
+                          {sc::MenuId::ANND, &m.ANND}};
+    for (const Case& c : cases) {
+        const bool before = c.item->Checked;
+        sc::MenuClick(b.g, c.id);
+        EXPECT_NE(c.item->Checked, before) << c.item->caption;
+    }
+    sc::MenuClick(b.g, sc::MenuId::PP);
+    EXPECT_TRUE(b.g.g.paused);
+    sc::MenuClick(b.g, sc::MenuId::PP);
+    EXPECT_FALSE(b.g.g.paused);
+}
+
+TEST(Menus, HelpShowsNineLinesUnderTheGameTitle) {
+    Battle b;
+    sc::MenuClick(b.g, sc::MenuId::Hlp);
+    ASSERT_EQ(b.m.dialogs.messages.size(), 1u);
+    const auto& [text, caption] = b.m.dialogs.messages[0];
+    EXPECT_EQ(caption, "Space Combat");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8);
+    EXPECT_EQ(text.rfind("To use the mouse instead of a joystick", 0), 0u);
+    EXPECT_NE(text.find("fires the phaser. \nThere are also some keys that have special meanings: \nG....Shoot gun\n"
+                        "N....New Game\nQ....Quit\nP....Pause\nS....Send R2D2"),
+              std::string::npos);
+    const std::string last = "\nW....Warp speed (to get out of trouble) for 4 seconds (lose 20 seconds on clock)";
+    ASSERT_GT(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "game/ScoreText.h"
+#include "tests/core/battle_fixture.h"
+#include "weapons/DroidWarpRefuel.h"
+#include "weapons/MissionClock.h"
+#include "weapons/Weapons.h"
+
+using sc::testing::Battle;
+
+namespace {
+
+TEST(SendDroid, ASecondLaunchWithinTwentySecondsIsOnlyRefusedAndGameOverDoesNothing) {
+    Battle b;
+    b.muteAnnouncer();
+    sc::SendR2D2(b.g);
+    b.g.f.r2d2Cooldown = 5;
+    b.g.f.Picture14.Left = 9000;
+    sc::SendR2D2(b.g);
+    EXPECT_EQ(b.g.f.Label5.caption, "R2D2 is not back from his last mission");
+    EXPECT_EQ(b.g.tts.SPKBX, "R 2 D 2 is not back from his last mission.");
+    EXPECT_EQ(b.g.f.r2d2Cooldown, 5);
+    EXPECT_FLOAT_EQ(b.g.f.Picture14.Left, 9000);
+    EXPECT_EQ(b.plays(sc::sndR2D2), 1);
+
+    Battle over;
+    over.g.f.gameOver = true;
+    sc::SendR2D2(over.g);
+    EXPECT_EQ(over.g.f.r2d2Cooldown, 0);
+    EXPECT_FALSE(over.g.f.r2d2OnMission);
+}
+
+TEST(SendDroid, ACoolDownEndedDuringAMissionRestartsWithoutASecondDroid) {
+    Battle b;
+    sc::SendR2D2(b.g);
+    b.g.f.r2d2Cooldown = 0;
+    b.g.f.Picture14.Left = 9000;
+    sc::SendR2D2(b.g);
+    EXPECT_EQ(b.g.f.r2d2Cooldown, 20);
+    EXPECT_FLOAT_EQ(b.g.f.Picture14.Left, 9000);
+    EXPECT_EQ(b.plays(sc::sndR2D2), 1);
+}
+
+TEST(Warp, TakesTwentySecondsOffTheClock) {
+    Battle b;
+    b.muteAnnouncer();
+    b.g.f.Label2.caption = "100  Shields  100";
+    sc::Warp(b.g);
+    EXPECT_EQ(b.g.f.Label2.caption, "120  Shields  100");
+    EXPECT_EQ(b.g.f.warpSecondsLeft, 4);
+    EXPECT_EQ(b.g.f.Label5.caption, "Entering Warp Speed. Lose 20 seconds");
+    EXPECT_EQ(b.g.tts.SPKBX, "Entering Warp Speed");
+}
+
+// Four clock seconds of warp: streaks, a swept view, the stars back at the end.
+TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
+    Battle b;
+    b.muteAnnouncer();
+    sc::Form1& f = b.g.f;
+    b.fighter(3, 5000, 3000);
+    b.asteroid(2, 6000, 3000);
+    f.Shape1(4).Visible = true;
+    f.Shape1(4).Left = 3333;
+    f.Shape3(1).Visible = true;
+    f.Picture9.Visible = true;
+    f.Label2.caption = "30  Shields  100";
+    sc::Warp(b.g);
+
+    bool streaksSeen = false, starsHidden = false;
+    for (int i = 1; i <= 40; ++i)
+        b.m.loop.at(b.m.loop.now + 0.1 * i, [&] {
+            streaksSeen |= f.Line4(0).Visible && f.Line4(7).Visible;
+            starsHidden |= !f.Shape2(30).Visible;
+        });
+    b.m.loop.runFor(6);
+
+    EXPECT_TRUE(streaksSeen);
+    EXPECT_TRUE(starsHidden);
+    EXPECT_EQ(f.warpSecondsLeft, 0);
+    for (int k = 0; k <= 7; ++k) EXPECT_FALSE(f.Line4(k).Visible);
+    // 77 rounds of 100 twips from the centre of a 15360-twip screen.
+    EXPECT_FLOAT_EQ(f.Line4(0).X1, 7680 - 7700);
+    EXPECT_FLOAT_EQ(f.Line4(7).Y1, 5460 + 77 * 50);
+    for (const sc::Sprite& star : f.Shape2) EXPECT_TRUE(star.Visible);
+    EXPECT_FALSE(f.Picture6(3).Visible);
+    EXPECT_FLOAT_EQ(f.Picture6(3).Left, -4000);
+    EXPECT_FLOAT_EQ(f.Shape4(3).Left, -4000);
+    EXPECT_FALSE(f.Picture3(2).Visible);
+    EXPECT_FLOAT_EQ(f.Picture3(2).Left, -4000);
+    EXPECT_TRUE(f.Shape1(4).Visible);
+    EXPECT_FLOAT_EQ(f.Shape1(4).Left, 3333);
+    EXPECT_FALSE(f.Shape3(1).Visible);
+    EXPECT_FALSE(f.Picture9.Visible);
+    EXPECT_EQ(f.Label5.caption, "Exiting Warp Speed");
+    EXPECT_EQ(b.g.tts.SPKBX, "Exiting Warp speed");
+}
+
+TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
+    struct Case {
+        int clock, shields;
+        bool refused;
+    };
+    const Case cases[] = {{200, 80, false}, {201, 80, true}, {100, 81, true}, {100, 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clock << " " << c.shields);
+        Battle b;
+        b.muteAnnouncer();
+        b.g.f.Label2.caption = std::to_string(c.clock);
+        b.g.f.shields = static_cast<std::int16_t>(c.shields);
+        const double start = b.m.loop.now;
+        if (c.refused) {
+            sc::Refuel(b.g);
+            EXPECT_EQ(b.g.f.Label5.caption, "Can not refuel at this time");
+            EXPECT_EQ(b.g.tts.SPKBX, "Can not refuel at this time");
+            EXPECT_EQ(b.m.loop.now, start);
+        } else {
+            sc::Refuel(b.g);
+            EXPECT_GT(b.m.loop.now - start, 13);
+        }
+        // Either way the cantina tune has taken over from the theme.
+        EXPECT_EQ(b.loopingNow(sc::sndCantina), c.refused);
+        EXPECT_EQ(b.loopingNow(sc::sndTheme), !c.refused);
+    }
+}
+
+TEST(Refuel, RaisesTheShieldsBy20UpTo100) {
+    struct Case {
+        int before, after;
+    };
+    for (const Case& c : {Case{80, 100}, Case{30, 50}, Case{75, 95}}) {
+        Battle b;
+        b.g.f.Label2.caption = "10";
+        b.g.f.shields = static_cast<std::int16_t>(c.before);
+        sc::Refuel(b.g);
+        EXPECT_EQ(b.g.f.shields, c.after) << c.before;
+    }
+}
+
+// The whole run in virtual time, with the clock and the tick going on around it.
+TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
+    Battle b;
+    sc::Form1& f = b.g.f;
+    f.Label2.caption = "200  Shields  40";
+    f.shields = 40;
+    f.electricalDamaged = true;
+    b.fighter(1, 4000, 3000);
+    std::vector<std::string> statuses;
+    bool tickIdle = true, torpedoLaunched = false;
+    double start = b.m.loop.now;
+    for (int i = 1; i <= 400; ++i)
+        b.m.loop.at(start + 0.05 * i, [&] {
+            if (statuses.empty() || statuses.back() != f.Label5.caption) statuses.push_back(f.Label5.caption);
+            if (f.refuelling && torpedoLaunched) tickIdle &= f.Shape3(0).Visible && f.Shape3(0).Top == 8520;
+        });
+    // A torpedo launched mid-refuel hangs still; a second "r" does not start a second run.
+    b.m.loop.at(start + 3.01, [&] {
+        sc::FireRocket(b.g);
+        torpedoLaunched = true;
+    });
+    b.m.loop.at(start + 4.01, [&] { sc::Refuel(b.g); });
+    sc::Refuel(b.g);
+    const double took = b.m.loop.now - start;
+
+    EXPECT_GT(took, 13.9);
+    EXPECT_LT(took, 14.3);
+    EXPECT_TRUE(tickIdle);
+    EXPECT_FALSE(f.refuelling);
+    EXPECT_FALSE(f.electricalDamaged);  // the clearing at the start repairs it
+    EXPECT_FALSE(f.Picture6(1).Visible);
+    EXPECT_EQ(f.shields, 60);
+    EXPECT_EQ(f.warpSecondsLeft, 4);
+    // The clock kept counting, and the final warp added 20 on top.
+    const long long clock = sc::clockValue(b.g);
+    EXPECT_GE(clock, 200 + 13 + 20);
+    EXPECT_LE(clock, 200 + 15 + 20);
+    const std::vector<std::string> expected = {"Slowing to him pulse", "Approaching Earth", "Refueling ship leaving earth",
+                                               "Fuel and shields replenished", "Entering Warp Speed. Lose 20 seconds"};
+    statuses.push_back(f.Label5.caption);
+    std::vector<std::string> seen;
+    for (const std::string& s : statuses)
+        if (seen.empty() || seen.back() != s) seen.push_back(s);
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(f.Picture11.Visible);
+    EXPECT_FALSE(f.Picture12.Visible);
+}
+
+}  // namespace

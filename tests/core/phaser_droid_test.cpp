@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "game/PhaserAndDroid.h"
+#include "tests/core/battle_fixture.h"
+#include "weapons/DroidWarpRefuel.h"
+#include "weapons/Weapons.h"
+
+using sc::testing::Battle;
+
+namespace {
+
+TEST(PhaserBlink, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
+    Battle b;
+    sc::ShootPhaser(b.g);
+    EXPECT_EQ(b.plays(sc::sndPhaser), 1);
+    for (int tick = 1; tick <= 12; ++tick) {
+        b.ticks(1);
+        const bool shown = tick <= 8 && tick % 2 == 0;
+        EXPECT_EQ(b.g.f.Picture10.Visible, shown) << "tick " << tick;
+    }
+    EXPECT_EQ(b.g.f.phaserBlinkCount, 0);
+}
+
+TEST(PhaserBlink, WhilePausedTheBeamBlinksOutWithoutDestroyingAnything) {
+    Battle b;
+    b.g.g.paused = true;
+    const sc::Sprite& beam = b.g.f.Picture10;
+    sc::Sprite& f = b.fighter(0, beam.Left, beam.Top + 600 - 3360);
+    sc::ShootPhaser(b.g);
+    b.ticks(10);
+    EXPECT_TRUE(f.Visible);
+    EXPECT_EQ(b.score(), "0");
+    EXPECT_FALSE(beam.Visible);
+    EXPECT_EQ(b.g.f.phaserBlinkCount, 0);
+}
+
+// dx: fighter Left minus beam Left; bottom: fighter's lower edge minus beam Top.
+TEST(PhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) {
+    struct Case {
+        bool fake;
+        float dx, bottom;
+        bool hit;
+    };
+    const Case cases[] = {
+        {false, 100, 600, false}, {true, 100, 600, true},   {false, 0, 600, true},     {false, -3375, 600, true},
+        {false, -3376, 600, false}, {true, 800, 600, true}, {true, 801, 600, false},   {true, -1175, 600, true},
+        {false, 0, 1200, true},   {false, 0, 1201, false},  {true, 0, 0, true},        {true, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fake " << c.fake << " dx " << c.dx << " bottom " << c.bottom);
+        Battle b;
+        b.g.f.menu.FakeTie.Checked = c.fake;
+        const sc::Sprite& beam = b.g.f.Picture10;
+        sc::Sprite& slot = sc::fighterSlot(b.g.f, 6);
+        slot.Width = c.fake ? 375 : 3375;
+        slot.Height = c.fake ? 255 : 3360;
+        b.fighter(6, beam.Left + c.dx, beam.Top + c.bottom - slot.Height);
+        sc::ShootPhaser(b.g);
+        sc::PhaserHits(b.g);
+        EXPECT_EQ(b.score(), c.hit ? "100" : "0");
+        EXPECT_EQ(slot.Visible, !c.hit);
+        EXPECT_EQ(beam.Visible, !c.hit);
+    }
+}
+
+TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
+    struct Case {
+        bool fake;
+        const char* score;
+    };
+    for (const Case& c : {Case{false, "100"}, Case{true, "300"}}) {
+        SCOPED_TRACE(c.fake);
+        Battle b;
+        b.g.f.menu.FakeTie.Checked = c.fake;
+        const sc::Sprite& beam = b.g.f.Picture10;
+        for (int i : {0, 1, 10}) {
+            sc::Sprite& s = sc::fighterSlot(b.g.f, i);
+            b.fighter(i, beam.Left - 10, beam.Top + 100 - s.Height);
+        }
+        sc::ShootPhaser(b.g);
+        sc::PhaserHits(b.g);
+        EXPECT_EQ(b.score(), c.score);
+    }
+}
+
+TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
+    Battle b;
+    const sc::Sprite& beam = b.g.f.Picture10;
+    sc::Sprite& rock = b.asteroid(5, beam.Left - 10, beam.Top + 5000);  // far below: only its lower edge counts
+    b.g.f.asteroidWarned = true;
+    b.g.f.asteroidWidth[5] = 700;
+    sc::ShootPhaser(b.g);
+    sc::PhaserHits(b.g);
+    EXPECT_FALSE(rock.Visible);
+    EXPECT_EQ(b.score(), "100");
+    EXPECT_TRUE(b.g.f.asteroidWarned);  // the beam leaves warning and size alone
+    EXPECT_EQ(b.g.f.asteroidWidth[5], 700);
+
+    Battle c;
+    const sc::Sprite& beam2 = c.g.f.Picture10;
+    sc::Sprite& f = c.fighter(0, beam2.Left - 10, beam2.Top + 100 - 3360);
+    sc::Sprite& rock2 = c.asteroid(5, beam2.Left - 10, beam2.Top);
+    sc::ShootPhaser(c.g);
+    sc::PhaserHits(c.g);
+    EXPECT_FALSE(f.Visible);
+    EXPECT_TRUE(rock2.Visible);
+}
+
+TEST(DroidLaser, AimsAtTheFirstVisibleTargetAsteroidIBeforeFighterI) {
+    struct Case {
+        const char* name;
+        std::vector<int> asteroids, fighters;
+        int index;
+        bool onAsteroid, onFighter;
+    };
+    const Case cases[] = {
+        {"fighter 2 before asteroid 4", {4}, {2}, 2, false, true},
+        {"asteroid 3 before fighter 3", {3}, {3}, 3, true, false},
+        {"high fighters last", {}, {15, 12}, 12, false, true},
+        {"nothing visible", {}, {}, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle b;
+        sc::Form1& f = b.g.f;
+        f.Picture14.Left = 4000;
+        f.Picture14.Top = 5000;
+        for (int i : c.asteroids) b.asteroid(i, 1000.0f * i, 2000);
+        for (int i : c.fighters) b.fighter(i, 500.0f * i, 3000);
+        sc::SendLaser(b.g);
+        EXPECT_EQ(f.laserTargetIndex, c.index);
+        EXPECT_EQ(f.laserOnAsteroid, c.onAsteroid);
+        EXPECT_EQ(f.laserOnFighter, c.onFighter);
+        EXPECT_EQ(f.Line4(9).Visible, c.onAsteroid || c.onFighter);
+        if (c.onFighter || c.onAsteroid) {
+            const sc::Sprite& t = c.onFighter ? sc::fighterSlot(f, c.index) : sc::asteroidSlot(f, c.index);
+            EXPECT_FLOAT_EQ(f.Line4(9).X1, 4000 + f.Picture14.Width);
+            EXPECT_FLOAT_EQ(f.Line4(9).Y1, 5100);
+            EXPECT_FLOAT_EQ(f.Line4(9).X2, t.Left);
+            EXPECT_FLOAT_EQ(f.Line4(9).Y2, t.Top + t.Height / 2);
+        }
+    }
+}
+
+TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
+    Battle b;
+    sc::SendR2D2(b.g);
+    sc::Sprite& droid = b.g.f.Picture14;
+    ASSERT_TRUE(b.g.f.r2d2OnMission);
+    EXPECT_FLOAT_EQ(droid.Left, 4000);
+    EXPECT_FLOAT_EQ(droid.Top, b.g.f.Picture2.Top);
+    EXPECT_GE(droid.Width, 2100);
+    EXPECT_EQ(b.plays(sc::sndR2D2), 1);
+    int ticks = 0;
+    while (b.g.f.r2d2OnMission && ticks < 1000) {
+        b.ticks(1);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 151);
+    EXPECT_FALSE(droid.Visible);
+    EXPECT_FLOAT_EQ(droid.Left, 4000 + 151 * 50);
+    EXPECT_FLOAT_EQ(droid.Top, 11520 / 2 - 400);
+
+    // The next launch grows the shrunken droid back to its full size.
+    b.g.f.r2d2Cooldown = 0;
+    sc::SendR2D2(b.g);
+    EXPECT_GE(droid.Width, 2100);
+    EXPECT_LT(droid.Width, 2100 * 1.05);
+    EXPECT_TRUE(droid.Visible);
+}
+
+// The first lock is taken on the launch's first tick, so targets fall on ticks 8, 15, 22; pausing
+// does not stop the droid.
+TEST(DroidMission, EverySeventhTickOfALockDestroysTheThenLockedTarget) {
+    struct Row {
+        int tick;
+        const char* score;
+    };
+    const Row rows[] = {{7, "0"}, {8, "100"}, {14, "100"}, {15, "200"}, {21, "200"}, {22, "300"}};
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused);
+        Battle b;
+        b.g.g.paused = paused;
+        for (int i : {0, 1, 2}) b.fighter(i, 8000.0f + 500 * i, 2000);
+        sc::SendR2D2(b.g);
+        int done = 0;
+        for (const Row& r : rows) {
+            b.ticks(r.tick - done);
+            done = r.tick;
+            EXPECT_EQ(b.score(), r.score) << "tick " << r.tick;
+        }
+        EXPECT_FALSE(b.g.f.Picture6(2).Visible);
+        EXPECT_EQ(b.g.f.Label5.caption.find("Death"), std::string::npos);
+    }
+}
+
+TEST(DroidLaserResolution, ALockResolvesEvenWhenItsTargetIsAlreadyGone) {
+    Battle b;
+    sc::Sprite& rock = b.asteroid(3, 2000, 2000);
+    rock.Visible = false;  // a torpedo got it first
+    b.g.f.laserOnAsteroid = true;
+    b.g.f.laserTargetIndex = 3;
+    for (int i = 0; i < 6; ++i) sc::DroidLaserResolution(b.g);
+    EXPECT_EQ(b.score(), "0");
+    sc::DroidLaserResolution(b.g);
+    EXPECT_EQ(b.score(), "100");
+    EXPECT_FALSE(b.g.f.laserOnAsteroid);
+    EXPECT_EQ(b.g.f.laserTickCount, 0);
+    EXPECT_FLOAT_EQ(b.g.f.Picture8.Left, 1700);
+}
+
+TEST(DroidLaserResolution, WithBothLocksTheFighterGoesFirstAndTheAsteroidWaits) {
+    Battle b;
+    sc::Sprite& f = b.fighter(2, 3000, 3000);
+    sc::Sprite& rock = b.asteroid(2, 6000, 3000);
+    b.g.f.laserOnAsteroid = b.g.f.laserOnFighter = true;
+    b.g.f.laserTargetIndex = 2;
+    for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
+    EXPECT_FALSE(f.Visible);
+    EXPECT_TRUE(rock.Visible);
+    EXPECT_TRUE(b.g.f.laserOnAsteroid);
+    for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
+    EXPECT_FALSE(rock.Visible);
+    EXPECT_EQ(b.score(), "200");
+}
+
+}  // namespace

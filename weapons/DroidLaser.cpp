@@ -1,0 +1,39 @@
+#include "game/Game.h"
+#include "weapons/Weapons.h"
+
+namespace sc {
+
+namespace {
+
+void aimAt(Game& g, const Sprite& target, int i) {
+    Form1& f = g.f;
+    const Sprite& droid = f.Picture14;
+    Sprite& beam = f.Line4(9);
+    beam.X1 = droid.Left + droid.Width;
+    beam.X2 = target.Left;
+    beam.Y1 = droid.Top + 100;
+    beam.Y2 = target.Top + target.Height / 2;
+    beam.Visible = true;
+    f.laserTargetIndex = static_cast<std::int16_t>(i);
+}
+
+}  // namespace
+
+// The lock is only ever set here; the tick's resolution clears it.
+void SendLaser(Game& g) {
+    Form1& f = g.f;
+    for (int i = 0; i <= 19; ++i) {
+        if (i <= 9 && asteroidSlot(f, i).Visible) {
+            aimAt(g, asteroidSlot(f, i), i);
+            f.laserOnAsteroid = true;
+            return;
+        }
+        if (fighterSlot(f, i).Visible) {
+            aimAt(g, fighterSlot(f, i), i);
+            f.laserOnFighter = true;
+            return;
+        }
+    }
+}
+
+}  // namespace sc

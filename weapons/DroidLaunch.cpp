@@ -1,0 +1,34 @@
+#include "audio/ScalePicture.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "weapons/DamageAnnouncement.h"
+#include "weapons/DroidWarpRefuel.h"
+
+namespace sc {
+
+void SendR2D2(Game& g) {
+    Form1& f = g.f;
+    if (f.gameOver) return;
+    if (f.r2d2Cooldown >= 1) {
+        f.Label5.caption = "R2D2 is not back from his last mission";
+        announceDamage(g, "R 2 D 2 is not back from his last mission.");
+        return;
+    }
+    f.r2d2Cooldown = 20;
+    // A droid still flying keeps flying; only the cool-down restarts.
+    if (f.r2d2OnMission) return;
+    Sprite& droid = f.Picture14;
+    droid.Visible = false;
+    playOnce(g, sndR2D2);
+    // A mission leaves the droid shrunk below 100 twips: grow it back while the game goes on.
+    while (droid.Width < 2100 && droid.Width > 0) {
+        ScalePicture(droid, 1.05);
+        g.m.loop->doEvents();
+    }
+    droid.Left = 4000;
+    droid.Top = f.Picture2.Top;
+    droid.Visible = true;
+    f.r2d2OnMission = true;
+}
+
+}  // namespace sc

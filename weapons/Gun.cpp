@@ -1,0 +1,43 @@
+#include "game/Game.h"
+#include "game/TargetDestruction.h"
+#include "weapons/Weapons.h"
+
+namespace sc {
+
+namespace {
+
+bool cornerInSight(const Sprite& s, const Sprite& t) {
+    return s.Left <= t.Left && t.Left <= s.Left + s.Width && s.Top <= t.Top && t.Top <= s.Top + s.Height;
+}
+
+bool sightInTarget(const Sprite& s, const Sprite& t) {
+    return t.Left <= s.Left && s.Left <= t.Left + t.Width && t.Top <= s.Top && s.Top <= t.Top + t.Height;
+}
+
+}  // namespace
+
+void ShootIt(Game& g) {
+    Form1& f = g.f;
+    if (f.gameOver) return;
+    const Sprite& sight = f.Image1;
+    for (int i = 0; i <= 9; ++i) {
+        const Sprite& a = asteroidSlot(f, i);
+        if (!a.Visible || !(cornerInSight(sight, a) || sightInTarget(sight, a))) continue;
+        explodeAt(g, a);
+        resetAsteroidSize(g, i);
+        hideAsteroid(g, i);
+        scoreHit(g);
+    }
+    // A big fighter covering the whole sight is missed unless its corner is inside.
+    for (int i = 0; i <= 19; ++i) {
+        const Sprite& t = fighterSlot(f, i);
+        if (!t.Visible || !cornerInSight(sight, t)) continue;
+        const bool fake = f.menu.FakeTie.Checked;
+        explodeAt(g, t);
+        if (!fake && i == 10) deathStarBonus(g);
+        hideFighter(g, i);
+        scoreHit(g);
+    }
+}
+
+}  // namespace sc

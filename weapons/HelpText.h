@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+namespace sc {
+// The help message: the mouse, the joystick and the keys.
+std::string helpText();
+}  // namespace sc

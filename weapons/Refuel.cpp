@@ -1,0 +1,109 @@
+#include "audio/ScalePicture.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "game/NewGame.h"
+#include "game/ScoreText.h"
+#include "game/Wait.h"
+#include "weapons/DamageAnnouncement.h"
+#include "weapons/DroidWarpRefuel.h"
+
+namespace sc {
+
+namespace {
+
+void refuseRefuel(Game& g) {
+    g.f.Label5.caption = "Can not refuel at this time";
+    announceDamage(g, "Can not refuel at this time");
+}
+
+void approachEarth(Game& g) {
+    Form1& f = g.f;
+    Sprite& earth = f.Picture11;
+    while (earth.Width > 200) ScalePicture(earth, 0.05);
+    earth.Left = g.ScreenW - 8000;
+    earth.Top = g.ScreenH / 2 - 2200;
+    earth.Visible = true;
+
+    f.Label5.caption = "Slowing to him pulse";
+    ClearAll(g);
+    announceDamage(g, "Slowing to him pulse");
+    waitSeconds(g, 1);
+
+    f.Label5.caption = "Approaching Earth";
+    announceDamage(g, "Approaching earth");
+    for (int n = 0; n < 75; ++n) {
+        waitSeconds(g, 0.05);
+        g.m.loop->doEvents();
+        ScalePicture(earth, 1.1);
+        if (earth.Width >= 13860) break;
+    }
+}
+
+void dockTanker(Game& g) {
+    Form1& f = g.f;
+    const Sprite& earth = f.Picture11;
+    Sprite& tanker = f.Picture12;
+    f.Label5.caption = "Refueling ship leaving earth";
+    waitSeconds(g, 1);
+    announceDamage(g, "Refueling ship leaving earth");
+
+    while (tanker.Width > 800) ScalePicture(tanker, 0.02);
+    tanker.Top = earth.Height / 2 + earth.Top - 1500;
+    tanker.Left = earth.Left + 100;
+    tanker.Visible = true;
+    for (int j = 1; j <= 50; ++j) {
+        waitSeconds(g, 0.05);
+        ScalePicture(tanker, 1.1);
+        tanker.Left -= static_cast<float>(j * 30);
+        tanker.Top -= 150;
+        if (tanker.Width >= 14736) break;
+        g.m.loop->doEvents();
+    }
+    tanker.Visible = false;
+    waitSeconds(g, 2);
+
+    f.Label5.caption = "Fuel and shields replenished";
+    announceDamage(g, "Fuel and shields replenished");
+    waitSeconds(g, 2);
+    waitSeconds(g, 2);
+}
+
+}  // namespace
+
+void Refuel(Game& g) {
+    Form1& f = g.f;
+    // Events run during the waits below; a second "r" must not start a second run.
+    if (f.refuelling) return;
+    // The music switches before the refusal test, so a refused refuel leaves the cantina playing.
+    if (f.menu.Mus.Checked) {
+        stopSound(g, sndTheme);
+        playLooping(g, sndCantina);
+    }
+    if (clockValue(g) + 40 > 240 || f.shields > 80) {
+        refuseRefuel(g);
+        return;
+    }
+    f.refuelling = true;
+    try {
+        approachEarth(g);
+        dockTanker(g);
+    } catch (...) {
+        // The tick idles while refuelling: a failure here must not freeze the game for good.
+        f.refuelling = false;
+        throw;
+    }
+    f.refuelling = false;
+
+    Sprite& earth = f.Picture11;
+    for (int n = 0; n < 20; ++n) earth.Left += 100;
+    earth.Visible = false;
+    if (f.menu.Mus.Checked) {
+        stopSound(g, sndCantina);
+        playLooping(g, sndTheme);
+    }
+    Warp(g);
+    const int s = f.shields;
+    f.shields = static_cast<std::int16_t>(s > 80 ? 100 : s + 20);
+}
+
+}  // namespace sc

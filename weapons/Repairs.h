@@ -1,0 +1,6 @@
+#pragma once
+namespace sc {
+struct Game;
+// Repair every damaged system, in a fixed order; each repair reports itself.
+void repairAllSystems(Game& g);
+}  // namespace sc

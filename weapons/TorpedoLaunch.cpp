@@ -1,0 +1,42 @@
+#include <cmath>
+#include <stdexcept>
+
+#include "game/Game.h"
+#include "weapons/DamageAnnouncement.h"
+#include "weapons/Weapons.h"
+
+namespace sc {
+
+namespace {
+
+// The tick works on 16-bit copies of the torpedo's place; a screen too tall for them is an error.
+std::int16_t roundTo16(double v) {
+    const double r = std::nearbyint(v);  // halves to even
+    if (r < -32768 || r > 32767) throw std::overflow_error("torpedo top outside 16 bits");
+    return static_cast<std::int16_t>(r);
+}
+
+}  // namespace
+
+void FireRocket(Game& g) {
+    Form1& f = g.f;
+    if (f.gameOver) return;
+    if (g.g.torpedoDamaged) {
+        announceDamage(g, "Torpedo control damaged");
+        return;
+    }
+    int slot = -1;
+    for (int i = 0; i <= 6 && slot < 0; ++i)
+        if (!f.Shape3(i).Visible) slot = i;
+    if (slot < 0) return;
+    Sprite& t = f.Shape3(slot);
+    t.Width = 800;
+    t.Height = 800;
+    f.torpedoSize[slot] = 800;
+    t.Top = g.ScreenH - 3000;
+    t.Left = g.ScreenW / 2 - t.Width / 2 + 300;
+    t.Visible = true;
+    f.torpedoTop[slot] = roundTo16(t.Top);
+}
+
+}  // namespace sc

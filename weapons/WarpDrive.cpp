@@ -1,0 +1,96 @@
+#include "game/Game.h"
+#include "game/ScoreText.h"
+#include "game/Wait.h"
+#include "weapons/ClockText.h"
+#include "weapons/DamageAnnouncement.h"
+#include "weapons/DroidWarpRefuel.h"
+
+namespace sc {
+
+void Warp(Game& g) {
+    writeClock(g, clockValue(g) + 20);
+    g.f.warpSecondsLeft = 4;
+    g.f.Label5.caption = "Entering Warp Speed. Lose 20 seconds";
+    announceDamage(g, "Entering Warp Speed");
+}
+
+namespace {
+
+// Eight streaks from the centre of the view to its edges and corners.
+void layOutStreaks(Game& g) {
+    Form1& f = g.f;
+    const float W = g.ScreenW, H = g.ScreenH, midY = H / 2 - 300;
+    for (int k = 0; k <= 7; ++k) {
+        f.Line4(k).X1 = W / 2;
+        f.Line4(k).Y1 = midY;
+        f.Line4(k).Visible = true;
+    }
+    const float farEnds[8][2] = {{0, 0}, {0, midY}, {0, H}, {W, 0}, {W, midY}, {W, H}, {W / 2, 0}, {W / 2, H}};
+    for (int k = 0; k <= 7; ++k) {
+        f.Line4(k).X2 = farEnds[k][0];
+        f.Line4(k).Y2 = farEnds[k][1];
+    }
+}
+
+// The near ends race outward, one displayed frame per step, until they reach the left edge.
+void animateStreaks(Game& g) {
+    Form1& f = g.f;
+    const float step[8][2] = {{-100, -50}, {-100, 0}, {-100, 50}, {100, -50}, {100, 0}, {100, 50}, {0, -50}, {0, 50}};
+    while (f.Line4(0).X1 > 0) {
+        g.m.loop->presentFrame();
+        for (int k = 0; k <= 7; ++k) {
+            f.Line4(k).X1 += step[k][0];
+            f.Line4(k).Y1 += step[k][1];
+        }
+    }
+}
+
+void sweepView(Game& g) {
+    Form1& f = g.f;
+    for (Sprite* s : {&f.Picture11, &f.Picture12, &f.Picture7, &f.Picture9, &f.Picture8}) s->Visible = false;
+    for (int i = 0; i <= 6; ++i) f.Shape3(i).Visible = false;
+    // The fake asteroids are left where they are.
+    for (int k = 0; k <= 50; ++k) {
+        if (k <= 9) {
+            f.Picture3(k).Visible = false;
+            f.Picture3(k).Left = -4000;
+        }
+        if (k < 20) {
+            f.Shape4(k).Visible = false;
+            f.Picture6(k).Visible = false;
+            f.Shape4(k).Left = -4000;
+            f.Picture6(k).Left = -4000;
+            f.Line1(k).Visible = false;
+            f.Line2(k).Visible = false;
+            f.Line3(k).Visible = false;
+        }
+        f.Shape2(k).Visible = false;
+    }
+}
+
+void exitWarp(Game& g) {
+    Form1& f = g.f;
+    for (Sprite& star : f.Shape2) star.Visible = true;
+    f.Label5.caption = "Exiting Warp Speed";
+    announceDamage(g, "Exiting Warp speed");
+    for (int k = 0; k <= 7; ++k) f.Line4(k).Visible = false;
+}
+
+}  // namespace
+
+void WarpPhase(Game& g) {
+    Form1& f = g.f;
+    if (!f.Line4(0).Visible) layOutStreaks(g);
+    if (f.warpSecondsLeft == 4) {
+        // About a second and a half inside the clock handler: the clock second falling due
+        // meanwhile is dropped, not run nested.
+        waitSeconds(g, 0.2);
+        animateStreaks(g);
+    }
+    sweepView(g);
+    const int before = f.warpSecondsLeft;
+    f.warpSecondsLeft = static_cast<std::int16_t>(before - 1);
+    if (before == 1) exitWarp(g);
+}
+
+}  // namespace sc
