@@ -1,10 +1,111 @@
 #include "hazards/Asteroids.h"
 
+#include <cmath>
+
+#include "audio/ScalePicture.h"
+#include "audio/SoundBank.h"
+#include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/MainTick.h"
+#include "hazards/Draws.h"
+#include "hazards/Fighters.h"
 
 namespace sc {
 
-void MoveObj(Game&) {}
-void AsteroidAppearance(Game&) {}
+namespace {
+
+// Only the first asteroid of an approach lights the lamp and speaks; with the voice off neither happens.
+void warnOfAsteroid(Game& g) {
+    Form1& f = g.f;
+    if (f.asteroidWarned || !f.menu.SR.Checked || !f.menu.ANS.Checked) return;
+    f.asteroidWarned = true;
+    f.Picture16.Visible = true;
+    g.g.asteroidWarningBlinks = 20;
+    announce(g, "Asteroid ahead!");
+}
+
+float entryTop(Game& g) { return static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 4000); }
+
+void resetSize(Form1& f, int i) {
+    f.asteroidWidth[i] = 10;
+    f.asteroidHeight[i] = 10;
+}
+
+// A fake asteroid keeps its Left: it reappears wherever steering has carried its slot.
+void spawnFake(Game& g, int i) {
+    Sprite& rock = g.f.Shape1(i);
+    if (rock.Visible || rollUpTo(g, 824) != 2) return;
+    warnOfAsteroid(g);
+    rock.Top = entryTop(g);
+    resetSize(g.f, i);
+    rock.Width = rock.Height = 10;
+    rock.Visible = true;
+}
+
+// Pictures enter over a fixed 23000 twips, whatever the screen width.
+void spawnPicture(Game& g, int i) {
+    Sprite& rock = g.f.Picture3(i);
+    if (rock.Visible || rollUpTo(g, 824) != 6) return;
+    warnOfAsteroid(g);
+    rock.Top = entryTop(g);
+    rock.Left = static_cast<float>(std::floor(g.rnd() * 23000) + 1);
+    resetSize(g.f, i);
+    MinusZoom(g, i);
+    rock.Visible = true;
+}
+
+bool onScreen(Game& g, const Sprite& s) {
+    return s.Left > 0 && s.Left < g.ScreenW - 2000 && s.Top > 0 && s.Top < g.ScreenH - 2000;
+}
+
+void strikeShip(Game& g, const Sprite& rock) {
+    Form1& f = g.f;
+    playOnce(g, sndExplosion);
+    f.Picture9.Left = rock.Left - 1000;
+    f.Picture9.Top = rock.Top - 1000;
+    f.Picture9.Visible = true;
+    Boom(g);
+}
+
+}  // namespace
+
+void AsteroidAppearance(Game& g) {
+    for (int i = 0; i <= 9; ++i)
+        skipErrors([&] {
+            if (g.f.menu.FakeA.Checked) spawnFake(g, i);
+            else spawnPicture(g, i);
+        });
+}
+
+// Asteroids stand still and grow; each tick one may arrive, striking if it is still on the screen.
+void MoveObj(Game& g) {
+    Form1& f = g.f;
+    if (f.gameOver || g.g.paused) return;
+    for (int i = 0; i <= 9; ++i) {
+        const bool fake = f.menu.FakeA.Checked;
+        Sprite& rock = fake ? f.Shape1(i) : f.Picture3(i);
+        if (!rock.Visible) continue;
+        f.asteroidHeight[i] += 30;
+        f.asteroidWidth[i] += 30;
+        if (fake) {
+            rock.Width = static_cast<float>(f.asteroidWidth[i]);
+            rock.Height = static_cast<float>(f.asteroidHeight[i]);
+        } else {
+            ScalePicture(rock, 1.025);
+        }
+        const int arrivalLimit = static_cast<int>(std::floor(g.rnd() * 10000)) + 3000;
+        if (rock.Width <= arrivalLimit) continue;
+        if (onScreen(g, rock)) strikeShip(g, rock);
+        resetSize(f, i);
+        if (fake) {
+            rock.Width = rock.Height = 10;
+            rock.Visible = false;
+        } else {
+            MinusZoom(g, i);
+            rock.Visible = false;
+        }
+        f.asteroidWarned = false;
+    }
+}
 
 }  // namespace sc

@@ -1,14 +1,99 @@
 #include "hazards/Fighters.h"
 
+#include <cmath>
+
+#include "audio/ScalePicture.h"
 #include "game/Game.h"
+#include "hazards/Draws.h"
+#include "hazards/LinePlacement.h"
+#include "weapons/DamageAnnouncement.h"
 
 namespace sc {
 
-void TieFighter(Game&) {}
-void MinusZoom(Game&, int) {}
-void MinusZoom1(Game&, int) {}
-void MoveTieFighter(Game&, int) {}
-void MoveTieFighter2(Game&, int) {}
-void MoveTiefighter1(Game&, int) {}
+namespace {
+
+// If a picture refused to shrink the loop would never end; 100 steps of 0.8 cover any real size.
+constexpr int maxShrinkSteps = 100;
+
+// Each step lets pending events run first, so the game keeps going during a long shrink.
+void shrinkPicture(Game& g, Sprite& picture, float limit) {
+    for (int step = 0; step < maxShrinkSteps && picture.Width > limit; ++step) {
+        g.m.loop->doEvents();
+        ScalePicture(picture, 0.8);
+    }
+}
+
+// Fake fighters enter inside their half of the screen, pictures 2000 twips further out.
+double fakeEntryLeft(Game& g, int slot) {
+    const double W = g.ScreenW;
+    if (slot <= 8) return std::floor(g.rnd() * W / 2);
+    if (slot <= 11) return W / 2;
+    return std::floor(W / 2 * g.rnd()) + W / 2;
+}
+
+double pictureEntryLeft(Game& g, int slot) {
+    const double W = g.ScreenW;
+    if (slot <= 8) return std::floor(g.rnd() * W / 2) - 2000;
+    if (slot <= 11) return W / 2;
+    return std::floor(W / 2 * g.rnd()) + W / 2 + 2000;
+}
+
+void showLine(Sprite& line, double x1, double y1, double x2, double y2) {
+    placeLine(line, x1, y1, x2, y2);
+    line.Visible = true;
+}
+
+void spawnFake(Game& g, int slot, int k) {
+    Form1& f = g.f;
+    Sprite& body = f.Shape4(slot);
+    if (body.Visible) return;
+    body.Height = 255;
+    body.Width = 255;
+    f.Line1(slot).lineWidth = 4;
+    f.Line2(slot).lineWidth = 4;
+    f.Line3(slot).lineWidth = 4;
+    f.fakeFighterLineWidth[slot] = 4.0;
+    body.Left = static_cast<float>(fakeEntryLeft(g, slot));
+    body.Top = static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 4000 + k * 800);
+    body.Visible = true;
+    const double L = body.Left, T = body.Top;
+    showLine(f.Line1(slot), L - 100, T - 150, L - 100, T + 400);
+    showLine(f.Line2(slot), L + 475, T - 150, L + 475, T + 400);
+    showLine(f.Line3(slot), L - 100, T + 100, L + 475, T + 100);
+}
+
+void spawnPicture(Game& g, int slot) {
+    Form1& f = g.f;
+    Sprite& fighter = f.Picture6(slot);
+    if (fighter.Visible) return;
+    MinusZoom1(g, slot);
+    f.fakeFighterLineWidth[slot] = 4.0;
+    const double left = pictureEntryLeft(g, slot);
+    if (slot == 10) {
+        // The Death Star is announced under "Announce Damage", not "Announce Bogies".
+        f.Label5.caption = "Death star dead ahead";
+        announceDamage(g, "Death star dead ahead");
+    }
+    fighter.Left = static_cast<float>(left);
+    fighter.Top = static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 2000);
+    fighter.Visible = true;
+}
+
+}  // namespace
+
+void TieFighter(Game& g) {
+    if (g.f.gameOver || g.g.paused) return;
+    int fighterCount = rollUpTo(g, 23);
+    if (fighterCount > 3) fighterCount = 1;
+    for (int k = 1; k <= fighterCount; ++k) {
+        int slot = rollUpTo(g, 20);
+        if (slot == 20) slot = 0;
+        if (g.f.menu.FakeTie.Checked) spawnFake(g, slot, k);
+        else spawnPicture(g, slot);
+    }
+}
+
+void MinusZoom(Game& g, int i) { shrinkPicture(g, g.f.Picture3(i), 100); }
+void MinusZoom1(Game& g, int i) { shrinkPicture(g, g.f.Picture6(i), 300); }
 
 }  // namespace sc

@@ -1,24 +1,121 @@
 #include "hazards/PilotInput.h"
 
+#include "audio/SoundBank.h"
 #include "game/Game.h"
+#include "hazards/Steering.h"
+#include "weapons/DamageAnnouncement.h"
+#include "weapons/DroidWarpRefuel.h"
+#include "weapons/Weapons.h"
 
 namespace sc {
 
-bool InitJoystick(Game& g, int number) {
-    g.g.joystickId = number;
-    return false;
+namespace {
+
+// The reader fills the record kept for the whole run; with no stick attached the record stays as it was.
+bool readJoystick(Game& g) {
+    Globals& G = g.g;
+    if (!g.m.joystick) return false;
+    JoystickState rec{G.joyRecordX, G.joyRecordY, G.joyRecordButtons};
+    if (!g.m.joystick->read(G.joystickId, rec)) return false;
+    G.joyRecordX = rec.x;
+    G.joyRecordY = rec.y;
+    G.joyRecordButtons = rec.buttons;
+    return true;
 }
-void PollJoystick(Game&) {}
+
+// A mask with bits above 15 exceeds every power tested, so it marks all sixteen buttons pressed.
+void decodeButtons(Globals& G) {
+    long long remaining = G.joyRecordButtons;
+    for (int i = 15; i >= 0; --i) {
+        G.joyButtons[i] = false;
+        const long long bit = 1LL << i;
+        if (bit <= remaining) {
+            remaining -= bit;
+            G.joyButtons[i] = true;
+        }
+    }
+}
+
+enum class Press { None, Act, Refused };
+
+// A latch makes a held button act once; it clears when the button is next seen released.
+// A damaged control refuses with its report, and the refusal ends the poll.
+Press weaponButton(Game& g, int button, bool& held, bool damaged, const char* refusal) {
+    if (!g.g.joyButtons[button]) {
+        held = false;
+        return Press::None;
+    }
+    if (held) return Press::None;
+    held = true;
+    if (damaged) {
+        announceDamage(g, refusal);
+        return Press::Refused;
+    }
+    return Press::Act;
+}
+
+}  // namespace
+
+bool InitJoystick(Game& g, int number) {
+    Globals& G = g.g;
+    G.joystickId = number;
+    if (!g.m.joystick || !g.m.joystick->capabilities(number)) return false;
+    readJoystick(g);
+    G.joyRestX = G.joyRecordX;
+    G.joyRestY = G.joyRecordY;
+    return true;
+}
+
+void PollJoystick(Game& g) {
+    Globals& G = g.g;
+    if (G.joystickBlocked) return;
+    if (g.f.menu.UMouse.Checked) return;
+    // Buttons come from the previous read, so a press acts on the poll after the one that saw it.
+    decodeButtons(G);
+    if (G.navigationDamaged) return;
+    readJoystick(g);
+    G.joyX = static_cast<std::int32_t>(G.joyRecordX);
+    G.joyY = static_cast<std::int32_t>(G.joyRecordY);
+
+    Press p = weaponButton(g, 0, G.torpedoButtonHeld, G.torpedoDamaged, "Torpedo control damaged");
+    if (p == Press::Refused) return;
+    if (p == Press::Act) {
+        startTorpedoVoice(g);
+        FireRocket(g);
+    }
+    p = weaponButton(g, 2, G.phaserButtonHeld, G.phaserDamaged, "Phaser control damaged");
+    if (p == Press::Refused) return;
+    if (p == Press::Act) {
+        playOnce(g, sndGun4);
+        ShootPhaser(g);
+    }
+    p = weaponButton(g, 3, G.gunButtonHeld, G.gunDamaged, "Gun control damaged");
+    if (p == Press::Refused) return;
+    if (p == Press::Act) {
+        startGunVoice(g);
+        ShootIt(g);
+    }
+    if (!G.joyButtons[1]) G.droidButtonHeld = false;
+    if (G.joyButtons[1] && !G.droidButtonHeld) {
+        G.droidButtonHeld = true;
+        SendR2D2(g);  // no steering in the poll that launches the droid
+        return;
+    }
+    MoveShip(g);
+}
 
 void UJoy_Click(Game& g) {
-    g.f.menu.UJoy.Checked = true;
-    g.f.menu.UMouse.Checked = false;
-}
-void UMouse_Click(Game& g) {
-    g.f.menu.UMouse.Checked = true;
-    g.f.menu.UJoy.Checked = false;
+    Form1Menus& m = g.f.menu;
+    const bool toJoystick = !m.UJoy.Checked;
+    m.UJoy.Checked = toJoystick;
+    m.UMouse.Checked = !toJoystick;
 }
 
-void MouseMoveOn(Game&, Sprite*, int, int, float, float) {}
+void UMouse_Click(Game& g) {
+    Form1Menus& m = g.f.menu;
+    const bool toMouse = !m.UMouse.Checked;
+    m.UMouse.Checked = toMouse;
+    m.UJoy.Checked = !toMouse;
+}
 
 }  // namespace sc

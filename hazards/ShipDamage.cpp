@@ -1,9 +1,72 @@
 #include "hazards/ShipDamage.h"
 
+#include <string>
+
+#include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/Int16.h"
+#include "hazards/DamageTable.h"
+#include "hazards/Draws.h"
+#include "speech/SpeechWindow.h"
+#include "weapons/DamageAnnouncement.h"
 
 namespace sc {
 
-bool ShipHitDamage(Game&) { return false; }
+namespace {
+
+void destroyShip(Game& g) {
+    Form1& f = g.f;
+    announceVoice(g, "This ship has been destroyed.");
+    f.Label2.caption = "Shields Down";  // the clock figure goes with it
+    f.electricalDamaged = false;
+    f.Picture13.Visible = false;
+    f.gameOver = true;
+}
+
+// The rate is slowed before the report, so the report itself is already spoken slowly.
+void damageComputer(Game& g) {
+    g.f.computerDamaged = true;
+    skipErrors([&] { g.f.savedSpeechRate = clamp16(g.tts.RateSldr.Value); });
+    skipErrors([&] { setRateSlider(g, -7); });
+}
+
+void applyDamage(Game& g, const DamageRow& row) {
+    Form1& f = g.f;
+    if (row.status) f.Label5.caption = row.status;
+    switch (row.system) {
+        case DamagedSystem::None: break;
+        case DamagedSystem::Computer: damageComputer(g); break;
+        case DamagedSystem::Navigation: g.g.navigationDamaged = true; break;
+        case DamagedSystem::Torpedo: g.g.torpedoDamaged = true; break;
+        case DamagedSystem::Gun: g.g.gunDamaged = true; break;
+        case DamagedSystem::Phaser: g.g.phaserDamaged = true; break;
+        case DamagedSystem::Electrical: f.electricalDamaged = true; break;
+    }
+    announce(g, row.spoken);
+}
+
+}  // namespace
+
+// A hit is resolved once this phase has seen the flash in eight ticks; later strikes meanwhile only move it.
+bool ShipHitDamage(Game& g) {
+    Form1& f = g.f;
+    if (!f.Picture9.Visible) return false;
+    add16(f.shipHitTicks, 1);
+    if (f.shipHitTicks < 8) return false;
+    add16(f.shields, -5);
+    if (f.shields <= 0) {
+        // shipHitTicks is left at 8: the next game resolves its first hit at once.
+        destroyShip(g);
+        return true;
+    }
+    const int damageRoll = rollUpTo(g, 20);
+    const bool voice = f.menu.SR.Checked;
+    if (damageRoll < 10 && voice && f.menu.ANND.Checked) applyDamage(g, damageTable[damageRoll - 1]);
+    if (damageRoll >= 10 && voice && f.menu.ANSH.Checked)
+        announce(g, "Shields are down too  " + std::to_string(f.shields) + " percent");
+    f.shipHitTicks = 0;
+    f.Picture9.Visible = false;
+    return false;
+}
 
 }  // namespace sc

@@ -1,0 +1,92 @@
+// The main tick with every fighter and asteroid slot up and the player steering: the most work
+// the hazards put into one tick. Each iteration is one tick, timed alone; refilling the sky
+// between ticks is not timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "game/MainTick.h"
+#include "tests/fakes/Fakes.h"
+
+namespace {
+
+using namespace sc;
+
+// Sizes and places chosen so that within a refill period nothing rams or arrives, while some
+// fighters pass through firing sizes.
+void fillTheSky(Game& g) {
+    Form1& f = g.f;
+    for (int i = 0; i < 20; ++i) {
+        Sprite& s = fighterSlot(f, i);
+        s.Visible = true;
+        s.Left = 1000.0f + i * 450;
+        s.Top = 3000;
+        s.Width = s.Height = f.menu.FakeTie.Checked ? 390.0f + i * 30 : 700.0f + i * 80;
+        f.fakeFighterLineWidth[i] = 4;
+    }
+    for (int i = 0; i < 10; ++i) {
+        Sprite& s = asteroidSlot(f, i);
+        s.Visible = true;
+        s.Left = 2000.0f + i * 1000;
+        s.Top = 4000;
+        s.Width = s.Height = 500;
+        f.asteroidWidth[i] = f.asteroidHeight[i] = 500;
+    }
+    f.shields = 100;
+    f.gameOver = false;
+    f.Picture9.Visible = false;
+    g.g.navigationDamaged = g.g.torpedoDamaged = g.g.gunDamaged = g.g.phaserDamaged = false;
+}
+
+void runTicks(benchmark::State& state, Game& g) {
+    constexpr int refillEvery = 8;
+    std::vector<double> ticks;
+    ticks.reserve(1 << 20);
+    int n = 0;
+    for (auto _ : state) {
+        if (n++ % refillEvery == 0) fillTheSky(g);
+        const auto start = std::chrono::steady_clock::now();
+        Timer1_Timer(g);
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(end - start).count();
+        state.SetIterationTime(seconds);
+        if (ticks.size() < ticks.capacity()) ticks.push_back(seconds);
+    }
+    // Shows the load was real: slots still up and the world moving after the last tick.
+    int visible = 0;
+    for (int i = 0; i < 20; ++i) visible += fighterSlot(g.f, i).Visible;
+    for (int i = 0; i < 10; ++i) visible += asteroidSlot(g.f, i).Visible;
+    state.counters["slots_up"] = visible;
+    state.counters["steering"] = g.f.worldMovingRight || g.f.worldMovingLeft || g.f.worldMovingUp || g.f.worldMovingDown;
+    if (ticks.empty()) return;
+    std::nth_element(ticks.begin(), ticks.begin() + ticks.size() / 2, ticks.end());
+    state.counters["median_us"] = ticks[ticks.size() / 2] * 1e6;
+}
+
+void BM_TickPictureSlotsMouseSteering(benchmark::State& state) {
+    fakes::FakeMachine m;
+    Game& g = m.start();
+    g.f.menu.UMouse.Checked = true;
+    g.f.mouseX = 2000;  // left of and above the centre: both axes steer
+    g.f.mouseY = 2000;
+    runTicks(state, g);
+}
+
+void BM_TickFakeSlotsJoystickSteering(benchmark::State& state) {
+    fakes::FakeMachine m;
+    Game& g = m.start();
+    g.f.menu.UMouse.Checked = false;
+    g.f.menu.UJoy.Checked = true;
+    g.f.menu.FakeTie.Checked = true;
+    g.f.menu.FakeA.Checked = true;
+    m.joystick.attached = true;
+    m.joystick.state = JoystickState{20000, 60000, 0};  // left and back, gently enough to keep the sky full
+    runTicks(state, g);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TickPictureSlotsMouseSteering)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickFakeSlotsJoystickSteering)->UseManualTime()->Unit(benchmark::kMicrosecond);

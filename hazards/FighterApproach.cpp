@@ -1,0 +1,141 @@
+#include "hazards/Fighters.h"
+
+#include <cmath>
+
+#include "audio/ScalePicture.h"
+#include "audio/SoundBank.h"
+#include "game/Game.h"
+#include "game/MainTick.h"
+#include "hazards/LinePlacement.h"
+
+namespace sc {
+
+namespace {
+
+// The three step routines differ only in these values.
+struct FighterFamily {
+    double fakeDrift;                // twips added to Left per step; pauses while the world moves left
+    double pictureDrift;             // twips added to Left per step
+    bool pictureDriftPausedByRight;  // pauses while the world moves right, else left
+    bool holdsDeathStar;             // slot 10 grows slowly and is never lost off the left edge
+    double growth(int slot) const { return holdsDeathStar && slot == 10 ? 1.005 : 1.025; }
+};
+
+constexpr FighterFamily leftFamily{200, 150, false, false};
+constexpr FighterFamily centreFamily{0, 0, false, true};
+// Fake fighters of this family keep drifting left while the player steers left; pictures stop.
+constexpr FighterFamily rightFamily{-200, -180, true, false};
+
+bool driftPaused(const Form1& f, bool pausedByRight) { return pausedByRight ? f.worldMovingRight : f.worldMovingLeft; }
+
+bool within(float w, float lo, float hi) { return w >= lo && w <= hi; }
+
+// Warning shots at certain sizes on the way in; only ramming hurts the ship.
+bool pictureFiresAt(float w) {
+    return within(w, 800, 850) || within(w, 1050, 1100) || within(w, 1550, 1600) || within(w, 2000, 2050);
+}
+
+bool fakeFiresAt(float w) {
+    for (float lo = 400; lo <= 1000; lo += 100)
+        if (within(w, lo, lo + 10)) return true;
+    return false;
+}
+
+// Wings and strut follow the body; they thicken one unit about every 20 steps.
+void growFake(Game& g, int i, const FighterFamily& fam) {
+    Form1& f = g.f;
+    Sprite& body = f.Shape4(i);
+    body.Top += 12;
+    body.Height += 3;
+    body.Width += 3;
+    if (fam.fakeDrift != 0 && !f.worldMovingLeft)
+        body.Left = static_cast<float>(body.Left + fam.fakeDrift);
+    const double L = body.Left, T = body.Top, Wd = body.Width, Ht = body.Height;
+    placeLine(f.Line1(i), L - Wd / 2, T - Ht, L - Wd / 2, Ht + T + Ht / 1.5);
+    placeLine(f.Line2(i), Wd + L + Wd / 2, T - Ht, Wd + L + Wd / 2, Ht + T + Ht / 1.5);
+    f.Line2(i).Visible = true;
+    placeLine(f.Line3(i), L - Wd / 2, Ht / 2 + T, Wd + L + Wd / 2, Ht / 2 + T);
+    f.fakeFighterLineWidth[i] += 0.05;
+    const float width = static_cast<float>(std::floor(f.fakeFighterLineWidth[i]));
+    f.Line1(i).lineWidth = f.Line2(i).lineWidth = f.Line3(i).lineWidth = width;
+}
+
+void growPicture(Game& g, int i, const FighterFamily& fam) {
+    Sprite& fighter = g.f.Picture6(i);
+    fighter.Top += 12;
+    ScalePicture(fighter, fam.growth(i));
+    if (fam.pictureDrift != 0 && !driftPaused(g.f, fam.pictureDriftPausedByRight))
+        fighter.Left = static_cast<float>(fighter.Left + fam.pictureDrift);
+}
+
+bool fakeRams(Game& g, const Sprite& body) { return body.Width > 1200 || body.Left > g.ScreenW + 2000; }
+
+// Leaving the view is no escape: a picture fighter far past either edge rams at once.
+bool pictureRams(Game& g, int i, Sprite& fighter, const FighterFamily& fam) {
+    const float W = g.ScreenW;
+    if (i == 10) {
+        if (fighter.Left > W + 2000) fighter.Left = W + 1000;
+        if (fam.holdsDeathStar && fighter.Left < -1000) fighter.Left = -1000;
+    }
+    return fighter.Width > 4000 || fighter.Left < -2000 || fighter.Left > W + 2000;
+}
+
+void ram(Game& g, int i, Sprite& body, bool fake) {
+    Form1& f = g.f;
+    playOnce(g, sndExplosion);
+    f.Picture9.Left = body.Left;
+    f.Picture9.Top = body.Top;
+    f.Picture9.Visible = true;
+    Boom(g);
+    body.Visible = false;
+    if (fake) {
+        f.Line1(i).Visible = false;
+        f.Line2(i).Visible = false;
+        f.Line3(i).Visible = false;
+    }
+}
+
+// The shot aims at a random point on the lower panel's top edge; the tick clears it again.
+void firePicture(Game& g, int i, const Sprite& fighter) {
+    Form1& f = g.f;
+    playOnce(g, sndTie);
+    f.Picture7.Left = fighter.Width / 2 + fighter.Left;
+    f.Picture7.Top = fighter.Height / 2 + fighter.Top;
+    f.Picture7.Visible = true;
+    Sprite& shot = f.Line4(i + 10);
+    placeLine(shot, f.Picture7.Left + 400.0, f.Picture7.Top + 400.0, std::floor(g.rnd() * g.ScreenW) + 1,
+              f.Picture2.Top);
+    shot.Visible = true;
+}
+
+void fireFake(Game& g, const Sprite& body) {
+    Form1& f = g.f;
+    playOnce(g, sndTie);
+    f.Image7.Left = body.Left;
+    f.Image7.Top = body.Top;
+    f.Image7.Visible = true;
+}
+
+void stepFighter(Game& g, int i, const FighterFamily& fam) {
+    if (g.f.gameOver) return;
+    const bool fake = g.f.menu.FakeTie.Checked;
+    Sprite& body = fake ? g.f.Shape4(i) : g.f.Picture6(i);
+    if (fake) growFake(g, i, fam);
+    else growPicture(g, i, fam);
+    const bool rams = fake ? fakeRams(g, body) : pictureRams(g, i, body, fam);
+    if (rams) ram(g, i, body, fake);
+    // A fighter may ram and fire in the same step.
+    if (fake) {
+        if (fakeFiresAt(body.Width)) fireFake(g, body);
+    } else if (pictureFiresAt(body.Width)) {
+        firePicture(g, i, body);
+    }
+}
+
+}  // namespace
+
+void MoveTieFighter(Game& g, int i) { stepFighter(g, i, leftFamily); }
+void MoveTieFighter2(Game& g, int i) { stepFighter(g, i, centreFamily); }
+void MoveTiefighter1(Game& g, int i) { stepFighter(g, i, rightFamily); }
+
+}  // namespace sc

@@ -1,0 +1,50 @@
+#include "hazards/WorldShift.h"
+
+#include "game/Game.h"
+
+namespace sc {
+
+namespace {
+
+bool horizontal(WorldMove dir) { return dir == WorldMove::Right || dir == WorldMove::Left; }
+
+void setWorldMoving(Form1& f, WorldMove dir) {
+    switch (dir) {
+        case WorldMove::Right: f.worldMovingRight = true, f.worldMovingLeft = false; break;
+        case WorldMove::Left: f.worldMovingRight = false, f.worldMovingLeft = true; break;
+        case WorldMove::Up: f.worldMovingDown = false, f.worldMovingUp = true; break;
+        case WorldMove::Down: f.worldMovingDown = true, f.worldMovingUp = false; break;
+    }
+}
+
+}  // namespace
+
+void clearWorldMoving(Form1& f) {
+    f.worldMovingDown = f.worldMovingUp = f.worldMovingRight = f.worldMovingLeft = false;
+}
+
+void moveSprite(Sprite& s, WorldMove dir, double amount) {
+    switch (dir) {
+        case WorldMove::Right: s.Left = static_cast<float>(s.Left + amount); break;
+        case WorldMove::Left: s.Left = static_cast<float>(s.Left - amount); break;
+        case WorldMove::Down: s.Top = static_cast<float>(s.Top + amount); break;
+        case WorldMove::Up: s.Top = static_cast<float>(s.Top - amount); break;
+    }
+}
+
+void shiftWorld(Game& g, int i, WorldMove dir, double amount) {
+    Form1& f = g.f;
+    if (i <= 9) {
+        moveSprite(asteroidSlot(f, i), dir, amount);
+        // Runs once per slot 0..9, so stars and torpedoes travel 100 twips per call whatever the deflection.
+        for (int s = 0; s <= 25; ++s) moveSprite(f.Shape2(s), dir, 10);
+        if (horizontal(dir))
+            for (int t = 0; t <= 6; ++t)
+                if (f.Shape3(t).Visible) moveSprite(f.Shape3(t), dir, 10);
+        setWorldMoving(f, dir);
+    }
+    Sprite& fighter = fighterSlot(f, i);
+    if (fighter.Visible) moveSprite(fighter, dir, amount);
+}
+
+}  // namespace sc

@@ -1,0 +1,177 @@
+#include "hazards/ShipDamage.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/hazards_fixture.h"
+
+namespace sc::testing {
+namespace {
+
+constexpr double shieldsRoll = 0.99;  // damage roll 20: a shields report at most
+
+class ShipDamage : public HazardsTest {
+protected:
+    ShipDamage() { g().f.Picture9.Visible = true; }
+    // Runs the phase until the flash is resolved (or the ship destroyed); returns the ticks it took.
+    int resolveHit(double roll) {
+        g().f.Picture9.Visible = true;
+        queueRandom({roll});
+        for (int tick = 1; tick <= 20; ++tick) {
+            if (ShipHitDamage(g()) || !g().f.Picture9.Visible) return tick;
+        }
+        return -1;
+    }
+};
+
+TEST_F(ShipDamage, AHitIsResolvedWhenTheFlashHasBeenSeenEightTimes) {
+    Form1& f = g().f;
+    for (int tick = 1; tick <= 7; ++tick) {
+        EXPECT_FALSE(ShipHitDamage(g()));
+        if (tick == 4) f.Picture9.Left += 500;  // a second strike only moves the flash
+    }
+    EXPECT_TRUE(f.Picture9.Visible);
+    EXPECT_EQ(f.shields, 100);
+    queueRandom({shieldsRoll});
+    EXPECT_FALSE(ShipHitDamage(g()));
+    EXPECT_EQ(f.shields, 95);
+    EXPECT_FALSE(f.Picture9.Visible);
+    EXPECT_EQ(f.shipHitTicks, 0);
+    EXPECT_EQ(g().tts.SPKBX, "Shields are down too  95 percent");
+}
+
+TEST_F(ShipDamage, NothingHappensWithoutTheFlash) {
+    g().f.Picture9.Visible = false;
+    g().f.shipHitTicks = 7;
+    EXPECT_FALSE(ShipHitDamage(g()));
+    EXPECT_EQ(g().f.shipHitTicks, 7);
+    EXPECT_EQ(g().f.shields, 100);
+}
+
+// From 100, twenty hits of 5: the last one destroys the ship and leaves the count at 8, so the
+// next game resolves its first hit as soon as the flash is seen.
+TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
+    Form1& f = g().f;
+    f.menu.ANND.Checked = false;  // destruction is spoken under "Voice" alone
+    f.electricalDamaged = true;
+    f.Picture13.Visible = true;
+    f.Label2.caption = "61  Shields  5";
+    for (int hit = 1; hit <= 19; ++hit) {
+        SCOPED_TRACE(::testing::Message() << "hit " << hit);
+        ASSERT_EQ(resolveHit(shieldsRoll), 8);
+        ASSERT_FALSE(f.gameOver);
+    }
+    EXPECT_EQ(f.shields, 5);
+    f.Picture9.Visible = true;
+    for (int tick = 1; tick <= 7; ++tick) ShipHitDamage(g());
+    queueRandom({0.1});
+    EXPECT_TRUE(ShipHitDamage(g()));
+    EXPECT_EQ(m().random.queue.size(), 1u) << "no damage roll when destroyed";
+    EXPECT_EQ(f.shields, 0);
+    EXPECT_TRUE(f.gameOver);
+    EXPECT_EQ(f.Label2.caption, "Shields Down");
+    EXPECT_EQ(g().tts.SPKBX, "This ship has been destroyed.");
+    EXPECT_FALSE(f.electricalDamaged);
+    EXPECT_FALSE(f.Picture13.Visible);
+    EXPECT_TRUE(f.Picture9.Visible);
+    EXPECT_EQ(f.shipHitTicks, 8);
+
+    f.gameOver = false;  // a new game does not touch the count
+    f.shields = 100;
+    queueRandom({shieldsRoll});
+    EXPECT_FALSE(ShipHitDamage(g()));
+    EXPECT_EQ(f.shields, 95);
+}
+
+TEST_F(ShipDamage, DestructionIsSilentWithTheVoiceOff) {
+    g().f.menu.SR.Checked = false;
+    g().f.shields = 5;
+    g().f.shipHitTicks = 7;
+    EXPECT_TRUE(ShipHitDamage(g()));
+    EXPECT_EQ(g().tts.SPKBX, "");
+}
+
+// Status texts and spoken texts differ on purpose; both exactly as the players know them.
+TEST_F(ShipDamage, EachDamageRollHasItsReportAndItsEffect) {
+    struct Case {
+        int roll;
+        const char* status;  // nullptr: the status line is left as it was
+        const char* spoken;
+        bool Globals::*globalFlag;
+        bool Form1::*windowFlag;
+    } cases[] = {
+        {1, nullptr, "Environmental controls damaged", nullptr, nullptr},
+        {2, "Computer Damaged", "Computer damaged", nullptr, &Form1::computerDamaged},
+        {3, "Navigation controls damaged", "Navigation controls damaged", &Globals::navigationDamaged, nullptr},
+        {4, nullptr, "Oxygen levels down 10 percent", nullptr, nullptr},
+        {5, nullptr, "Communications damaged", nullptr, nullptr},
+        {6, "Torpedo Controls Damaged", "Torpedo controls damaged", &Globals::torpedoDamaged, nullptr},
+        {7, "Gun Controls Damaged", "Gun controls damaged", &Globals::gunDamaged, nullptr},
+        {8, "Phaser Controls damaged", "Phaser Control damaged", &Globals::phaserDamaged, nullptr},
+        {9, "Electrical system damaged", "Electrical system damaged", nullptr, &Form1::electricalDamaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "roll " << c.roll);
+        restart();
+        Form1& f = g().f;
+        f.Label5.caption = "before";
+        ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
+        EXPECT_EQ(f.Label5.caption, c.status ? c.status : "before");
+        EXPECT_EQ(g().tts.SPKBX, c.spoken);
+        const Globals& G = g().g;
+        const int damaged = G.navigationDamaged + G.torpedoDamaged + G.gunDamaged + G.phaserDamaged +
+                            f.computerDamaged + f.electricalDamaged;
+        EXPECT_EQ(damaged, c.globalFlag || c.windowFlag ? 1 : 0);
+        if (c.globalFlag) {
+            EXPECT_TRUE(G.*c.globalFlag);
+        }
+        if (c.windowFlag) {
+            EXPECT_TRUE(f.*c.windowFlag);
+        }
+        EXPECT_EQ(f.shields, 95);
+    }
+}
+
+// The slowed rate is what a second computer hit saves, so the repair cannot bring the old rate back.
+TEST_F(ShipDamage, ComputerDamageSlowsTheVoiceAndSavesTheRateItHad) {
+    Form1& f = g().f;
+    g().tts.RateSldr.Value = 2;
+    resolveHit(drawFor(2, 20));
+    EXPECT_TRUE(f.computerDamaged);
+    EXPECT_EQ(f.savedSpeechRate, 2);
+    EXPECT_EQ(g().tts.RateSldr.Value, -7);
+    EXPECT_EQ(m().speech.currentRate, -7);
+    resolveHit(drawFor(2, 20));
+    EXPECT_EQ(f.savedSpeechRate, -7);
+}
+
+// "Voice" with "Announce Damage" gates rolls 1..9, "Voice" with "Announce Shields" rolls 10..20.
+TEST_F(ShipDamage, ReportsAreGatedByTheirMenuItems) {
+    struct Case {
+        bool voice, damage, shields;
+        int roll;
+        const char* spoken;
+        bool navigationDamaged;
+    } cases[] = {
+        {true, false, true, 3, "", false},
+        {true, false, true, 10, "Shields are down too  95 percent", false},
+        {true, true, false, 20, "", false},
+        {false, true, true, 3, "", false},
+        {false, true, true, 15, "", false},
+        {true, true, true, 3, "Navigation controls damaged", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.voice << c.damage << c.shields << " roll " << c.roll);
+        restart();
+        Form1& f = g().f;
+        f.menu.SR.Checked = c.voice;
+        f.menu.ANND.Checked = c.damage;
+        f.menu.ANSH.Checked = c.shields;
+        ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
+        EXPECT_EQ(g().tts.SPKBX, c.spoken);
+        EXPECT_EQ(g().g.navigationDamaged, c.navigationDamaged);
+        EXPECT_EQ(f.shields, 95);
+    }
+}
+
+}  // namespace
+}  // namespace sc::testing

@@ -1,0 +1,104 @@
+#include "hazards/Starfield.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/core/hazards_fixture.h"
+
+namespace sc::testing {
+namespace {
+
+class Starfield : public HazardsTest {};
+
+enum Moving { Still, Right, Left, Down, Up };
+
+// 15360 x 11520. Only the right-edge wrap lands on the screen; the others put the star beyond the
+// opposite edge by its overshoot.
+TEST_F(Starfield, StarsWrapAtTheEdgeTheWorldMovesThrough) {
+    const float W = 15360, H = 11520;
+    struct Case {
+        Moving moving;
+        float left, top;
+        float leftAfter, topAfter;
+    } cases[] = {
+        {Right, W + 30, 100, 30, 100},
+        {Left, -30, 100, W + 30, 100},
+        {Down, 100, H + 30, 100, -30},
+        {Up, 100, -30, 100, H + 30},
+        {Left, W + 30, 100, W + 30, 100},  // beyond an edge the world is not moving through: stays
+        {Right, -30, 100, -30, 100},
+        {Up, 100, H + 30, 100, H + 30},
+        {Down, 100, -30, 100, -30},
+        {Still, 100, 200, 100, 210},  // no steering: drift down 10
+        {Still, 100, H - 5, 100, -5},
+        {Still, W + 30, 100, W + 30, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "moving " << c.moving << " at " << c.left << "," << c.top);
+        Form1& f = g().f;
+        f.worldMovingRight = c.moving == Right;
+        f.worldMovingLeft = c.moving == Left;
+        f.worldMovingDown = c.moving == Down;
+        f.worldMovingUp = c.moving == Up;
+        for (int i : {0, 25}) f.Shape2(i).Left = c.left, f.Shape2(i).Top = c.top;
+        f.Shape2(26).Left = c.left, f.Shape2(26).Top = c.top;
+        StarDrift(g());
+        for (int i : {0, 25}) {
+            EXPECT_EQ(f.Shape2(i).Left, c.leftAfter);
+            EXPECT_EQ(f.Shape2(i).Top, c.topAfter);
+        }
+        EXPECT_EQ(f.Shape2(26).Left, c.left) << "stars 26..50 never move";
+        EXPECT_EQ(f.Shape2(26).Top, c.top);
+    }
+}
+
+TEST_F(Starfield, EachEffectIsHiddenAfterItsTicks) {
+    struct Case {
+        Sprite Form1::*effect;
+        int ticks;
+    } cases[] = {{&Form1::Image7, 18}, {&Form1::Picture7, 4}, {&Form1::Picture8, 8}};
+    for (const Case& c : cases) {
+        restart();
+        Sprite& s = g().f.*c.effect;
+        SCOPED_TRACE(s.name);
+        s.Visible = true;
+        for (int tick = 1; tick < c.ticks; ++tick) EffectTimeouts(g());
+        EXPECT_TRUE(s.Visible);
+        EffectTimeouts(g());
+        EXPECT_FALSE(s.Visible);
+        EXPECT_EQ(g().f.impactTicks, 0);
+        EXPECT_EQ(g().f.blastTicks, 0);
+    }
+}
+
+// The shared counter rises twice a tick and Picture7 resets it, so Image7 outlives its 18 ticks.
+TEST_F(Starfield, Image7OutlivesEighteenTicksWhilePicture7IsUp) {
+    Form1& f = g().f;
+    f.Image7.Visible = f.Picture7.Visible = true;
+    int ticks = 0;
+    while (f.Image7.Visible && ticks < 100) {
+        EffectTimeouts(g());
+        ++ticks;
+        if (ticks == 2) {
+            EXPECT_FALSE(f.Picture7.Visible);
+        }
+    }
+    EXPECT_EQ(ticks, 20);
+}
+
+// A counter is reset only by its own rule: an effect hidden by something else is shorter next time.
+TEST_F(Starfield, AnEffectHiddenElsewhereKeepsItsCount) {
+    Form1& f = g().f;
+    f.Picture8.Visible = true;
+    for (int tick = 0; tick < 5; ++tick) EffectTimeouts(g());
+    f.Picture8.Visible = false;
+    EffectTimeouts(g());
+    EXPECT_EQ(f.blastTicks, 5);
+    f.Picture8.Visible = true;
+    for (int tick = 0; tick < 2; ++tick) EffectTimeouts(g());
+    EXPECT_TRUE(f.Picture8.Visible);
+    EffectTimeouts(g());
+    EXPECT_FALSE(f.Picture8.Visible);
+}
+
+}  // namespace
+}  // namespace sc::testing
