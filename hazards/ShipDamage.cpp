@@ -8,6 +8,7 @@
 #include "hazards/DamageTable.h"
 #include "hazards/Draws.h"
 #include "speech/SpeechWindow.h"
+#include "weapons/ClockText.h"
 #include "weapons/DamageAnnouncement.h"
 
 namespace sc {
@@ -17,7 +18,7 @@ namespace {
 void destroyShip(Game& g) {
     Form1& f = g.f;
     announceVoice(g, "This ship has been destroyed.");
-    f.Label2.caption = "Shields Down";  // the clock figure goes with it
+    setClockText(g, "Shields Down");  // the clock figure goes with it
     f.electricalDamaged = false;
     f.Picture13.Visible = false;
     f.gameOver = true;
