@@ -43,7 +43,8 @@ start_game() {
   # The first frame is drawn once the pictures are ready: wait for the lit dashboard.
   for _ in $(seq 150); do
     import -window root "$WORK/probe.png" 2>/dev/null || true
-    if [ -f "$WORK/probe.png" ] && [ "$(brightness "$WORK/probe.png" 512 740)" -gt 10 ]; then sleep 0.5; return 0; fi
+    # The red QUIT plate on the dashboard.
+    if [ -f "$WORK/probe.png" ] && [ "$(red_max "$WORK/probe.png" 60 30 800 665)" -gt 150 ]; then sleep 0.5; return 0; fi
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"
     sleep 0.1
   done
@@ -88,3 +89,22 @@ settings_line() { sed -n "${1}p" "$RUN/ShipSettings.txt" | tr -d '\r'; }
 
 # Highest green value (0..255) in a rectangle w h x y.
 green_max() { convert "$1" -crop "$2x$3+$4+$5" +repage -format "%[fx:int(255*maxima.g)]" info:; }
+
+# Pixels of a colour class in a rectangle w h x y; class is an fx expression over r, g, b.
+count_colour() {
+  convert "$1" -crop "$2x$3+$4+$5" +repage -fx "($6)?1:0" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# Number of differing pixels between two screenshots in a rectangle w h x y.
+differing_pixels() {
+  convert "$1" -crop "$3x$4+$5+$6" +repage "$WORK/cropA.png"
+  convert "$2" -crop "$3x$4+$5+$6" +repage "$WORK/cropB.png"
+  compare -metric AE "$WORK/cropA.png" "$WORK/cropB.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+calm_settings() {
+  # Mouse steering, no music, no fighters, no asteroids; voice and announcements on.
+  printf 'TRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\nFALSE\r\nFALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n' > "$RUN/ShipSettings.txt"
+}
+
+red_max() { convert "$1" -crop "$2x$3+$4+$5" +repage -format "%[fx:int(255*maxima.r)]" info:; }
