@@ -1,17 +1,52 @@
 #include "audio/LevelsDialog.h"
 
+#include "audio/SoundBank.h"
+#include "audio/SoundSlots.h"
 #include "game/Game.h"
+#include "game/Int16.h"
+#include "speech/SpeechWindow.h"
 
 namespace sc {
 
+namespace {
+
+void applyBar(Game& g, int bar, int v) {
+    switch (bar) {
+        case 1: setVolume(g, sndTheme, v); break;
+        case 2: setVolume(g, sndCantina, v); break;
+        case 3:
+            for (int slot : gunPool) setVolume(g, slot, v);
+            break;
+        case 4: setVolume(g, sndPhaser, v); break;
+        case 5:
+            for (int slot : torpedoPool) setVolume(g, slot, v);
+            break;
+        case 6: setVolume(g, sndExplosion, v); break;
+        case 7: setVolume(g, sndTie, v); break;
+        case 8: setVolumeSlider(g, v); break;  // the speech volume, 0..100
+        case 9: setVolume(g, sndR2D2, v); break;
+    }
+}
+
+// Setting a bar from code raises its change event only when the value really changes.
+void setBarValue(Game& g, int bar, int v) {
+    if (g.form2.VScroll[bar - 1] != v) VScroll_Change(g, bar, v);
+}
+
+}  // namespace
+
 void loadLevelsDialog(Game& g) {
+    g.form2 = Form2{};
     g.form2.loaded = true;
-    g.form2.Visible = true;
+    Levels& lv = g.g.levels;
+    if (lv.levelComputer == 0) lv.levelComputer = 100;
+    for (int bar = 1; bar <= static_cast<int>(levelBars.size()); ++bar) {
+        setBarValue(g, bar, lv.*levelBars[static_cast<std::size_t>(bar - 1)].level);
+    }
 }
 
 void unloadLevelsDialog(Game& g) {
-    g.form2.loaded = false;
-    g.form2.Visible = false;
+    g.form2 = Form2{};
     g.g.paused = false;
 }
 
@@ -21,9 +56,16 @@ void SetV_Click(Game& g) {
         return;
     }
     g.g.paused = true;
-    loadLevelsDialog(g);
+    if (!g.form2.loaded) loadLevelsDialog(g);
+    g.form2.Visible = true;
 }
 
-void VScroll_Change(Game&, int, int) {}
+void VScroll_Change(Game& g, int bar, int value) {
+    if (bar < 1 || bar > static_cast<int>(levelBars.size())) return;
+    const std::int16_t v = clamp16(value);
+    g.form2.VScroll[bar - 1] = v;
+    applyBar(g, bar, v);
+    g.g.levels.*levelBars[static_cast<std::size_t>(bar - 1)].level = v;
+}
 
 }  // namespace sc

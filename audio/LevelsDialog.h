@@ -5,10 +5,11 @@ struct Game;
 
 // "Set Volumes": close the dialog if it is open, otherwise pause and open it.
 void SetV_Click(Game& g);
+// Create the dialog (hidden): every bar takes its level, and each bar that moves applies it.
 void loadLevelsDialog(Game& g);
-// Unloading always unpauses.
+// Unloading always unpauses, whoever paused.
 void unloadLevelsDialog(Game& g);
-// Bar n (1..9) moved to value v.
+// Bar n (1..9) now holds `value`: apply it at once and keep it as the bar's level.
 void VScroll_Change(Game& g, int bar, int value);
 
 }  // namespace sc

@@ -1,16 +1,82 @@
 #include "audio/SoundBank.h"
 
+#include <filesystem>
+
+#include "audio/SoundSlots.h"
 #include "game/Game.h"
 
 namespace sc {
 
 namespace {
-bool validSlot(Game& g, int slot) { return slot >= 1 && slot <= 18 && g.bank.buffer[slot] >= 0 && g.m.sound; }
+
+bool validSlot(Game& g, int slot) {
+    return slot >= firstSlot && slot <= lastSlot && g.bank.buffer[slot] >= 0 && g.m.sound;
+}
+
+// Bare names are looked up in the current directory, where the run directory keeps the sounds.
+bool soundFileExists(const char* name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec);
+}
+
+template <std::size_t N>
+void startPoolVoice(Game& g, const std::array<int, N>& pool) {
+    for (int slot : pool) {
+        if (!isPlaying(g, slot)) {
+            playOnce(g, slot);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void CreateSoundDevice(Game& g) { g.bank.deviceReady = g.m.sound && g.m.sound->create(); }
-void CreateSoundBank(Game&) {}
-void SetVol(Game&) {}
+
+int LoadSoundBuffer(Game& g, const std::string& file, int slot) {
+    if (slot < firstSlot || slot > lastSlot) return -1;
+    g.bank.buffer[slot] = -1;
+    if (!g.bank.deviceReady) return -1;
+    const int id = g.m.sound->load(file);
+    g.bank.buffer[slot] = id >= 0 ? id : -1;
+    return g.bank.buffer[slot];
+}
+
+void CreateSoundBank(Game& g) {
+    for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) {
+        const SlotInfo& info = slotTable[static_cast<std::size_t>(slot)];
+        if (!soundFileExists(info.file)) continue;
+        // A file that is there but will not load counts as missing: its level stays unset too.
+        if (LoadSoundBuffer(g, info.file, slot) < 0) continue;
+        // The theme starts before its volume is set, so it is briefly heard at full volume.
+        if (slot == sndTheme && g.f.menu.Mus.Checked) playLooping(g, sndTheme);
+        std::int16_t& level = g.g.levels.*info.level;
+        setVolume(g, slot, level != 0 ? level : info.defaultLevel);
+        if (level == 0) level = info.defaultLevel;
+    }
+}
+
+void SetVol(Game& g) {
+    for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) setVolume(g, slot, 0);
+    const Levels& lv = g.g.levels;
+    struct Step {
+        std::int16_t Levels::*level;
+        int slot;
+    };
+    // The order in which the buffers receive their levels; observable on the device.
+    static constexpr Step order[] = {
+        {&Levels::levelGuns, sndGun1},        {&Levels::levelGuns, sndGun2},
+        {&Levels::levelGuns, sndGun3},        {&Levels::levelGuns, sndGun4},
+        {&Levels::levelExplosion, sndExplosion}, {&Levels::levelTorpedo, sndTorpedo1},
+        {&Levels::levelTheme, sndTheme},      {&Levels::levelTie, sndTie},
+        {&Levels::levelTorpedo, sndTorpedo2}, {&Levels::levelTorpedo, sndTorpedo3},
+        {&Levels::levelTorpedo, sndTorpedo4}, {&Levels::levelPhaser, sndPhaser},
+        {&Levels::levelCantina, sndCantina},  {&Levels::levelR2D2, sndR2D2},
+    };
+    for (const Step& s : order) {
+        if (lv.*s.level != 0) setVolume(g, s.slot, lv.*s.level);
+    }
+}
 
 void playOnce(Game& g, int slot) {
     if (validSlot(g, slot)) g.m.sound->playOnce(g.bank.buffer[slot]);
@@ -25,7 +91,8 @@ bool isPlaying(Game& g, int slot) { return validSlot(g, slot) && g.m.sound->isPl
 void setVolume(Game& g, int slot, int hundredthsDb) {
     if (validSlot(g, slot)) g.m.sound->setVolume(g.bank.buffer[slot], hundredthsDb);
 }
-void startGunVoice(Game&) {}
-void startTorpedoVoice(Game&) {}
+
+void startGunVoice(Game& g) { startPoolVoice(g, gunPool); }
+void startTorpedoVoice(Game& g) { startPoolVoice(g, torpedoPool); }
 
 }  // namespace sc

@@ -1,5 +1,7 @@
 #pragma once
 // The fourteen sound buffers, loaded once at start-up.
+#include <string>
+
 namespace sc {
 
 struct Game;
@@ -9,12 +11,17 @@ enum SoundSlot : int {
     sndTorpedo2, sndTorpedo3, sndTorpedo4, sndPhaser, sndCantina, sndR2D2
 };
 
+// The loader takes slots 1..18; only 1..14 are ever filled.
+constexpr int firstSlot = 1, lastLoadedSlot = 14, lastSlot = 18;
+
 struct SoundBank {
     bool deviceReady = false;
-    int buffer[19] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // by slot 1..18; -1 empty
+    int buffer[lastSlot + 1] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // -1 empty
 };
 
 void CreateSoundDevice(Game& g);
+// Put a buffer made from `file` into `slot` and return its id; -1 (slot left empty) on any failure.
+int LoadSoundBuffer(Game& g, const std::string& file, int slot);
 void CreateSoundBank(Game& g);
 void SetVol(Game& g);
 

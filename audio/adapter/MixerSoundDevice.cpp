@@ -1,5 +1,192 @@
 #include "audio/adapter/MixerSoundDevice.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "audio/adapter/WavCheck.h"
+
 namespace sc {
-std::unique_ptr<SoundDevice> makeMixerSoundDevice() { return nullptr; }
+
+namespace {
+
+// The mix runs in 16-bit stereo at the rate our own sounds are made at; SDL converts for the card.
+constexpr int mixRate = 44100, mixChannels = 2, mixFrames = 1024;
+constexpr int frameBytes = mixChannels * static_cast<int>(sizeof(Sint16));
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+// One buffer: its own reserved channel and its own play position. The channel plays endless
+// silence and the voice's effect writes the buffer's samples over it, so the position, looping
+// and gain are ours and the mixer never has to seek.
+struct Voice {
+    std::mutex* lock;  // shared with the mixing thread
+    const Sint16* samples;
+    std::size_t frames;
+    std::size_t position = 0;  // next frame to play
+    bool playing = false, looping = false;
+    float gain = 1;
+};
+
+void renderVoice(int, void* stream, int len, void* udata) {
+    auto& v = *static_cast<Voice*>(udata);
+    auto* out = static_cast<Sint16*>(stream);
+    const std::size_t want = static_cast<std::size_t>(len / frameBytes);
+    std::size_t done = 0;
+    {
+        std::lock_guard<std::mutex> hold(*v.lock);
+        while (v.playing && done < want) {
+            const std::size_t n = std::min(want - done, v.frames - v.position);
+            const Sint16* src = v.samples + v.position * mixChannels;
+            Sint16* dst = out + done * mixChannels;
+            if (v.gain == 1.0f) {
+                std::memcpy(dst, src, n * frameBytes);
+            } else {
+                for (std::size_t i = 0; i < n * mixChannels; ++i) {
+                    dst[i] = static_cast<Sint16>(std::lrintf(src[i] * v.gain));
+                }
+            }
+            done += n;
+            v.position += n;
+            if (v.position == v.frames) {
+                // A buffer that played to its end starts from the beginning next time.
+                v.position = 0;
+                if (!v.looping) v.playing = false;
+            }
+        }
+    }
+    std::memset(out + done * mixChannels, 0, (want - done) * frameBytes);
+}
+
+class MixerSoundDevice : public SoundDevice {
+public:
+    ~MixerSoundDevice() override { close(); }
+
+    bool create() override {
+        if (open_) return true;
+        open_ = openOutput();
+        if (!open_) {
+            // No usable output (a machine without a sound card): run silent on the dummy driver,
+            // which still consumes sound in real time, so every buffer behaves as it would.
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            open_ = openOutput();
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        }
+        if (open_) {
+            silence_.assign(static_cast<std::size_t>(mixFrames) * frameBytes * 4, 0);
+            carrier_.reset(Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size())));
+            if (!carrier_) close();
+        }
+        return open_;
+    }
+
+    int load(const std::string& file) override {
+        if (!open_) return -1;
+        Mix_Chunk* sound = decoded(file);
+        if (!sound) return -1;
+        const int channel = static_cast<int>(voices_.size());
+        if (Mix_AllocateChannels(-1) <= channel && Mix_AllocateChannels(channel + 1) <= channel) return -1;
+        Mix_ReserveChannels(channel + 1);
+        auto voice = std::make_unique<Voice>(
+            Voice{&lock_, reinterpret_cast<const Sint16*>(sound->abuf), sound->alen / static_cast<Uint32>(frameBytes)});
+        if (Mix_PlayChannel(channel, carrier_.get(), -1) != channel) return -1;
+        if (!Mix_RegisterEffect(channel, renderVoice, nullptr, voice.get())) {
+            Mix_HaltChannel(channel);
+            return -1;
+        }
+        voices_.push_back(std::move(voice));
+        return channel;
+    }
+
+    void playOnce(int buffer) override {
+        withVoice(buffer, [](Voice& v) {
+            if (v.playing) return;  // neither restarted nor doubled
+            v.looping = false;
+            v.playing = true;
+        });
+    }
+
+    void playLooping(int buffer) override {
+        withVoice(buffer, [](Voice& v) {
+            v.looping = true;
+            v.playing = true;
+        });
+    }
+
+    void stop(int buffer) override {
+        withVoice(buffer, [](Voice& v) { v.playing = false; });
+    }
+
+    bool isPlaying(int buffer) override {
+        bool playing = false;
+        withVoice(buffer, [&](Voice& v) { playing = v.playing; });
+        return playing;
+    }
+
+    void setVolume(int buffer, int hundredthsDb) override {
+        // 0 is the file's own loudness; below -100 dB nothing is heard anyway.
+        const int level = std::clamp(hundredthsDb, -10000, 0);
+        const auto gain = static_cast<float>(std::pow(10.0, level / 2000.0));
+        withVoice(buffer, [&](Voice& v) { v.gain = gain; });
+    }
+
+private:
+    static bool openOutput() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, mixFrames, nullptr, 0) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+
+    // Same-named buffers (the gun and torpedo pools) share one decoded copy of the file.
+    Mix_Chunk* decoded(const std::string& file) {
+        auto it = sounds_.find(file);
+        if (it != sounds_.end()) return it->second.get();
+        if (!looksLikePlayableWav(file)) return nullptr;
+        Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+        if (!chunk || chunk->alen < static_cast<Uint32>(frameBytes)) return nullptr;
+        return sounds_.emplace(file, std::move(chunk)).first->second.get();
+    }
+
+    template <typename F>
+    void withVoice(int buffer, F&& f) {
+        if (buffer < 0 || buffer >= static_cast<int>(voices_.size())) return;
+        std::lock_guard<std::mutex> hold(lock_);
+        f(*voices_[static_cast<std::size_t>(buffer)]);
+    }
+
+    void close() {
+        if (!open_) return;
+        // Halting the channels drops their effects, so no voice is rendered once it is freed.
+        Mix_HaltChannel(-1);
+        voices_.clear();
+        sounds_.clear();
+        carrier_.reset();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        open_ = false;
+    }
+
+    bool open_ = false;
+    std::mutex lock_;
+    std::vector<Uint8> silence_;
+    Chunk carrier_;
+    std::map<std::string, Chunk> sounds_;
+    std::vector<std::unique_ptr<Voice>> voices_;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> makeMixerSoundDevice() { return std::make_unique<MixerSoundDevice>(); }
+
 }  // namespace sc

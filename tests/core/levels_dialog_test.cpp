@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "audio/LevelsDialog.h"
+#include "audio/SoundBank.h"
+#include "game/Menus.h"
+#include "speech/SpeechWindow.h"
+#include "tests/core/sound_fixtures.h"
+#include "weapons/Commands.h"
+
+namespace sc {
+namespace {
+
+using fakes::FakeMachine;
+using Log = std::vector<std::string>;
+
+// A started game with all eight sounds: buffer ids follow the slots (slot n is buffer n - 1).
+struct DialogFixture : ::testing::Test {
+    FakeMachine m;
+    Game* game = nullptr;
+    void SetUp() override {
+        writeSoundFiles(m);
+        game = &m.start();
+        m.sound.log.clear();
+    }
+};
+
+using LevelsDialogTest = DialogFixture;
+
+TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThatMove) {
+    Game& g = *game;
+    g.g.levels.levelTie = 0;  // a bar already at its level raises no change
+    setVolumeSlider(g, 40);
+    ASSERT_EQ(g.g.levels.levelComputer, 0);
+
+    SetV_Click(g);
+
+    const Log expected{
+        "volume 6 -2000",                                                       // Theme
+        "volume 12 -1000",                                                      // Cantina
+        "volume 0 -1600", "volume 1 -1600", "volume 2 -1600", "volume 3 -1600",  // Guns
+        "volume 11 -1600",                                                      // Phaser
+        "volume 5 -1600", "volume 8 -1600", "volume 9 -1600", "volume 10 -1600", // Torpedo
+        "volume 4 -1600",                                                       // Explosion
+        "volume 13 -1000",                                                      // R2D2
+    };
+    EXPECT_EQ(m.sound.log, expected);
+    EXPECT_EQ(g.g.levels.levelComputer, 100);
+    EXPECT_EQ(g.form2.VScroll[7], 100);
+    EXPECT_EQ(g.tts.VolumeSldr.Value, 100);
+    EXPECT_EQ(m.speech.currentVolume, 100);
+    EXPECT_EQ(g.form2.VScroll[6], 0);
+    EXPECT_EQ(g.g.levels.levelTie, 0);
+}
+
+struct BarCase {
+    int bar;
+    int value;
+    Log sound;  // what reaches the sound device, in order
+    std::int16_t Levels::*level;
+};
+void PrintTo(const BarCase& c, std::ostream* os) { *os << "bar " << c.bar << " to " << c.value; }
+
+class BarChangeTest : public DialogFixture, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(BarChangeTest, AppliesAtOnceAndStoresTheLevel) {
+    const BarCase& c = GetParam();
+    Game& g = *game;
+    SetV_Click(g);
+    m.sound.log.clear();
+    const int speechBefore = m.speech.currentVolume;
+
+    VScroll_Change(g, c.bar, c.value);
+
+    EXPECT_EQ(m.sound.log, c.sound);
+    EXPECT_EQ(g.g.levels.*c.level, c.value);
+    EXPECT_EQ(g.form2.VScroll[c.bar - 1], c.value);
+    if (c.bar == 8) {
+        EXPECT_EQ(g.tts.VolumeSldr.Value, c.value);
+        EXPECT_EQ(m.speech.currentVolume, c.value);
+    } else {
+        EXPECT_EQ(m.speech.currentVolume, speechBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, BarChangeTest,
+    ::testing::Values(
+        BarCase{1, -2500, {"volume 6 -2500"}, &Levels::levelTheme},
+        BarCase{2, -3000, {"volume 12 -3000"}, &Levels::levelCantina},
+        BarCase{3, -4000, {"volume 0 -4000", "volume 1 -4000", "volume 2 -4000", "volume 3 -4000"}, &Levels::levelGuns},
+        BarCase{4, -1, {"volume 11 -1"}, &Levels::levelPhaser},
+        BarCase{5, -250, {"volume 5 -250", "volume 8 -250", "volume 9 -250", "volume 10 -250"}, &Levels::levelTorpedo},
+        BarCase{6, 0, {"volume 4 0"}, &Levels::levelExplosion},
+        BarCase{7, -3999, {"volume 7 -3999"}, &Levels::levelTie},
+        BarCase{8, 35, {}, &Levels::levelComputer},
+        BarCase{9, -1200, {"volume 13 -1200"}, &Levels::levelR2D2}),
+    [](const auto& info) { return "Bar" + std::to_string(info.param.bar); });
+
+TEST_F(LevelsDialogTest, ACantinaChangeSurvivesALaterSetVol) {
+    Game& g = *game;
+    SetV_Click(g);
+    VScroll_Change(g, 2, -3000);
+    SetVol(g);
+    EXPECT_EQ(m.sound.buffers[12].volume, -3000);
+    for (int torpedo : {5, 8, 9, 10}) EXPECT_EQ(m.sound.buffers[static_cast<std::size_t>(torpedo)].volume, -1600);
+    EXPECT_EQ(m.sound.buffers[6].volume, -2000);
+}
+
+TEST_F(LevelsDialogTest, SetVolumesTwiceOpensPausedThenClosesUnpausedWhateverThePauseKeyDid) {
+    Game& g = *game;
+    for (int pausePresses : {0, 1, 2, 3}) {
+        SCOPED_TRACE("pause presses while open: " + std::to_string(pausePresses));
+        g.g.paused = false;
+        MenuClick(g, MenuId::SetV);
+        EXPECT_TRUE(g.form2.Visible);
+        EXPECT_TRUE(g.g.paused);
+        for (int i = 0; i < pausePresses; ++i) MenuClick(g, MenuId::PP);
+        MenuClick(g, MenuId::SetV);
+        EXPECT_FALSE(g.form2.Visible);
+        EXPECT_FALSE(g.form2.loaded);
+        EXPECT_FALSE(g.g.paused);
+    }
+}
+
+TEST_F(LevelsDialogTest, CloseButtonUnpausesAndReopeningStartsFromTheLevels) {
+    Game& g = *game;
+    SetV_Click(g);
+    VScroll_Change(g, 3, -4000);
+    unloadLevelsDialog(g);
+    EXPECT_FALSE(g.g.paused);
+    EXPECT_FALSE(g.form2.Visible);
+
+    m.sound.log.clear();
+    SetV_Click(g);
+    EXPECT_EQ(g.form2.VScroll[2], -4000);
+    // A new dialog's bars start at 0, so the guns are applied again on opening.
+    EXPECT_EQ(std::count(m.sound.log.begin(), m.sound.log.end(), "volume 0 -4000"), 1);
+}
+
+}  // namespace
+}  // namespace sc
