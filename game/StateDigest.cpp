@@ -1,4 +1,4 @@
-#include "tools/headless/Digest.h"
+#include "game/StateDigest.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "game/Game.h"
 
-namespace sc::headless {
+namespace sc {
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string fmt(const char* f, double v) {
 
 }  // namespace
 
-std::string digest(Game& g, double seconds) {
+std::string stateDigest(Game& g, double seconds) {
     Form1& f = g.f;
     std::string out = "t=" + fmt("%.3f", seconds) + " score=\"" + f.Label1.caption + "\" clock=\"" + f.Label2.caption +
                       "\" status=\"" + f.Label5.caption + "\" shields=" + std::to_string(f.shields) +
@@ -56,4 +56,4 @@ std::string digest(Game& g, double seconds) {
     return out;
 }
 
-}  // namespace sc::headless
+}  // namespace sc

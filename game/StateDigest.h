@@ -1,10 +1,9 @@
 #pragma once
+// A description of the game's state: score, clock, shields and every visible picture, plus a hash
+// of the whole window. Replays compare it; end-to-end tests read it from the running game.
 #include <string>
 
 namespace sc {
 struct Game;
-namespace headless {
-// Score, clock, shields and every visible sprite, one line each, plus a hash of the whole window.
-std::string digest(Game& g, double seconds);
-}  // namespace headless
+std::string stateDigest(Game& g, double seconds);
 }  // namespace sc

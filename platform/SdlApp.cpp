@@ -145,6 +145,10 @@ int vbButton(Uint8 sdlButton) {
 
 void SdlApp::handleEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type == SDL_MOUSEMOTION) {
+        pointerX_ = static_cast<float>(e.motion.x);
+        pointerY_ = static_cast<float>(e.motion.y);
+    }
     if (!game_) return;
     Game& g = *game_;
     const ImGuiIO& io = ImGui::GetIO();
@@ -216,6 +220,9 @@ void SdlApp::drawFrame() {
     textures_.upload();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The backend reads a global pointer position that synthetic input (xdotool) leaves stale;
+    // the motion events are always right.
+    if (pointerX_ >= 0) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
     ImGui::NewFrame();
     Game& g = *game_;
     const float ppt = pixelsPerTwip();

@@ -60,6 +60,7 @@ private:
     std::chrono::steady_clock::time_point firstFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;
+    float pointerX_ = -1, pointerY_ = -1;  // pixels, from the latest motion event
     Game* game_ = nullptr;
     ImGuiDialogs* dialogs_ = nullptr;
     TextureCache textures_;

@@ -11,6 +11,7 @@
 #include "audio/adapter/MixerSoundDevice.h"
 #include "game/Game.h"
 #include "game/Random.h"
+#include "game/StateDigest.h"
 #include "game/Startup.h"
 #include "hazards/adapter/SdlJoystickReader.h"
 #include "platform/Assets.h"
@@ -105,6 +106,12 @@ int main() {
             app.run();
         } catch (const sc::ProgramEnded&) {
         }
+        // For the end-to-end tests: what the game looked like when it ended.
+        if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
+            if (FILE* out = std::fopen(path, "w")) {
+                std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
+                std::fclose(out);
+            }
         if (timing)
             std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
                          std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());

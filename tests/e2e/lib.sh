@@ -108,3 +108,9 @@ calm_settings() {
 }
 
 red_max() { convert "$1" -crop "$2x$3+$4+$5" +repage -format "%[fx:int(255*maxima.r)]" info:; }
+
+# Mean x (pixels) of the bright pixels in a rectangle w h x y: where the stars are.
+bright_mean_x() {
+  convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace gray -threshold 60% txt:- |
+    awk -F'[,:]' 'NR>1 && /#FFFFFF|white/ { sum += $1; n++ } END { if (n) printf "%d\n", sum / n; else print -1 }'
+}

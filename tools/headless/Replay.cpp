@@ -8,7 +8,7 @@
 #include "game/ErrorPolicy.h"
 #include "game/InputRouting.h"
 #include "tests/fakes/Fakes.h"
-#include "tools/headless/Digest.h"
+#include "game/StateDigest.h"
 #include "weapons/Commands.h"
 
 namespace sc::headless {
@@ -51,7 +51,7 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
                 in >> until;
                 if (origin + until > m.loop.now) m.loop.runFor(origin + until - m.loop.now);
             } else if (word == "digest") {
-                out << digest(g, m.loop.now - origin);
+                out << stateDigest(g, m.loop.now - origin);
             } else if (word == "at") {
                 double t;
                 std::string what;
