@@ -48,7 +48,8 @@ start_game() {
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"
     sleep 0.1
   done
-  fail "the game window did not appear"
+  cp "$WORK/probe.png" /tmp/spacecombat-e2e-last-probe.png 2>/dev/null || true
+  fail "the game window did not appear (last probe: /tmp/spacecombat-e2e-last-probe.png)"
 }
 
 # Ends the game with a signal and returns its exit status.

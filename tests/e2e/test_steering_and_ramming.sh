@@ -19,21 +19,22 @@ x1=$(bright_mean_x "$after" 1024 420 0 160)
 echo "stars' mean x: $x0 -> $x1"
 [ "$x1" -gt $((x0 + 15)) ] || fail "the stars did not move right when steering left ($x0 -> $x1)"
 
-# Hands off: back to the centre and wait for a fighter to ram (the large hit explosion).
-xdotool mousemove 512 384 key p
-hit=
-for _ in $(seq 120); do
-  shot=$(screenshot watch)
-  fire=$(count_colour "$shot" 1024 600 0 100 "r>0.85 && g>0.45 && g<0.9 && b<0.35")
-  if [ "$fire" -gt 4000 ]; then hit=$shot; break; fi
-  sleep 0.5
-done
-[ -n "$hit" ] || fail "no fighter rammed the ship within a minute"
-cp "$hit" "$WORK/rammed.png"
-sleep 1
+# Hands off, in a fresh game: film the view until a fighter rams the ship (the large hit
+# explosion shows for an eighth of a second, so take frames as fast as the camera allows).
 stop_game TERM || fail "exit status $? after SIGTERM"
+start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
+xdotool mousemove 512 384
+for i in $(seq 80); do import -window root "$WORK/film$i.png"; done
+stop_game TERM || fail "exit status $? after SIGTERM"
+hit=
+for i in $(seq 80); do
+  fire=$(count_colour "$WORK/film$i.png" 1024 600 0 100 "r>0.85 && g>0.45 && g<0.9 && b<0.35")
+  if [ "$fire" -gt 4000 ]; then hit=$i; break; fi
+done
+[ -n "$hit" ] || fail "no fighter rammed the ship on film"
+echo "hit explosion on frame $hit"
 grep -q 'shields=' "$WORK/state.txt" || fail "no state file"
 shields=$(sed -n 's/.*shields=\([-0-9]*\).*/\1/p' "$WORK/state.txt")
-echo "shields after the ram: $shields"
-[ "$shields" -lt 100 ] || fail "the ram cost no shields"
+echo "shields at the end: $shields"
+[ "$shields" -lt 100 ] || fail "the rams cost no shields"
 echo PASS

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The announcer reads the clipboard aloud and empties it; the speech window opens from the menu,
+# closes with "CLOSE", and quitting leaves VIC.INI with its sixteen lines.
+source "$(dirname "$0")/lib.sh"
+start_display
+calm_settings
+start_game SPACECOMBAT_SEED=5
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# Copied text is taken within a second, spoken, and the clipboard is emptied when speech ends.
+echo -n "hello from the clipboard" | xclip -selection clipboard
+copied=$(date +%s.%N)
+for _ in $(seq 60); do
+  [ -z "$(clipboard)" ] && break
+  sleep 0.1
+done
+[ -z "$(clipboard)" ] || fail "the clipboard still holds '$(clipboard)' after six seconds"
+took=$(awk -v a="$copied" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+echo "clipboard spoken and emptied after ${took}s"
+# Saying it takes over a second; a clipboard emptied sooner was dropped, not spoken.
+awk -v t="$took" 'BEGIN { exit !(t >= 1.1) }' || fail "the clipboard was emptied after ${took}s, too soon to have been spoken"
+
+# "TTS Setup" pauses the game and shows the window, centred, with its "CLOSE" button.
+xdotool mousemove 283 10 click 1; sleep 0.7
+shot=$(screenshot tts)
+cp "$shot" /tmp/e2e_speech_window.png 2>/dev/null || true
+title=$(pixel "$shot" 400 212); set -- $title
+[ "$3" -gt 90 ] && [ "$3" -gt "$1" ] || fail "no window caption at the top of the speech window ($title)"
+close_text=$(bright_pixels "$shot" 140 45 585 510)
+[ "$close_text" -gt 150 ] || fail "no CLOSE caption ($close_text bright pixels)"
+
+# "CLOSE" hides it again.
+xdotool mousemove 655 532 click 1; sleep 0.5
+shot=$(screenshot closed)
+[ "$(bright_pixels "$shot" 140 45 585 510)" -lt 40 ] || fail "the speech window is still shown after CLOSE"
+
+stop_game TERM || fail "exit status $? after SIGTERM"
+[ -f "$RUN/VIC.INI" ] || fail "no VIC.INI after quitting"
+[ "$(wc -l < "$RUN/VIC.INI")" -eq 16 ] || fail "VIC.INI has $(wc -l < "$RUN/VIC.INI") lines, not 16"
+[ "$(grep -c $'\r$' "$RUN/VIC.INI")" -eq 16 ] || fail "VIC.INI lines do not end in CR LF"
+[ "$(sed -n 2p "$RUN/VIC.INI" | tr -d '\r')" = "FORMATCB= 18" ] || fail "line 2 is not the default format"
+[ "$(sed -n 8p "$RUN/VIC.INI" | tr -d '\r')" = "EXECUTING=Executing" ] || fail "line 8 is not the execution phrase"
+[ ! -e "$RUN/ALLTMP" ] || fail "the temporary ALLTMP was left behind"
+echo "PASS"
