@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -165,8 +166,11 @@ void SdlApp::handleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN: {
-            if (io.WantCaptureMouse) break;
             const bool move = e.type == SDL_MOUSEMOTION;
+            // ImGui learns where the pointer is only at its next frame: a click that arrives with
+            // the move onto a menu would otherwise reach the game too.
+            if (io.WantCaptureMouse || overImGuiWindow(move ? e.motion.x : e.button.x, move ? e.motion.y : e.button.y))
+                break;
             const float x = (move ? e.motion.x : e.button.x) / ppt;
             const float y = (move ? e.motion.y : e.button.y) / ppt;
             if (move) routeMouseMove(g, x, y, vbButtons(e.motion.state), vbShift());
@@ -175,6 +179,12 @@ void SdlApp::handleEvent(const SDL_Event& e) {
         }
         default: break;
     }
+}
+
+bool SdlApp::overImGuiWindow(float x, float y) const {
+    for (const Rect& r : imguiWindows_)
+        if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1) return true;
+    return false;
 }
 
 void SdlApp::pumpInput() {
@@ -232,6 +242,9 @@ void SdlApp::drawFrame() {
     runHandler([&] { drawSpeechWindow(g, ppt); });
     if (dialogs_) dialogs_->draw(ppt);
     ImGui::Render();
+    imguiWindows_.clear();
+    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+        if (w->Active && !w->Hidden && !w->IsFallbackWindow) imguiWindows_.push_back({w->Pos.x, w->Pos.y, w->Pos.x + w->Size.x, w->Pos.y + w->Size.y});
     glViewport(0, 0, displayW_, displayH_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -61,6 +61,11 @@ private:
     bool inFrame_ = false;
     bool wasActive_ = false;
     float pointerX_ = -1, pointerY_ = -1;  // pixels, from the latest motion event
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Rect> imguiWindows_;  // where menus and dialogs were drawn last frame
+    bool overImGuiWindow(float x, float y) const;
     Game* game_ = nullptr;
     ImGuiDialogs* dialogs_ = nullptr;
     TextureCache textures_;
