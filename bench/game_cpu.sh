@@ -12,7 +12,7 @@ cd "$work"
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
   SPACECOMBAT_TIMING=1 SDL_AUDIODRIVER=dummy /usr/bin/time -f 'cpu=%P user=%U sys=%S maxrss_kb=%M' '$build/spacecombat' 2> '$work/err' &
   sleep $seconds
-  pkill -TERM -f '$build/spacecombat'
+  pkill -TERM -x spacecombat
   wait
 "
 grep -E 'first frame|pictures ready|game loaded|cpu=' "$work/err"

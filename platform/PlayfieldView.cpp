@@ -62,7 +62,7 @@ void drawButton(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s, const Label
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float ppt) {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    dl->AddRectFilled(ImVec2(0, 0), display, IM_COL32(0, 0, 0, 255));
+    // Space is the frame's clear colour; filling it again would cost a full-screen pass.
     for (const Sprite* s : drawOrder(g.f)) {
         if (!s->Visible) continue;
         if (s->kind == SpriteKind::Line) {
