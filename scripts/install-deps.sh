@@ -7,7 +7,7 @@ packages=(
   librsvg2-dev libcairo2-dev libespeak-ng-dev espeak-ng-data
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  xvfb xdotool xclip imagemagick x11-utils time
+  xvfb xdotool xclip imagemagick x11-utils time bc
 )
 missing=()
 for p in "${packages[@]}"; do
