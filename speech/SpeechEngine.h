@@ -10,8 +10,9 @@ enum SpeakFlags : int { SpeakAsync = 1, SpeakPurge = 2, SpeakMarkup = 8 };
 
 struct SpeechEvents {
     std::function<void()> streamStart;
-    std::function<void(int position, int length)> word;  // 0-based, in the text as passed
-    std::function<void()> streamEnd;
+    // 0-based byte offset and byte length of the word in the UTF-8 text as passed (tags included).
+    std::function<void(int position, int length)> word;
+    std::function<void()> streamEnd;  // also for text that was purged after it had started
     std::function<void(int voiceIndex)> voiceChange;
 };
 
@@ -29,7 +30,11 @@ struct SpeechEngine {
     virtual std::vector<std::string> audioOutputs() = 0;
     virtual void setAudioOutput(int index) = 0;
     virtual void setFormat(int formatNumber) = 0;  // 4..39
+    // Without SpeakAsync the call returns once the text has been heard. A request the engine
+    // cannot take throws std::runtime_error.
     virtual void speak(const std::string& text, int flags) = 0;
+    // Stop speaking and send no more notifications (the speech window unloads).
+    virtual void release() {}
 };
 
 }  // namespace sc

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "speech/DebugForm.h"
+
 namespace sc {
 
 struct ComboBox {
@@ -10,6 +12,7 @@ struct ComboBox {
     int ListIndex = -1;
     std::string Text;
     bool Enabled = true;
+    std::vector<int> itemData;  // parallel to items where the list carries numbers
 };
 
 struct Slider {
@@ -17,21 +20,45 @@ struct Slider {
     int Value = 0;
 };
 
+// Window sizes in twips: the word-list editor shows between the two widths.
+inline constexpr int ttsWidthClosed = 8220;
+inline constexpr int ttsWidthEditor = 14154;
+inline constexpr int ttsHeight = 5460;
+
+enum class TTSFocus { None, MainTxtBox };
+
 struct TTSSetup {
     bool loaded = false;
     bool Visible = false;
+    int Left = 0, Top = 0;  // twips on the screen
+    int Width = ttsWidthClosed, Height = ttsHeight;
 
     std::string SPKBX;       // the hand-off slot: one phrase waiting to be spoken
     std::string MainTxtBox;  // text being spoken or last spoken
+    // Selection in MainTxtBox, byte offsets into its UTF-8 text: the word being spoken.
+    int SelStart = 0, SelLength = 0;
     bool speaking = false;
     bool SpeakBtnEnabled = true;
     bool StopBtnEnabled = false;
+    bool menuFileOpenTextEnabled = true;
+    // Neither box is shown and nothing changes them: monitoring and clearing are always on.
+    bool ChkClipboard = true;
+    bool ClearIt = true;
+    // Where the keyboard focus should go next; the view applies it and sets None.
+    TTSFocus focus = TTSFocus::None;
 
     ComboBox VoiceCB;
     Slider RateSldr{-10, 10, 0};
     Slider VolumeSldr{0, 100, 100};
     ComboBox FormatCB;
     ComboBox AudioOutputCB;
+
+    // Word-replacement list: KEY=VALUE entries joined by "|", upper case; empty every run.
+    std::string wordList;
+    std::string TalkBox;  // the list editor, one entry per CR LF line
+
+    // The hidden recognition window, created only while VIC.INI is written at shutdown.
+    DebugForm debugForm;
 };
 
 }  // namespace sc

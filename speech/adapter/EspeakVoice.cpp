@@ -1,5 +1,504 @@
 #include "speech/adapter/EspeakVoice.h"
 
+#include <SDL.h>
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
 namespace sc {
-std::unique_ptr<SpeechEngine> makeEspeakVoice(PostToUiThread) { return nullptr; }
+
+int espeakWordsPerMinute(int rate) {
+    rate = std::clamp(rate, -10, 10);
+    return static_cast<int>(std::lround(espeakRATE_NORMAL * std::pow(2.0, rate / 10.0)));
+}
+
+namespace {
+
+constexpr int sourceRate = 22050;  // espeak renders 16-bit mono at this rate
+
+struct Format {
+    int rate = sourceRate, bits = 16, channels = 1;
+    int frameBytes() const { return bits / 8 * channels; }
+    SDL_AudioFormat sdl() const { return bits == 8 ? AUDIO_U8 : AUDIO_S16SYS; }
+    bool operator==(const Format&) const = default;
+};
+
+// Format numbers 4..39: nine rates, each 8-bit mono, 8-bit stereo, 16-bit mono, 16-bit stereo.
+Format formatFromNumber(int number) {
+    static const int rates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+    const int index = number - 4;
+    if (index < 0 || index >= 36) throw std::runtime_error("no such audio format");
+    const int layout = index % 4;
+    return Format{rates[index / 4], layout < 2 ? 8 : 16, layout % 2 == 0 ? 1 : 2};
+}
+
+struct Mark {
+    std::size_t offset;  // bytes into the utterance's audio
+    int position, length;
+};
+
+// One spoken text on its way from the synthesiser to the device.
+struct Utterance {
+    std::uint64_t generation = 0;
+    std::vector<std::uint8_t> pcm;  // device format
+    std::size_t played = 0;
+    std::deque<Mark> marks;
+    bool synthDone = false, started = false, finished = false;
+};
+
+struct Job {
+    std::string text;
+    int flags = 0;
+    std::shared_ptr<Utterance> utterance;
+};
+
+struct Sink {
+    SpeechEvents events;
+};
+
+class Voice;
+
+struct Synthesis {
+    Voice* voice;
+    Utterance* utterance;
+    std::uint64_t generation;
+    Format format;
+    SDL_AudioStream* converter;
+    std::vector<std::size_t> charStart;  // byte offset of each character, plus the end
+};
+
+thread_local Synthesis* currentSynthesis = nullptr;
+
+int synthCallback(short* wav, int samples, espeak_EVENT* events);
+
+// espeak is set up once per process and never terminated: terminating and initialising it again
+// hangs in its own queue thread.
+bool initialiseEspeak() {
+    static const bool ready =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 50, nullptr, espeakINITIALIZE_DONT_EXIT) == sourceRate;
+    return ready;
+}
+void audioCallback(void* self, Uint8* stream, int len);
+
+class Voice : public EspeakVoice {
+public:
+    explicit Voice(PostToUiThread post) : post_(std::move(post)), sink_(std::make_shared<Sink>()), weakSink_(sink_) {
+        available_ = initialiseEspeak();
+        if (available_) {
+            espeak_SetSynthCallback(&synthCallback);
+            listVoices();
+            espeak_SetVoiceByName("en");
+            espeak_SetParameter(espeakRATE, espeakWordsPerMinute(0), 0);
+        }
+        audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        listOutputs();
+        worker_ = std::thread([this] { work(); });
+    }
+
+    ~Voice() override {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            dropAllLocked(false);
+        }
+        changed_.notify_all();
+        worker_.join();
+        closeDevice();
+        if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool available() override { return available_; }
+    void setEvents(SpeechEvents events) override { sink_->events = std::move(events); }
+    std::vector<std::string> voices() override { return names_; }
+
+    void setVoice(int index) override {
+        if (index < 0 || index >= static_cast<int>(names_.size())) throw std::runtime_error("no such voice");
+        voice_ = index;
+        postEvent([index](const SpeechEvents& e) {
+            if (e.voiceChange) e.voiceChange(index);
+        });
+    }
+
+    int rate() override { return rate_; }
+    void setRate(int rate) override { rate_ = std::clamp(rate, -10, 10); }
+    int volume() override { return volume_; }
+    void setVolume(int volume) override { volume_ = std::clamp(volume, 0, 100); }
+    std::vector<std::string> audioOutputs() override { return outputs_; }
+
+    void setAudioOutput(int index) override {
+        if (index < 0 || index >= static_cast<int>(outputs_.size())) throw std::runtime_error("no such audio output");
+        output_ = index;
+        reopen(format_);
+    }
+
+    void setFormat(int number) override {
+        const Format f = formatFromNumber(number);
+        if (f == format_ && deviceOpen()) return;
+        reopen(f);
+    }
+
+    void speak(const std::string& text, int flags) override {
+        if (!available_) throw std::runtime_error("no speech synthesiser");
+        if (!deviceOpen()) reopen(format_);
+        auto utterance = std::make_shared<Utterance>();
+        std::unique_lock lock(mutex_);
+        if (flags & SpeakPurge) dropAllLocked(true);
+        utterance->generation = generation_;
+        jobs_.push_back(Job{text, flags, utterance});
+        changed_.notify_all();
+        if (flags & SpeakAsync) return;
+        // Without the asynchronous flag the caller waits until the text has been heard; a device
+        // that stops taking audio for two seconds ends the wait.
+        std::size_t lastPlayed = 0;
+        auto lastProgress = std::chrono::steady_clock::now();
+        while (!utterance->finished && !stop_) {
+            changed_.wait_for(lock, std::chrono::milliseconds(100));
+            if (utterance->played != lastPlayed || !utterance->synthDone) {
+                lastPlayed = utterance->played;
+                lastProgress = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - lastProgress > std::chrono::seconds(2)) {
+                break;
+            }
+        }
+    }
+
+    void release() override {
+        std::lock_guard lock(mutex_);
+        dropAllLocked(true);
+    }
+
+    DeviceFormat deviceFormat() override {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        return DeviceFormat{format_.rate, format_.bits, format_.channels, device_ != 0, driver ? driver : ""};
+    }
+
+    void setPlaybackTap(Tap tap) override {
+        std::lock_guard lock(mutex_);
+        tap_ = std::move(tap);
+    }
+
+    double lastSynthesisSeconds() override { return lastSynthesis_; }
+
+    // Synthesiser thread: audio and word positions arrive in chunks.
+    int synthesised(Synthesis& s, const short* wav, int samples, const espeak_EVENT* events) {
+        if (generation_ != s.generation) return 1;  // purged: stop rendering
+        std::vector<Mark> marks;
+        for (const espeak_EVENT* e = events; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
+            if (e->type != espeakEVENT_WORD || e->length <= 0 || e->text_position <= 0) continue;
+            const std::size_t chars = s.charStart.size() - 1;
+            const std::size_t first = std::min<std::size_t>(static_cast<std::size_t>(e->text_position - 1), chars);
+            const std::size_t last = std::min<std::size_t>(first + static_cast<std::size_t>(e->length), chars);
+            if (first == last) continue;
+            const long long sourceSample = static_cast<long long>(e->audio_position) * sourceRate / 1000;
+            const std::size_t offset =
+                static_cast<std::size_t>(sourceSample * s.format.rate / sourceRate) * static_cast<std::size_t>(s.format.frameBytes());
+            marks.push_back(Mark{offset, static_cast<int>(s.charStart[first]),
+                                 static_cast<int>(s.charStart[last] - s.charStart[first])});
+        }
+        if (wav && samples > 0) SDL_AudioStreamPut(s.converter, wav, samples * static_cast<int>(sizeof(short)));
+        std::vector<std::uint8_t> converted = drain(s.converter);
+        std::lock_guard lock(mutex_);
+        if (generation_ != s.generation) return 1;
+        s.utterance->pcm.insert(s.utterance->pcm.end(), converted.begin(), converted.end());
+        for (const Mark& m : marks) s.utterance->marks.push_back(m);
+        return 0;
+    }
+
+    // Audio thread (or the pacing clock): hand the device its next block.
+    void fill(Uint8* out, std::size_t len) {
+        std::lock_guard lock(mutex_);
+        const Format f = format_;
+        std::size_t done = 0;
+        while (done < len && !playing_.empty()) {
+            Utterance& u = *playing_.front();
+            const std::size_t available = u.pcm.size() - u.played;
+            if (available == 0 && !u.synthDone) break;  // the synthesiser is behind: silence for now
+            if (!u.started) {
+                u.started = true;
+                postEvent([](const SpeechEvents& e) {
+                    if (e.streamStart) e.streamStart();
+                });
+            }
+            const std::size_t n = std::min(available, len - done);
+            copyWithVolume(out + done, u.pcm.data() + u.played, n, f, volume_);
+            u.played += n;
+            done += n;
+            while (!u.marks.empty() && u.marks.front().offset <= u.played) postWordLocked(u);
+            if (u.played == u.pcm.size() && u.synthDone) {
+                while (!u.marks.empty()) postWordLocked(u);
+                finishLocked(u);
+                playing_.pop_front();
+            }
+        }
+        std::memset(out + done, f.bits == 8 ? 0x80 : 0, len - done);
+        if (tap_) tap_(out, len, done);
+    }
+
+private:
+    void listVoices() {
+        const espeak_VOICE** list = espeak_ListVoices(nullptr);
+        for (int i = 0; list && list[i]; ++i) {
+            if (!list[i]->name || !list[i]->identifier) continue;
+            std::string name = list[i]->name;
+            std::replace(name.begin(), name.end(), '_', ' ');
+            names_.push_back(name);
+            identifiers_.push_back(list[i]->identifier);
+        }
+    }
+
+    void listOutputs() {
+        if (!audioInit_) return;
+        const int n = SDL_GetNumAudioDevices(0);
+        for (int i = 0; i < n; ++i)
+            if (const char* name = SDL_GetAudioDeviceName(i, 0)) outputs_.push_back(name);
+    }
+
+    static std::vector<std::uint8_t> drain(SDL_AudioStream* converter) {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(converter))));
+        if (!bytes.empty()) {
+            const int got = SDL_AudioStreamGet(converter, bytes.data(), static_cast<int>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(std::max(0, got)));
+        }
+        return bytes;
+    }
+
+    void postEvent(std::function<void(const SpeechEvents&)> deliver) {
+        post_([sink = weakSink_, deliver = std::move(deliver)] {
+            if (auto s = sink.lock()) deliver(s->events);
+        });
+    }
+
+    void postWordLocked(Utterance& u) {
+        const Mark m = u.marks.front();
+        u.marks.pop_front();
+        postEvent([m](const SpeechEvents& e) {
+            if (e.word) e.word(m.position, m.length);
+        });
+    }
+
+    void finishLocked(Utterance& u) {
+        u.finished = true;
+        postEvent([](const SpeechEvents& e) {
+            if (e.streamEnd) e.streamEnd();
+        });
+        changed_.notify_all();
+    }
+
+    // Purge: what is said and queued is dropped; text already heard still gets its end.
+    void dropAllLocked(bool notify) {
+        ++generation_;
+        for (auto& u : playing_) {
+            if (u->started && notify) {
+                finishLocked(*u);
+            } else {
+                u->finished = true;
+            }
+        }
+        playing_.clear();
+        for (Job& j : jobs_) j.utterance->finished = true;
+        jobs_.clear();
+        changed_.notify_all();
+    }
+
+    static void copyWithVolume(Uint8* out, const std::uint8_t* in, std::size_t n, const Format& f, int volume) {
+        if (volume >= 100) {
+            std::memcpy(out, in, n);
+        } else if (f.bits == 8) {
+            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<Uint8>(128 + (in[i] - 128) * volume / 100);
+        } else {
+            for (std::size_t i = 0; i + 1 < n; i += 2) {
+                Sint16 s;
+                std::memcpy(&s, in + i, 2);
+                s = static_cast<Sint16>(s * volume / 100);
+                std::memcpy(out + i, &s, 2);
+            }
+        }
+    }
+
+    void work() {
+        int appliedVoice = -1, appliedRate = 0;
+        for (;;) {
+            Job job;
+            Format format;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+                if (stop_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+                format = format_;
+                playing_.push_back(job.utterance);
+            }
+            if (voice_ != appliedVoice && voice_ >= 0) {
+                appliedVoice = voice_;
+                espeak_SetVoiceByName(identifiers_[static_cast<std::size_t>(appliedVoice)].c_str());
+                appliedRate = 999;  // a new voice brings its own rate
+            }
+            if (rate_ != appliedRate) {
+                appliedRate = rate_;
+                espeak_SetParameter(espeakRATE, espeakWordsPerMinute(appliedRate), 0);
+            }
+            render(job, format);
+        }
+    }
+
+    void render(Job& job, const Format& format) {
+        SDL_AudioStream* converter =
+            SDL_NewAudioStream(AUDIO_S16SYS, 1, sourceRate, format.sdl(), static_cast<Uint8>(format.channels), format.rate);
+        Synthesis s{this, job.utterance.get(), job.utterance->generation, format, converter, {}};
+        for (std::size_t i = 0; i < job.text.size(); ++i)
+            if ((static_cast<unsigned char>(job.text[i]) & 0xC0) != 0x80) s.charStart.push_back(i);
+        s.charStart.push_back(job.text.size());
+        const auto begin = std::chrono::steady_clock::now();
+        if (converter) {
+            currentSynthesis = &s;
+            unsigned int id = 0;
+            const unsigned flags = espeakCHARS_UTF8 | ((job.flags & SpeakMarkup) ? espeakSSML : 0u);
+            espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, flags, &id, nullptr);
+            currentSynthesis = nullptr;
+            SDL_AudioStreamFlush(converter);
+        }
+        lastSynthesis_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        std::vector<std::uint8_t> rest = converter ? drain(converter) : std::vector<std::uint8_t>{};
+        if (converter) SDL_FreeAudioStream(converter);
+        std::lock_guard lock(mutex_);
+        if (generation_ == s.generation) job.utterance->pcm.insert(job.utterance->pcm.end(), rest.begin(), rest.end());
+        job.utterance->synthDone = true;
+        changed_.notify_all();
+    }
+
+    bool deviceOpen() const { return device_ != 0 || pacerRunning_; }
+
+    // A new output or format: what is queued was rendered for the old one and is dropped.
+    void reopen(const Format& f) {
+        closeDevice();
+        {
+            std::lock_guard lock(mutex_);
+            dropAllLocked(true);
+            format_ = f;
+        }
+        openDevice();
+    }
+
+    void openDevice() {
+        if (!audioInit_) audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (audioInit_) {
+            device_ = openSdl();
+            const char* driver = SDL_GetCurrentAudioDriver();
+            if (!device_ && driver && std::strcmp(driver, "dummy") != 0) {
+                // No usable device: the dummy driver still takes audio in real time, so speech
+                // keeps its timing and notifications. It only switches if no one else holds audio.
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+                audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+                SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+                if (audioInit_) device_ = openSdl(true);
+            }
+        }
+        if (device_) {
+            SDL_PauseAudioDevice(device_, 0);
+        } else {
+            startPacer();
+        }
+    }
+
+    SDL_AudioDeviceID openSdl(bool defaultDevice = false) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = format_.rate;
+        want.format = format_.sdl();
+        want.channels = static_cast<Uint8>(format_.channels);
+        want.samples = static_cast<Uint16>(format_.rate >= 22050 ? 512 : 256);  // about 20 ms
+        want.callback = &audioCallback;
+        want.userdata = this;
+        const char* name = nullptr;
+        if (!defaultDevice && output_ >= 0 && output_ < static_cast<int>(outputs_.size()))
+            name = outputs_[static_cast<std::size_t>(output_)].c_str();
+        // No allowed changes: SDL converts to whatever the hardware wants, the format stays ours.
+        return SDL_OpenAudioDevice(name, 0, &want, &have, 0);
+    }
+
+    void closeDevice() {
+        if (device_) {
+            SDL_CloseAudioDevice(device_);  // waits for the callback to return
+            device_ = 0;
+        }
+        if (pacerRunning_) {
+            pacerStop_ = true;
+            pacer_.join();
+            pacerRunning_ = false;
+        }
+    }
+
+    // Without any device, a clock takes the audio at the rate a device would.
+    void startPacer() {
+        pacerStop_ = false;
+        pacerRunning_ = true;
+        pacer_ = std::thread([this] {
+            const Format f = format_;
+            const auto begin = std::chrono::steady_clock::now();
+            std::size_t frames = 0;
+            std::vector<Uint8> block;
+            while (!pacerStop_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+                const auto due = static_cast<std::size_t>(elapsed * f.rate);
+                if (due <= frames) continue;
+                block.resize((due - frames) * static_cast<std::size_t>(f.frameBytes()));
+                fill(block.data(), block.size());
+                frames = due;
+            }
+        });
+    }
+
+    PostToUiThread post_;
+    std::shared_ptr<Sink> sink_;
+    std::weak_ptr<Sink> weakSink_;
+    bool available_ = false;
+    bool audioInit_ = false;
+    std::vector<std::string> names_, identifiers_;
+    std::vector<std::string> outputs_;
+    int output_ = -1;  // the default device until one is chosen
+    SDL_AudioDeviceID device_ = 0;
+    std::thread pacer_;
+    std::atomic<bool> pacerStop_{false};
+    bool pacerRunning_ = false;
+
+    std::mutex mutex_;  // guards everything below that the threads share
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;
+    std::deque<std::shared_ptr<Utterance>> playing_;
+    Format format_;
+    bool stop_ = false;
+    Tap tap_;
+
+    std::atomic<std::uint64_t> generation_{0};
+    std::atomic<int> rate_{0}, volume_{100}, voice_{-1};
+    std::atomic<double> lastSynthesis_{0};
+    std::thread worker_;
+};
+
+int synthCallback(short* wav, int samples, espeak_EVENT* events) {
+    Synthesis* s = currentSynthesis;
+    if (!s) return 1;
+    return s->voice->synthesised(*s, wav, samples, events);
+}
+
+void audioCallback(void* self, Uint8* stream, int len) {
+    static_cast<Voice*>(self)->fill(stream, static_cast<std::size_t>(len));
+}
+
+}  // namespace
+
+std::unique_ptr<SpeechEngine> makeEspeakVoice(PostToUiThread post) { return std::make_unique<Voice>(std::move(post)); }
+
 }  // namespace sc

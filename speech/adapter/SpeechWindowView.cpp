@@ -1,5 +1,247 @@
+// The "Text To Speech" window drawn with ImGui from the core's TTSSetup state.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "game/ErrorPolicy.h"
+#include "game/Game.h"
 #include "platform/Views.h"
+#include "speech/SpeechWindow.h"
+#include "speech/SpeechWindowCommands.h"
+#include "speech/WordList.h"
 
 namespace sc {
-void drawSpeechWindow(Game&, float) {}
+
+namespace {
+
+// Layout of the editor panel, right of the normal area (twips).
+constexpr float editorLeft = 8340, editorTop = 360, editorWidth = 3120, editorHeight = 4335;
+constexpr float editorButtonLeft = 11640, editorButtonWidth = 2340, editorButtonHeight = 375;
+// The window's height counts its caption, menu bar and borders; this much of it is the client area.
+constexpr float captionMenuAndBorders = 735;
+
+struct Layout {
+    float s;  // pixels per twip
+    ImVec2 origin;
+    void at(float left, float top) const { ImGui::SetCursorPos(ImVec2(origin.x + left * s, origin.y + top * s)); }
+    ImVec2 size(float w, float h) const { return ImVec2(w * s, h * s); }
+};
+
+bool button(const Layout& l, const char* caption, float left, float top, float w, float h, bool enabled = true) {
+    l.at(left, top);
+    ImGui::BeginDisabled(!enabled);
+    const bool pressed = ImGui::Button(caption, l.size(w, h));
+    ImGui::EndDisabled();
+    return pressed;
+}
+
+void label(const Layout& l, const char* caption, float left, float top) {
+    l.at(left, top);
+    ImGui::TextUnformatted(caption);
+}
+
+// A drop-down list; returns the chosen position or -1.
+int dropDown(const Layout& l, const char* id, const ComboBox& cb, float left, float top, float w) {
+    l.at(left, top);
+    ImGui::SetNextItemWidth(w * l.s);
+    int chosen = -1;
+    ImGui::BeginDisabled(!cb.Enabled);
+    if (ImGui::BeginCombo(id, cb.Text.c_str())) {
+        for (int i = 0; i < static_cast<int>(cb.items.size()); ++i) {
+            ImGui::PushID(i);
+            if (ImGui::Selectable(cb.items[static_cast<std::size_t>(i)].c_str(), i == cb.ListIndex)) chosen = i;
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::EndDisabled();
+    return chosen;
+}
+
+// The bold face the platform loaded for large captions, if any.
+ImFont* boldFont() {
+    for (ImFont* f : ImGui::GetIO().Fonts->Fonts)
+        if (f->ConfigData && std::strstr(f->ConfigData->Name, "Bold")) return f;
+    return nullptr;
+}
+
+// While the voice speaks, the box shows its text wrapped with the spoken word highlighted and
+// kept in view; a text box only shows its selection while it has the focus.
+void drawSpokenText(const Layout& l, TTSSetup& t) {
+    l.at(1920, 60);
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetColorU32(ImGuiCol_FrameBg));
+    ImGui::BeginChild("##MainTxtBoxSpoken", l.size(4335, 2175), true);
+    ImFont* font = ImGui::GetFont();
+    const float fontSize = ImGui::GetFontSize();
+    const float wrapWidth = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+    const float lineHeight = ImGui::GetTextLineHeight();
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    const char* text = t.MainTxtBox.c_str();
+    const char* end = text + t.MainTxtBox.size();
+    const int selStart = std::clamp(t.SelStart, 0, static_cast<int>(t.MainTxtBox.size()));
+    const char* selBegin = text + selStart;
+    const char* selEnd = text + std::clamp(selStart + t.SelLength, selStart, static_cast<int>(t.MainTxtBox.size()));
+    const ImU32 ink = ImGui::GetColorU32(ImGuiCol_Text), mark = ImGui::GetColorU32(ImGuiCol_TextSelectedBg);
+    const float visibleBottom = ImGui::GetScrollY() + ImGui::GetWindowHeight();
+    float y = 0, markY = -1;
+    const char* s = text;
+    while (s < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(end - s)));
+        if (!lineEnd) lineEnd = end;
+        const char* wrap = font->CalcWordWrapPositionA(fontSize / font->FontSize, s, lineEnd, wrapWidth);
+        if (wrap <= s) wrap = std::min(lineEnd, s + 1);
+        if (selEnd > selBegin && selBegin < wrap && selEnd > s) {
+            const char* a = std::max(selBegin, s);
+            const char* b = std::min(selEnd, wrap);
+            const float x0 = font->CalcTextSizeA(fontSize, FLT_MAX, 0, s, a).x;
+            const float x1 = font->CalcTextSizeA(fontSize, FLT_MAX, 0, s, b).x;
+            draw->AddRectFilled(ImVec2(pos.x + x0, pos.y + y), ImVec2(pos.x + x1, pos.y + y + lineHeight), mark);
+            if (markY < 0) markY = y;
+        }
+        draw->AddText(font, fontSize, ImVec2(pos.x, pos.y + y), ink, s, wrap);
+        y += lineHeight;
+        s = wrap;
+        while (s < lineEnd && *s == ' ') ++s;  // a wrapped line does not start with blanks
+        if (s == lineEnd && lineEnd < end) ++s;
+        // Past what is visible and past the spoken word: estimate the rest instead of laying it out.
+        if (y > visibleBottom && (selEnd <= selBegin || selBegin < s) && s < end) {
+            y += y * static_cast<float>(end - s) / static_cast<float>(s - text);
+            break;
+        }
+    }
+    ImGui::Dummy(ImVec2(wrapWidth, y));
+    if (markY >= 0 && (markY < ImGui::GetScrollY() || markY + lineHeight > visibleBottom)) ImGui::SetScrollY(markY);
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+}
+
+void drawMenus(Game& g) {
+    if (!ImGui::BeginMenuBar()) return;
+    if (ImGui::BeginMenu("File")) {
+        if (ImGui::MenuItem("Open Text File", nullptr, false, g.tts.menuFileOpenTextEnabled))
+            runHandler([&] { openTextFileMenu(g); });
+        if (ImGui::MenuItem("Close")) runHandler([&] { closeMenu(g); });
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu("Help")) {
+        if (ImGui::MenuItem("About")) runHandler([&] { aboutMenu(g); });
+        ImGui::EndMenu();
+    }
+    if (ImGui::MenuItem("Edit List")) runHandler([&] { editListMenu(g); });
+    ImGui::EndMenuBar();
+}
+
+void drawEditor(const Layout& l, Game& g) {
+    TTSSetup& t = g.tts;
+    label(l, "Edit Word replacement List. I.E. RD = Road", editorLeft, 60);
+    l.at(editorLeft, editorTop);
+    ImGui::InputTextMultiline("##TalkBox", &t.TalkBox, l.size(editorWidth, editorHeight));
+    const struct {
+        const char* caption;
+        void (*command)(Game&);
+    } buttons[] = {{"Test Last Word in List", &testLastWordInList},
+                   {"Sort List", &sortWordList},
+                   {"No Save", &discardWordListEdits},
+                   {"Save", &saveWordList}};
+    float top = editorTop;
+    for (const auto& b : buttons) {
+        if (button(l, b.caption, editorButtonLeft, top, editorButtonWidth, editorButtonHeight)) runHandler([&] { b.command(g); });
+        top += 480;
+    }
+}
+
+}  // namespace
+
+void drawSpeechWindow(Game& g, float pixelsPerTwip) {
+    TTSSetup& t = g.tts;
+    if (!t.loaded || !t.Visible) return;
+    const float s = pixelsPerTwip;
+    // The editor widens the window to the right; keep all of it on the screen.
+    const float left = std::max(0.0f, std::min(static_cast<float>(t.Left), g.ScreenW - static_cast<float>(t.Width)));
+    ImGui::SetNextWindowPos(ImVec2(left * s, static_cast<float>(t.Top) * s), ImGuiCond_Always);
+    // ImGui's caption and menu bar follow its font, not twips: the client area keeps the layout's size.
+    const float client = (static_cast<float>(t.Height) - captionMenuAndBorders) * s;
+    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(t.Width) * s, client + 2 * ImGui::GetFrameHeight()), ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(1);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    bool open = true;  // the close box is there, but closing by the player is refused
+    const bool shown = ImGui::Begin("Text To Speech", &open,
+                                    ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar();
+    if (!shown) {
+        ImGui::End();
+        return;
+    }
+    drawMenus(g);
+    const Layout l{s, ImGui::GetCursorStartPos()};
+
+    // VisemePicture: an empty picture area.
+    l.at(120, 60);
+    const ImVec2 picture = ImGui::GetCursorScreenPos();
+    ImGui::GetWindowDrawList()->AddRect(picture, ImVec2(picture.x + 1700 * s, picture.y + 2175 * s),
+                                        ImGui::GetColorU32(ImGuiCol_Border));
+
+    if (t.speaking && !t.MainTxtBox.empty()) {
+        drawSpokenText(l, t);
+    } else {
+        l.at(1920, 60);
+        if (t.focus == TTSFocus::MainTxtBox) ImGui::SetKeyboardFocusHere();
+        ImGui::InputTextMultiline("##MainTxtBox", &t.MainTxtBox, l.size(4335, 2175));
+    }
+    if (t.focus == TTSFocus::MainTxtBox) t.focus = TTSFocus::None;
+
+    if (button(l, "Speak", 6480, 60, 1485, 350, t.SpeakBtnEnabled)) runHandler([&] { speakButton(g); });
+    if (button(l, "Stop", 6480, 500, 1485, 350, t.StopBtnEnabled)) runHandler([&] { stopButton(g); });
+    if (button(l, "Play Clipboard", 6480, 960, 1455, 375)) runHandler([&] { playClipboardButton(g); });
+    if (button(l, "Test", 6480, 1440, 1455, 375)) runHandler([&] { testButton(g); });
+
+    label(l, "Voice", 1680, 2520);
+    if (int i = dropDown(l, "##VoiceCB", t.VoiceCB, 240, 2760, 3300); i >= 0) runHandler([&] { voiceChosen(g, i); });
+
+    label(l, "Rate", 1680, 3240);
+    l.at(240, 3480);
+    ImGui::SetNextItemWidth(3300 * s);
+    int rate = t.RateSldr.Value;
+    if (ImGui::SliderInt("##RateSldr", &rate, t.RateSldr.Min, t.RateSldr.Max)) runHandler([&] { setRateSlider(g, rate); });
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Changes voice playback rate");
+
+    label(l, "Volume", 1560, 3960);
+    l.at(240, 4200);
+    ImGui::SetNextItemWidth(3300 * s);
+    int volume = t.VolumeSldr.Value;
+    if (ImGui::SliderInt("##VolumeSldr", &volume, t.VolumeSldr.Min, t.VolumeSldr.Max))
+        runHandler([&] { setVolumeSlider(g, volume); });
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("Changes voice playback volume");
+
+    label(l, "Format", 5880, 2520);
+    if (int i = dropDown(l, "##FormatCB", t.FormatCB, 4680, 2760, 3300); i >= 0) runHandler([&] { formatChosen(g, i); });
+    label(l, "Audio Output", 5640, 3240);
+    if (int i = dropDown(l, "##AudioOutputCB", t.AudioOutputCB, 4680, 3480, 3300); i >= 0)
+        runHandler([&] { audioOutputChosen(g, i); });
+
+    // "CLOSE" in bold 24-point: 480 twips high.
+    ImFont* bold = boldFont();
+    float oldScale = 1;
+    if (bold) {
+        oldScale = bold->Scale;
+        bold->Scale = 480 * s / bold->FontSize;
+        ImGui::PushFont(bold);
+    }
+    const bool closePressed = button(l, "CLOSE", 5160, 3960, 2175, 735);
+    if (bold) {
+        ImGui::PopFont();
+        bold->Scale = oldScale;
+    }
+    if (closePressed) runHandler([&] { closeButton(g); });
+
+    if (t.Width >= ttsWidthEditor) drawEditor(l, g);
+    ImGui::End();
+}
+
 }  // namespace sc

@@ -1,14 +1,17 @@
 #pragma once
 // Test doubles for every machine facility: virtual time, scripted numbers, recording devices.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
 #include "game/Random.h"
+#include "speech/RecognitionEngine.h"
 
 namespace sc::fakes {
 
@@ -89,7 +92,43 @@ public:
     std::vector<std::string> audioOutputs() override { return outputs; }
     void setAudioOutput(int index) override { output = index; }
     void setFormat(int f) override { format = f; }
-    void speak(const std::string& text, int flags) override { spoken.emplace_back(text, flags); }
+    void speak(const std::string& text, int flags) override {
+        if (failSpeak) throw std::runtime_error("the voice refused the text");
+        spoken.emplace_back(text, flags);
+    }
+
+    bool failSpeak = false;
+    bool released = false;
+    void release() override { released = true; }
+};
+
+// A recogniser that records its calls; each step can be made to fail.
+class FakeRecognition : public RecognitionEngine {
+public:
+    std::vector<std::string> installed{"Fake Recogniser"};
+    bool contextFails = false, recognizerFails = false, dictationFails = false;
+    std::vector<std::string> readableGrammars;  // files the engine can read
+    std::vector<std::string> log;               // "context", "recognizer 0", "dictation", "grammar sol.xml", "release"
+
+    bool createSharedContext() override {
+        log.push_back("context");
+        return !contextFails;
+    }
+    std::vector<std::string> recognizers() override { return installed; }
+    bool useRecognizer(int index) override {
+        log.push_back("recognizer " + std::to_string(index));
+        return !recognizerFails;
+    }
+    std::uint32_t eventInterests() override { return 0x5; }
+    bool loadDictationInactive() override {
+        log.push_back("dictation");
+        return !dictationFails;
+    }
+    bool loadCommandGrammarInactive(const std::string& file) override {
+        log.push_back("grammar " + file);
+        return std::find(readableGrammars.begin(), readableGrammars.end(), file) != readableGrammars.end();
+    }
+    void release() override { log.push_back("release"); }
 };
 
 class ScriptedJoystick : public JoystickReader {

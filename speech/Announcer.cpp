@@ -1,0 +1,130 @@
+#include "speech/Announcer.h"
+
+#include <exception>
+
+#include "game/ErrorPolicy.h"
+#include "game/Game.h"
+#include "speech/SpeechText.h"
+#include "speech/SpeechWindow.h"
+#include "speech/WordList.h"
+
+namespace sc {
+
+namespace {
+
+std::string clipboardText(Game& g) { return g.m.clipboard ? g.m.clipboard->getText() : std::string(); }
+
+}  // namespace
+
+SpeechEngine* workingVoice(Game& g) { return g.m.speech && g.m.speech->available() ? g.m.speech : nullptr; }
+
+void applySpeakingState(Game& g, bool speaking) {
+    TTSSetup& t = g.tts;
+    t.menuFileOpenTextEnabled = !speaking;
+    t.SpeakBtnEnabled = !speaking;
+    if (!speaking && t.ClearIt) {
+        if (g.m.clipboard) g.m.clipboard->setText("");
+        t.MainTxtBox.clear();
+        t.SelStart = t.SelLength = 0;
+    }
+    t.StopBtnEnabled = speaking;
+    t.speaking = speaking;
+}
+
+void AnnouncerTick(Game& g) {
+    TTSSetup& t = g.tts;
+    if (!t.loaded) return;
+    std::string taken;
+    if (!t.SPKBX.empty() && t.SpeakBtnEnabled) {
+        // A phrase posted during this yield replaces the one seen above.
+        g.m.loop->doEvents();
+        taken = upperCase(t.SPKBX);
+        t.SPKBX.clear();
+    } else {
+        if (!t.ChkClipboard) return;
+        if (clipboardText(g) == t.MainTxtBox) return;
+        g.m.loop->doEvents();
+        taken = clipboardText(g);
+    }
+    t.MainTxtBox = ApplyWordList(t.wordList, taken);
+    t.SelStart = t.SelLength = 0;
+    SpeakItX(g);
+}
+
+void SpeakItX(Game& g) {
+    TTSSetup& t = g.tts;
+    if (t.MainTxtBox.empty()) return;
+    bool requested = false;
+    if (SpeechEngine* voice = workingVoice(g)) {
+        try {
+            voice->speak(t.MainTxtBox, g.g.speakFlags);
+            requested = true;
+        } catch (const std::exception&) {
+            // A failed request leaves the announcer idle, silently.
+        }
+    }
+    applySpeakingState(g, requested);
+}
+
+void SpeakIt(Game& g) { SpeakItX(g); }
+
+void StopVoice(Game& g) {
+    // The purge flag discards what is being said; the blank itself is silent. The speaking state
+    // follows the notifications for the blank.
+    if (SpeechEngine* voice = workingVoice(g)) {
+        try {
+            voice->speak(" ", g.g.speakFlags);
+        } catch (const std::exception&) {
+        }
+    }
+    // The focus passes through "CLOSE" on its way to the text box; only the last move is seen.
+    if (g.tts.Visible) g.tts.focus = TTSFocus::MainTxtBox;
+}
+
+void voiceStreamStarted(Game& g) { applySpeakingState(g, true); }
+
+void voiceWordReached(Game& g, int position, int length) {
+    TTSSetup& t = g.tts;
+    // A selection outside the text is ignored.
+    if (position < 0 || length < 0 || static_cast<std::size_t>(position) + static_cast<std::size_t>(length) > t.MainTxtBox.size())
+        return;
+    t.SelStart = position;
+    t.SelLength = length;
+}
+
+void voiceStreamEnded(Game& g) {
+    g.tts.SelStart = 0;
+    g.tts.SelLength = static_cast<int>(g.tts.MainTxtBox.size());
+    applySpeakingState(g, false);
+}
+
+void voiceChanged(Game& g, int voiceIndex) {
+    ComboBox& cb = g.tts.VoiceCB;
+    SpeechEngine* voice = workingVoice(g);
+    std::string description;
+    if (voice) {
+        const auto all = voice->voices();
+        if (voiceIndex >= 0 && voiceIndex < static_cast<int>(all.size())) description = all[static_cast<std::size_t>(voiceIndex)];
+    }
+    cb.ListIndex = -1;
+    for (std::size_t i = 0; i < cb.items.size(); ++i) {
+        if (!description.empty() && cb.items[i] == description) {
+            cb.ListIndex = static_cast<int>(i);
+            break;
+        }
+    }
+    cb.Text = cb.ListIndex >= 0 ? cb.items[static_cast<std::size_t>(cb.ListIndex)] : std::string();
+}
+
+void connectVoiceEvents(Game& g) {
+    if (!g.m.speech) return;
+    Game* game = &g;
+    SpeechEvents e;
+    e.streamStart = [game] { runHandler([&] { voiceStreamStarted(*game); }); };
+    e.word = [game](int position, int length) { runHandler([&] { voiceWordReached(*game, position, length); }); };
+    e.streamEnd = [game] { runHandler([&] { voiceStreamEnded(*game); }); };
+    e.voiceChange = [game](int index) { runHandler([&] { voiceChanged(*game, index); }); };
+    g.m.speech->setEvents(std::move(e));
+}
+
+}  // namespace sc

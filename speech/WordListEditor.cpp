@@ -1,0 +1,99 @@
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "game/AtomicFile.h"
+#include "game/Game.h"
+#include "speech/SpeechText.h"
+#include "speech/WordList.h"
+
+namespace sc {
+
+void editListMenu(Game& g) {
+    TTSSetup& t = g.tts;
+    if (t.Width >= ttsWidthEditor) {
+        t.Width = ttsWidthClosed;
+        return;
+    }
+    std::string text;
+    for (char c : t.wordList) {
+        if (c == '|') text += "\r\n";
+        else text += c;
+    }
+    t.TalkBox = text + "\r\n";
+    t.Width = ttsWidthEditor;
+}
+
+void saveWordList(Game& g) {
+    TTSSetup& t = g.tts;
+    t.Width = ttsWidthClosed;
+    std::string error;
+    const bool saved = writeFileAtomically(wordListFileName, t.TalkBox + "\r\n", error);
+    // The list is rebuilt whole whether or not the file could be written.
+    std::string list;
+    list.reserve(t.TalkBox.size());
+    for (char c : t.TalkBox) {
+        if (c == '\r') continue;
+        list += c == '\n' ? '|' : c;
+    }
+    list = upperCase(list);
+    for (int n = 0; n < 9999 && !list.empty() && list.back() == '|'; ++n) list.pop_back();
+    t.wordList = std::move(list);
+    t.TalkBox.clear();
+    if (!saved) g.m.dialogs->messageBox("The word list was not saved to Speech.lst: " + error, "Space Combat");
+}
+
+void discardWordListEdits(Game& g) {
+    g.tts.TalkBox.clear();
+    if (g.tts.Visible) g.tts.Width = ttsWidthClosed;
+}
+
+void sortWordList(Game& g) {
+    std::vector<std::string> entries(1);
+    for (char c : g.tts.TalkBox) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            if (static_cast<int>(entries.size()) == sortListEntryLimit) {
+                g.m.dialogs->messageBox("Could not sort the list. Only 2000 entries allowed", "Space Combat");
+                return;
+            }
+            entries.emplace_back();
+        } else {
+            entries.back() += c;
+        }
+    }
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const std::string& e : entries) keys.push_back(upperCase(e));
+    // Bubble sort keeps equal entries in order; the game stays responsive between passes.
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (keys[i] < keys[i - 1]) {
+                std::swap(keys[i], keys[i - 1]);
+                std::swap(entries[i], entries[i - 1]);
+                swapped = true;
+            }
+        }
+        g.m.loop->doEvents();
+    }
+    std::string text;
+    for (const std::string& e : entries)
+        if (!e.empty()) text += e + "\r\n";
+    g.tts.TalkBox = std::move(text);
+}
+
+void testLastWordInList(Game& g) {
+    const std::string& box = g.tts.TalkBox;
+    const std::size_t eq = box.rfind('=');
+    const std::size_t from = eq == std::string::npos ? 0 : eq + 1;
+    const std::string word = box.substr(from, utf8PrefixBytes(box, from, 255));
+    if (!g.m.speech) return;
+    try {
+        g.m.speech->speak(word, 0);
+    } catch (const std::exception&) {
+        // A failed test request says nothing.
+    }
+}
+
+}  // namespace sc

@@ -1,0 +1,9 @@
+#pragma once
+#include <memory>
+
+#include "speech/RecognitionEngine.h"
+
+namespace sc {
+// The recogniser over pocketsphinx; nullptr when the game was built without it.
+std::unique_ptr<RecognitionEngine> makeSphinxRecognizer();
+}  // namespace sc

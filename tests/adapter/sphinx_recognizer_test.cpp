@@ -1,0 +1,34 @@
+// The hidden recognition window over the real pocketsphinx: prepared inactive, and quickly.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "speech/RecognitionWindow.h"
+#include "speech/adapter/SphinxRecognizer.h"
+#include "tests/fakes/Fakes.h"
+
+namespace sc {
+namespace {
+
+TEST(SphinxRecognizer, ShutdownPreparesRecognitionInactiveWithinAFewHundredMilliseconds) {
+    auto engine = makeSphinxRecognizer();
+    if (!engine) GTEST_SKIP() << "built without pocketsphinx";
+    for (const char* grammar : {"", "<GRAMMAR><RULE NAME=\"fire\" TOPLEVEL=\"ACTIVE\"><P>fire</P></RULE></GRAMMAR>"}) {
+        fakes::FakeMachine m;
+        if (*grammar) m.writeFile("sol.xml", grammar);
+        Game& g = m.start();
+        g.tts.debugForm.engine = engine.get();
+        const auto begin = std::chrono::steady_clock::now();
+        ensureRecognitionWindow(g);
+        releaseRecognitionWindow(g);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        EXPECT_LT(seconds, 0.3);
+        EXPECT_TRUE(m.dialogs.messages.empty()) << "pocketsphinx and its English model are installed";
+        EXPECT_EQ(g.tts.debugForm.SREngines.front(), "Pocketsphinx en-us");
+        EXPECT_FALSE(g.tts.debugForm.grammarLoaded) << "a grammar in another engine's format does not load";
+        EXPECT_FALSE(g.tts.debugForm.recognitionActive);
+    }
+}
+
+}  // namespace
+}  // namespace sc

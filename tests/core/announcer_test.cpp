@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "speech/Announcer.h"
+#include "speech/SpeechWindow.h"
+#include "speech/SpeechWindowCommands.h"
+#include "tests/core/speech_fixture.h"
+
+namespace sc {
+namespace {
+
+constexpr int announcerFlags = SpeakAsync | SpeakPurge | SpeakMarkup;
+
+using Announcer = SpeechFixture;
+
+TEST_F(Announcer, OnlyTheLastOfTwoPhrasesInOneSecondIsSpokenUpperCased) {
+    Game& g = start();
+    announce(g, "Asteroid ahead!");
+    announce(g, "Gun control damaged");
+    tick();
+    ASSERT_EQ(m.speech.spoken.size(), 1u);
+    EXPECT_EQ(m.speech.spoken[0].first, "GUN CONTROL DAMAGED");
+    EXPECT_EQ(m.speech.spoken[0].second, announcerFlags);
+    EXPECT_EQ(tts().MainTxtBox, "GUN CONTROL DAMAGED");
+    EXPECT_EQ(tts().SPKBX, "");
+}
+
+TEST_F(Announcer, SpeakingStateFollowsRequestsAndNotifications) {
+    Game& g = start();
+    announce(g, "Asteroid ahead!");
+    tick();
+    EXPECT_EQ(tts().MainTxtBox, "ASTEROID AHEAD!");
+    EXPECT_TRUE(tts().speaking);
+    EXPECT_FALSE(tts().SpeakBtnEnabled);
+    EXPECT_FALSE(tts().menuFileOpenTextEnabled);
+    EXPECT_TRUE(tts().StopBtnEnabled);
+
+    m.clipboard.text = "copied meanwhile";
+    m.speech.events.streamEnd();
+    EXPECT_FALSE(tts().speaking);
+    EXPECT_TRUE(tts().SpeakBtnEnabled);
+    EXPECT_TRUE(tts().menuFileOpenTextEnabled);
+    EXPECT_FALSE(tts().StopBtnEnabled);
+    EXPECT_EQ(m.clipboard.text, "") << "the clipboard is emptied when speech ends";
+    EXPECT_EQ(tts().MainTxtBox, "");
+
+    m.speech.events.streamStart();
+    EXPECT_TRUE(tts().speaking);
+    EXPECT_FALSE(tts().SpeakBtnEnabled);
+}
+
+TEST_F(Announcer, PhrasePostedDuringTheYieldReplacesTheOneSeen) {
+    Game& g = start();
+    announce(g, "first");
+    // Due at the same moment as the announcer tick but added after it: it runs inside the yield.
+    int poster = -1;
+    poster = g.timers.add("poster", 1.0, [&] {
+        announce(g, "second");
+        g.timers[poster].Enabled = false;
+    }, m.loop.now);
+    tick();
+    EXPECT_EQ(spokenTexts(), std::vector<std::string>{"SECOND"});
+}
+
+TEST_F(Announcer, PhrasePostedWhileSpeakingWaitsForTheFirstTickAfterTheEnd) {
+    Game& g = start();
+    announce(g, "Asteroid ahead!");
+    tick();
+    m.speech.events.streamStart();
+    announce(g, "Bogie");
+    tick();
+    tick();
+    EXPECT_EQ(spokenTexts(), std::vector<std::string>{"ASTEROID AHEAD!"}) << "a game phrase never cuts speech off";
+    EXPECT_EQ(tts().SPKBX, "Bogie");
+    // With an empty clipboard the busy tick empties the box and asks for nothing.
+    EXPECT_EQ(tts().MainTxtBox, "");
+    announce(g, "Shields low");
+    m.speech.events.streamEnd();
+    tick();
+    EXPECT_EQ(spokenTexts(), (std::vector<std::string>{"ASTEROID AHEAD!", "SHIELDS LOW"}));
+}
+
+TEST_F(Announcer, PhrasesPassThroughTheWordListAfterUpperCasing) {
+    Game& g = start();
+    tts().wordList = "AHEAD=IN FRONT|ahead=nowhere";
+    announce(g, "Asteroid ahead!");
+    tick();
+    EXPECT_EQ(tts().MainTxtBox, "ASTEROID IN FRONT!");
+}
+
+TEST_F(Announcer, ClipboardTextIsSpokenAsItIsAndEmptiedWhenSpeechEnds) {
+    m.clipboard.text = "left over from before the game";
+    Game& g = start();
+    EXPECT_EQ(m.clipboard.text, "") << "loading the speech window empties the clipboard";
+    m.clipboard.text = "hello from the clipboard";
+    tick();
+    EXPECT_EQ(spokenTexts(), std::vector<std::string>{"hello from the clipboard"});
+    m.speech.events.streamStart();
+    tick();
+    EXPECT_EQ(m.speech.spoken.size(), 1u) << "the same text is not spoken again";
+    m.speech.events.streamEnd();
+    EXPECT_EQ(m.clipboard.text, "");
+    EXPECT_EQ(tts().MainTxtBox, "");
+    tick();
+    EXPECT_EQ(m.speech.spoken.size(), 1u);
+    (void)g;
+}
+
+TEST_F(Announcer, CopiedTextCutsOffAPhraseWithThePurgeFlag) {
+    Game& g = start();
+    announce(g, "Death star destroyed");
+    tick();
+    m.speech.events.streamStart();
+    m.clipboard.text = "read this instead";
+    tick();
+    ASSERT_EQ(m.speech.spoken.size(), 2u);
+    EXPECT_EQ(m.speech.spoken[1].first, "read this instead");
+    EXPECT_TRUE(m.speech.spoken[1].second & SpeakPurge);
+}
+
+TEST_F(Announcer, TextTypedIntoTheBoxIsReplacedByTheClipboardAtTheNextTick) {
+    start();
+    tts().MainTxtBox = "typed by the player";
+    tick();
+    EXPECT_EQ(tts().MainTxtBox, "");
+    EXPECT_TRUE(m.speech.spoken.empty());
+}
+
+TEST_F(Announcer, EmptyTextBoxMakesSpeakDoNothing) {
+    Game& g = start();
+    m.clipboard.text = "untouched";
+    SpeakItX(g);
+    SpeakIt(g);
+    EXPECT_TRUE(m.speech.spoken.empty());
+    EXPECT_EQ(m.clipboard.text, "untouched") << "the idle state is not applied again";
+    EXPECT_FALSE(tts().speaking);
+}
+
+TEST_F(Announcer, FailedRequestLeavesTheAnnouncerIdle) {
+    Game& g = start();
+    m.speech.failSpeak = true;
+    m.clipboard.text = "cannot be said";
+    tick();
+    EXPECT_FALSE(tts().speaking);
+    EXPECT_TRUE(tts().SpeakBtnEnabled);
+    EXPECT_EQ(m.clipboard.text, "");
+    (void)g;
+}
+
+TEST_F(Announcer, GameRunsWithoutAnEngine) {
+    m.speech.installed = false;
+    Game& g = start();
+    EXPECT_TRUE(tts().VoiceCB.items.empty());
+    announce(g, "Asteroid ahead!");
+    tick();
+    EXPECT_TRUE(m.speech.spoken.empty());
+    EXPECT_FALSE(tts().speaking);
+    EXPECT_EQ(tts().SPKBX, "");
+}
+
+TEST_F(Announcer, SpokenWordIsSelectedAndTheWholeTextAtTheEnd) {
+    Game& g = start();
+    tts().ClearIt = false;  // keeps the text after the end so its selection can be seen
+    announce(g, "Asteroid ahead!");
+    tick();
+    m.speech.events.word(9, 5);
+    EXPECT_EQ(tts().SelStart, 9);
+    EXPECT_EQ(tts().SelLength, 5);
+    m.speech.events.word(14, 5);  // past the end: ignored
+    EXPECT_EQ(tts().SelStart, 9);
+    m.speech.events.streamEnd();
+    EXPECT_EQ(tts().SelStart, 0);
+    EXPECT_EQ(tts().SelLength, 15);
+}
+
+TEST_F(Announcer, StopSpeaksAPurgingBlankAndLeavesTheStateToTheEngine) {
+    Game& g = start();
+    announce(g, "Asteroid ahead!");
+    tick();
+    announce(g, "waiting");
+    stopButton(g);
+    ASSERT_EQ(m.speech.spoken.size(), 2u);
+    EXPECT_EQ(m.speech.spoken[1], (std::pair<std::string, int>{" ", announcerFlags}));
+    EXPECT_TRUE(tts().speaking);
+    EXPECT_EQ(tts().SPKBX, "") << "a waiting phrase is dropped";
+    EXPECT_EQ(tts().MainTxtBox, "");
+    m.speech.events.streamEnd();
+    EXPECT_FALSE(tts().speaking);
+}
+
+}  // namespace
+}  // namespace sc

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "speech/SpeechWindow.h"
+#include "speech/SpeechWindowCommands.h"
+#include "speech/TextFile.h"
+#include "tests/core/speech_fixture.h"
+
+namespace sc {
+namespace {
+
+using SpeechWindow = SpeechFixture;
+
+TEST_F(SpeechWindow, LoadingFillsTheListsAndAppliesTheDefaultFormat) {
+    m.speech.currentRate = 3;
+    m.speech.currentVolume = 80;
+    Game& g = start();
+    EXPECT_EQ(tts().VoiceCB.items, m.speech.voiceList);
+    EXPECT_EQ(tts().VoiceCB.ListIndex, -1) << "no voice is selected at load";
+    EXPECT_EQ(tts().RateSldr.Value, 0) << "start-up puts a rate outside -2..2 back to 0";
+    EXPECT_EQ(tts().VolumeSldr.Value, 80);
+    ASSERT_EQ(tts().FormatCB.items.size(), 36u);
+    const std::pair<int, const char*> names[] = {{0, "SAFT8kHz8BitMono"},   {1, "SAFT8kHz8BitStereo"},
+                                                 {2, "SAFT8kHz16BitMono"},  {3, "SAFT8kHz16BitStereo"},
+                                                 {4, "SAFT11kHz8BitMono"},  {18, "SAFT22kHz16BitMono"},
+                                                 {29, "SAFT44kHz8BitStereo"}, {35, "SAFT48kHz16BitStereo"}};
+    for (const auto& [index, name] : names) {
+        EXPECT_EQ(tts().FormatCB.items[static_cast<std::size_t>(index)], name);
+        EXPECT_EQ(tts().FormatCB.itemData[static_cast<std::size_t>(index)], index + 4) << name;
+    }
+    EXPECT_EQ(tts().FormatCB.Text, "SAFT22kHz16BitMono");
+    EXPECT_EQ(m.speech.format, 22);
+    EXPECT_EQ(tts().AudioOutputCB.items, m.speech.outputs);
+    EXPECT_EQ(tts().AudioOutputCB.ListIndex, 0);
+    EXPECT_EQ(g.g.speakFlags, 11);
+    EXPECT_EQ(tts().Height, 5460);
+    EXPECT_EQ(tts().Width, 8220);
+    EXPECT_FALSE(tts().Visible);
+    EXPECT_TRUE(tts().SpeakBtnEnabled);
+    EXPECT_FALSE(tts().StopBtnEnabled);
+}
+
+TEST_F(SpeechWindow, MachineWithoutOutputsShowsTheDisabledPlaceholder) {
+    m.speech.outputs.clear();
+    start();
+    EXPECT_EQ(tts().AudioOutputCB.items, std::vector<std::string>{"No audio ouput object available"});
+    EXPECT_FALSE(tts().AudioOutputCB.Enabled);
+    EXPECT_EQ(tts().AudioOutputCB.ListIndex, 0);
+}
+
+TEST_F(SpeechWindow, ChoicesReachTheVoiceAtOnce) {
+    Game& g = start();
+    voiceChosen(g, 1);
+    EXPECT_EQ(m.speech.voice, 1);
+    EXPECT_EQ(tts().VoiceCB.Text, "Fake Voice Two");
+    selectVoiceByName(g, "Fake Voice One");
+    EXPECT_EQ(m.speech.voice, 0);
+    selectVoiceByName(g, "Nobody");
+    EXPECT_EQ(tts().VoiceCB.ListIndex, 0) << "an unknown name changes nothing";
+    formatChosen(g, 0);
+    EXPECT_EQ(m.speech.format, 4);
+    m.speech.format = 0;
+    audioOutputChosen(g, 0);
+    EXPECT_EQ(m.speech.format, 4) << "choosing an output applies the format again";
+
+    announce(g, "Asteroid ahead!");
+    tick();
+    ASSERT_TRUE(tts().speaking);
+    setRateSlider(g, -10);
+    EXPECT_EQ(m.speech.currentRate, -10) << "the rate changes while the voice speaks";
+    setRateSlider(g, 25);
+    EXPECT_EQ(tts().RateSldr.Value, 10);
+    setVolumeSlider(g, 40);
+    EXPECT_EQ(m.speech.currentVolume, 40);
+}
+
+TEST_F(SpeechWindow, VoiceChangeNotificationSelectsTheMatchingEntry) {
+    m.speech.voiceList = {"Alpha", "Beta", "Beta"};
+    start();
+    m.speech.events.voiceChange(2);
+    EXPECT_EQ(tts().VoiceCB.ListIndex, 1) << "the first entry with that description";
+    m.speech.events.voiceChange(7);
+    EXPECT_EQ(tts().VoiceCB.ListIndex, -1);
+}
+
+TEST_F(SpeechWindow, ShowPausesAndTheTwoClosesDiffer) {
+    Game& g = start();
+    showSpeechWindow(g);
+    EXPECT_TRUE(tts().Visible);
+    EXPECT_TRUE(g.g.paused);
+    closeMenu(g);
+    EXPECT_FALSE(tts().Visible);
+    EXPECT_TRUE(g.g.paused) << "\"&Close\" leaves the game paused";
+    showSpeechWindow(g);
+    closeButton(g);
+    EXPECT_FALSE(tts().Visible);
+    EXPECT_FALSE(g.g.paused) << "\"CLOSE\" resumes it";
+}
+
+TEST_F(SpeechWindow, ButtonsPutTheirTextIntoTheBoxAndSpeakIt) {
+    Game& g = start();
+    testButton(g);
+    m.speech.events.streamEnd();
+    m.clipboard.text = "from the clipboard";
+    playClipboardButton(g);
+    tts().MainTxtBox = "typed";
+    m.speech.events.streamEnd();
+    tts().MainTxtBox = "typed";
+    speakButton(g);
+    EXPECT_EQ(spokenTexts(), (std::vector<std::string>{"This is a test of the Speech Recognition System.",
+                                                       "from the clipboard", "typed"}));
+    aboutMenu(g);
+    EXPECT_EQ(m.dialogs.messages.size(), 1u);
+}
+
+TEST_F(SpeechWindow, OpenTextFileAsksForAFileOnlyWhileIdle) {
+    Game& g = start();
+    openTextFileMenu(g);
+    EXPECT_EQ(m.dialogs.openRequests, std::vector<std::string>{"Open a Text File"});
+    testButton(g);
+    openTextFileMenu(g);
+    EXPECT_EQ(m.dialogs.openRequests.size(), 1u) << "disabled while the voice speaks";
+}
+
+TEST_F(SpeechWindow, ChosenTextFileIsPlacedInTheBoxNotSpoken) {
+    Game& g = start();
+    struct Case {
+        const char* why;
+        std::string bytes, text;
+    } cases[] = {
+        {"UTF-8 is kept", "caf\xC3\xA9 ahead\r\n", "caf\xC3\xA9 ahead\r\n"},
+        {"anything else is Windows-1252", "caf\xE9 \x80 \x96", "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x93"},
+        {"NUL bytes are dropped", std::string("bin\0ary\x01", 8), "binary\x01"},
+    };
+    for (const Case& c : cases) {
+        m.writeFile("chosen.txt", c.bytes);
+        textFileChosen(g, m.runDir + "/chosen.txt");
+        EXPECT_EQ(tts().MainTxtBox, c.text) << c.why;
+    }
+    EXPECT_TRUE(m.speech.spoken.empty());
+
+    // Unreadable choices change nothing.
+    tts().MainTxtBox = "kept";
+    ASSERT_EQ(::mkfifo((m.runDir + "/pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir((m.runDir + "/folder").c_str(), 0755), 0);
+    for (const char* name : {"vanished.txt", "pipe", "folder"}) {
+        textFileChosen(g, m.runDir + "/" + name);
+        EXPECT_EQ(tts().MainTxtBox, "kept") << name;
+    }
+}
+
+TEST_F(SpeechWindow, HugeTextFileIsCutQuickly) {
+    Game& g = start();
+    const std::string path = m.runDir + "/huge.txt";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << std::string(textFileLimit - 1, 'a') << "\xC3\xA9" << "tail";
+    }
+    ASSERT_EQ(::truncate(path.c_str(), 100L * 1024 * 1024), 0);
+    const auto before = std::chrono::steady_clock::now();
+    textFileChosen(g, path);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    EXPECT_LT(seconds, 1.0);
+    // The cut splits the last character: it is left out rather than read as another code page.
+    EXPECT_EQ(tts().MainTxtBox, std::string(textFileLimit - 1, 'a'));
+}
+
+}  // namespace
+}  // namespace sc

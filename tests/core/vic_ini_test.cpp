@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/Startup.h"
+#include "speech/RecognitionWindow.h"
+#include "speech/SpeechWindow.h"
+#include "speech/SpeechWindowCommands.h"
+#include "speech/VicIni.h"
+#include "tests/core/speech_fixture.h"
+
+namespace sc {
+namespace {
+
+const std::string firstShutdown =
+    "VOICECB=-1\r\n"
+    "FORMATCB= 18\r\n"
+    "AUDIOOUTPUTCB= 0\r\n"
+    "CHKCONFIRM= 0\r\n"
+    "RATESLDR= 0\r\n"
+    "VOLUMESLDR= 100\r\n"
+    "CHKCLIPBOARD= 1\r\n"
+    "EXECUTING=Executing\r\n"
+    "SAYTEXT=Say Text\r\n"
+    "SAYAGAIN=Please say again\r\n"
+    "DIDYOUSAY=Did You Say\r\n"
+    "CLEARIT= 1\r\n"
+    "EXECAnnounce= 0\r\n"
+    "NOTFOUND= 0\r\n"
+    "TTSLEFT= 3570\r\n"
+    "TTSTOP= 3030\r\n";
+
+struct VicIni : SpeechFixture {
+    fakes::FakeRecognition recognition;
+    Game& startWithRecogniser() {
+        Game& g = start();
+        g.tts.debugForm.engine = &recognition;
+        return g;
+    }
+};
+
+TEST_F(VicIni, FirstShutdownWritesTheSixteenLinesInOrder) {
+    Game& g = startWithRecogniser();
+    Form_Unload(g);
+    EXPECT_EQ(m.readFile("VIC.INI"), firstShutdown);
+    EXPECT_TRUE(m.dialogs.messages.empty());
+    EXPECT_EQ(::access((m.runDir + "/ALLTMP").c_str(), F_OK), -1) << "the temporary file is renamed away";
+}
+
+TEST_F(VicIni, SecondShutdownRewritesLinesInPlaceAndUpperCasesTheRest) {
+    std::string old = firstShutdown;
+    old.insert(old.find("RATESLDR"), "x=1\r\n");
+    m.writeFile("VIC.INI", old);
+    Game& g = startWithRecogniser();
+    voiceChosen(g, 1);
+    setRateSlider(g, -2);
+    Form_Unload(g);
+    std::string expected = firstShutdown;
+    expected.replace(expected.find("VOICECB=-1"), 10, "VOICECB= 1");
+    expected.replace(expected.find("RATESLDR= 0"), 11, "X=1\r\nRATESLDR=-2");
+    EXPECT_EQ(m.readFile("VIC.INI"), expected);
+}
+
+TEST(VicIniLines, KeysAreFoundAnywhereInTheUpperCasedLine) {
+    const std::vector<VicIniLine> fresh = {{"VOICECB=", " 1"}, {"FORMATCB=", " 18"}, {"RATESLDR=", " 0"},
+                                           {"VOLUMESLDR=", " 5"}, {"TTSLEFT=", " 7"}};
+    struct Case {
+        const char* why;
+        std::string old, expected;
+    } cases[] = {
+        {"no file: every line in order", "", "VOICECB= 1\r\nFORMATCB= 18\r\nRATESLDR= 0\r\nVOLUMESLDR= 5\r\nTTSLEFT= 7\r\n"},
+        {"a lower-case key is found and the value replaced", "formatcb=3\r\n",
+         "FORMATCB= 18\r\nVOICECB= 1\r\nRATESLDR= 0\r\nVOLUMESLDR= 5\r\nTTSLEFT= 7\r\n"},
+        {"a bare name suffices, except for VOICECB= and TTSLEFT=", "old formatcb\r\nmy voicecb\r\nttsleft 2\r\n",
+         "FORMATCB= 18\r\nMY VOICECB\r\nTTSLEFT 2\r\nVOICECB= 1\r\nRATESLDR= 0\r\nVOLUMESLDR= 5\r\nTTSLEFT= 7\r\n"},
+        {"later keys see the replaced line", "RATESLDR=1 VOLUMESLDR=2\r\n",
+         "RATESLDR= 0\r\nVOICECB= 1\r\nFORMATCB= 18\r\nVOLUMESLDR= 5\r\nTTSLEFT= 7\r\n"},
+        {"bare LF, CR and a missing last terminator all end lines", "a\nb\rc",
+         "A\r\nB\r\nC\r\nVOICECB= 1\r\nFORMATCB= 18\r\nRATESLDR= 0\r\nVOLUMESLDR= 5\r\nTTSLEFT= 7\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> old = c.old.empty() ? std::nullopt : std::optional<std::string>(c.old);
+        EXPECT_EQ(composeVicIni(old, fresh), c.expected) << c.why;
+    }
+}
+
+TEST_F(VicIni, NoVoicesWritesMinusOne) {
+    m.speech.installed = false;
+    Game& g = startWithRecogniser();
+    Form_Unload(g);
+    EXPECT_NE(m.readFile("VIC.INI").find("VOICECB=-1\r\n"), std::string::npos);
+}
+
+TEST_F(VicIni, OldFileSurvivesAFailedWrite) {
+    m.writeFile("VIC.INI", "OLD=1\r\n");
+    Game& g = startWithRecogniser();
+    ASSERT_EQ(::mkdir((m.runDir + "/ALLTMP").c_str(), 0755), 0);
+    EXPECT_THROW(unloadSpeechWindow(g), FatalError);
+    EXPECT_EQ(m.readFile("VIC.INI"), "OLD=1\r\n");
+    EXPECT_FALSE(g.g.paused);
+}
+
+TEST_F(VicIni, SymlinkedTemporaryFileIsReplacedNotFollowed) {
+    m.writeFile("elsewhere", "precious");
+    ASSERT_EQ(::symlink((m.runDir + "/elsewhere").c_str(), (m.runDir + "/ALLTMP").c_str()), 0);
+    Game& g = startWithRecogniser();
+    unloadSpeechWindow(g);
+    EXPECT_EQ(m.readFile("elsewhere"), "precious");
+    EXPECT_EQ(m.readFile("VIC.INI"), firstShutdown);
+}
+
+TEST_F(VicIni, ShutdownReleasesTheVoiceAndResumes) {
+    Game& g = startWithRecogniser();
+    showSpeechWindow(g);
+    Form_Unload(g);
+    EXPECT_TRUE(m.speech.released);
+    EXPECT_FALSE(tts().Visible);
+    EXPECT_FALSE(g.g.paused);
+    EXPECT_FALSE(m.speech.events.streamEnd) << "no notification reaches an unloaded window";
+}
+
+TEST_F(VicIni, RecognitionIsPreparedInactiveOnlyAtShutdown) {
+    Game& g = startWithRecogniser();
+    m.loop.runFor(3);
+    EXPECT_TRUE(recognition.log.empty());
+    Form_Unload(g);
+    EXPECT_EQ(recognition.log, (std::vector<std::string>{"context", "recognizer 0", "dictation", "grammar sol.xml",
+                                                         "grammar sol.xml", "release"}));
+    EXPECT_TRUE(m.dialogs.messages.empty());
+    EXPECT_FALSE(g.tts.debugForm.grammarLoaded);
+    EXPECT_FALSE(g.tts.debugForm.recognitionActive);
+    EXPECT_TRUE(g.tts.debugForm.dictation);
+}
+
+TEST_F(VicIni, ReadableGrammarIsLoaded) {
+    recognition.readableGrammars = {"sol.xml"};
+    Game& g = startWithRecogniser();
+    ensureRecognitionWindow(g);
+    EXPECT_TRUE(g.tts.debugForm.grammarLoaded);
+    EXPECT_EQ(g.tts.debugForm.SREngines, recognition.installed);
+}
+
+TEST_F(VicIni, MissingRecogniserShowsTheMessageOnceAndTheFileIsComplete) {
+    struct Case {
+        const char* why;
+        bool installed, contextFails, noRecognisers, dictationFails;
+    } cases[] = {
+        {"no recogniser at all", false, false, false, false},
+        {"context fails", true, true, false, false},
+        {"none installed", true, false, true, false},
+        {"dictation fails", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeMachine machine;
+        fakes::FakeRecognition engine;
+        engine.contextFails = c.contextFails;
+        engine.dictationFails = c.dictationFails;
+        if (c.noRecognisers) engine.installed.clear();
+        Game& g = machine.start();
+        if (c.installed) g.tts.debugForm.engine = &engine;
+        Form_Unload(g);
+        ASSERT_EQ(machine.dialogs.messages.size(), 1u) << c.why;
+        EXPECT_EQ(machine.dialogs.messages[0].first,
+                  "Error loading SAPI objects! Please make sure SAPI5.1 is correctly installed.");
+        EXPECT_EQ(machine.readFile("VIC.INI"), firstShutdown) << c.why;
+    }
+}
+
+}  // namespace
+}  // namespace sc
