@@ -67,3 +67,10 @@ add_dependencies(spacecombat game_assets)
 if(TARGET adapter_tests)
   add_dependencies(adapter_tests game_assets)
 endif()
+
+# Benchmarks that need the real libraries.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(speech_latency_bench ${CMAKE_SOURCE_DIR}/bench/speech_latency.cpp)
+  target_link_libraries(speech_latency_bench PRIVATE spacecombat_platform spacecombat_fakes benchmark::benchmark_main)
+endif()

@@ -22,40 +22,32 @@ double Timers::nextDue() const {
 }
 
 int Timers::runDue(double now) {
-    int runs = 0;
-    // Each timer may owe several runs after a stall; run them in order of due time.
-    std::vector<int> owed(timers_.size(), 0);
-    for (std::size_t i = 0; i < timers_.size(); ++i) {
-        Timer& t = timers_[i];
+    // After a stall a timer catches up at most maxCatchUp runs.
+    for (Timer& t : timers_) {
         if (!t.Enabled || now < t.nextDue) continue;
         if (t.running) {
             // A handler waiting inside itself is not re-entered; its due runs are dropped.
             while (t.nextDue <= now) t.nextDue += t.interval;
             continue;
         }
-        long long behind = static_cast<long long>((now - t.nextDue) / t.interval) + 1;
-        if (behind > maxCatchUp) {
-            t.nextDue = now - (maxCatchUp - 1) * t.interval;
-            behind = maxCatchUp;
-        }
-        owed[i] = static_cast<int>(behind);
+        const double earliest = now - (maxCatchUp - 1) * t.interval;
+        if (t.nextDue < earliest) t.nextDue = earliest;
     }
+    int runs = 0;
     for (;;) {
-        int pick = -1;
-        for (std::size_t i = 0; i < timers_.size(); ++i)
-            if (owed[i] > 0 && (pick < 0 || timers_[i].nextDue < timers_[static_cast<std::size_t>(pick)].nextDue))
-                pick = static_cast<int>(i);
-        if (pick < 0) break;
-        Timer& t = timers_[static_cast<std::size_t>(pick)];
-        --owed[static_cast<std::size_t>(pick)];
-        t.nextDue += t.interval;
-        if (!t.Enabled || t.running) continue;
-        t.running = true;
+        // Always the most overdue one next; a handler that lets the loop run (a wait) may run
+        // others meanwhile, and what they ran is not run again here.
+        Timer* pick = nullptr;
+        for (Timer& t : timers_)
+            if (t.Enabled && !t.running && t.nextDue <= now && (!pick || t.nextDue < pick->nextDue)) pick = &t;
+        if (!pick) break;
+        pick->nextDue += pick->interval;
+        pick->running = true;
         struct Reset {
             Timer* t;
             ~Reset() { t->running = false; }
-        } reset{&t};
-        t.handler();
+        } reset{pick};
+        pick->handler();
         ++runs;
     }
     return runs;

@@ -12,6 +12,23 @@
 
 namespace sc {
 
+namespace {
+
+// A filter may list several patterns: "*.txt;*.xml".
+bool matchesAny(const std::string& patterns, const std::string& name) {
+    std::size_t start = 0;
+    while (start <= patterns.size()) {
+        std::size_t end = patterns.find(';', start);
+        if (end == std::string::npos) end = patterns.size();
+        const std::string one = patterns.substr(start, end - start);
+        if (!one.empty() && fnmatch(one.c_str(), name.c_str(), 0) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 void ImGuiDialogs::messageBox(const std::string& text, const std::string& caption) {
     messages_.push_back(Message{text, caption});
 }
@@ -68,7 +85,7 @@ void ImGuiDialogs::drawFileDialog() {
         if (!name.empty() && name[0] == '.') continue;
         std::error_code ec2;
         if (it->is_directory(ec2)) dirs.push_back(*it);
-        else if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) files.push_back(*it);
+        else if (matchesAny(pattern, name)) files.push_back(*it);
     }
     auto byName = [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); };
     std::sort(dirs.begin(), dirs.end(), byName);

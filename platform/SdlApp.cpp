@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 #include "game/ErrorPolicy.h"
@@ -160,7 +161,7 @@ void SdlApp::handleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Form_Activate(g);
             break;
         case SDL_TEXTINPUT:
-            if (io.WantCaptureKeyboard) break;
+            if (io.WantCaptureKeyboard || dialogHasFocus_) break;
             for (const char* c = e.text.text; *c; ++c)
                 if (static_cast<unsigned char>(*c) < 128) runHandler([&] { KyDown(g, *c); });
             break;
@@ -241,6 +242,12 @@ void SdlApp::drawFrame() {
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });
     if (dialogs_) dialogs_->draw(ppt);
+    {
+        const ImGuiWindow* focused = ImGui::GetCurrentContext()->NavWindow;
+        dialogHasFocus_ = focused && focused->Active && !focused->IsFallbackWindow &&
+                          !(focused->Flags & (ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) &&
+                          std::string_view(focused->Name) != "##MainMenuBar";
+    }
     ImGui::Render();
     imguiWindows_.clear();
     for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)

@@ -66,6 +66,7 @@ private:
     };
     std::vector<Rect> imguiWindows_;  // where menus and dialogs were drawn last frame
     bool overImGuiWindow(float x, float y) const;
+    bool dialogHasFocus_ = false;  // keys typed into a dialog are the dialog's
     Game* game_ = nullptr;
     ImGuiDialogs* dialogs_ = nullptr;
     TextureCache textures_;

@@ -19,7 +19,9 @@
 #include "platform/SdlApp.h"
 #include "platform/SvgImage.h"
 #include "platform/X11Clipboard.h"
+#include "speech/SpeechWindowCommands.h"
 #include "speech/adapter/EspeakVoice.h"
+#include "speech/adapter/SphinxRecognizer.h"
 
 namespace {
 
@@ -78,6 +80,8 @@ int main() {
         sc::ImGuiDialogs dialogs;
         std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
         std::unique_ptr<sc::JoystickReader> joystick = sc::makeSdlJoystickReader();
+        // The recogniser outlives the game: the recognition window reads it during shutdown.
+        std::unique_ptr<sc::RecognitionEngine> recognizer = sc::makeSphinxRecognizer();
         std::unique_ptr<sc::SpeechEngine> speech =
             sc::makeEspeakVoice([&app](std::function<void()> task) { app.post(std::move(task)); });
 
@@ -90,6 +94,8 @@ int main() {
         machine.clipboard = &clipboard;
         machine.dialogs = &dialogs;
         auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
+        game->tts.debugForm.engine = recognizer.get();
+        dialogs.onFileChosen = [g = game.get()](const std::string& path) { sc::textFileChosen(*g, path); };
 
         std::vector<std::string> keys;
         std::vector<std::pair<float, float>> sizes;

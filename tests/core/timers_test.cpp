@@ -41,3 +41,12 @@ TEST(Timers, disabledTimersDoNotRun) {
     t.runDue(1.0);
     EXPECT_EQ(runs, 0);
 }
+
+TEST(Timers, runsMadeByAWaitingHandlerAreNotRepeatedAfterIt) {
+    Timers t;
+    int ticks = 0;
+    t.add("tick", 0.25, [&] { ++ticks; }, 0);
+    t.add("announcer", 0.5, [&] { t.runDue(1.0); }, 0);  // it yields to the loop
+    t.runDue(1.0);
+    EXPECT_EQ(ticks, 4);
+}
