@@ -95,7 +95,24 @@ public:
     void speak(const std::string& text, int flags) override {
         if (failSpeak) throw std::runtime_error("the voice refused the text");
         spoken.emplace_back(text, flags);
+        if (!schedule) return;
+        // A talking voice: start now, end when the text has been said; a new text cuts the old.
+        if (talking && events.streamEnd) events.streamEnd();
+        talking = true;
+        const int mine = ++generation;
+        if (events.streamStart) events.streamStart();
+        schedule(secondsPerCharacter * static_cast<double>(text.size()), [this, mine] {
+            if (mine != generation || !talking) return;
+            talking = false;
+            if (events.streamEnd) events.streamEnd();
+        });
     }
+
+    // Set by runs that want speech to take time and end by itself (the headless runner).
+    std::function<void(double delay, std::function<void()> event)> schedule;
+    double secondsPerCharacter = 0.07;
+    bool talking = false;
+    int generation = 0;
 
     bool failSpeak = false;
     bool released = false;

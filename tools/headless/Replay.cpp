@@ -38,8 +38,10 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
         else lines.push_back(line);
     }
     fakes::FakeMachine m(seed, screenW, screenH);
+    m.speech.schedule = [&m](double delay, std::function<void()> event) { m.loop.at(m.loop.now + delay, std::move(event)); };
     Game& g = m.start();
     const double origin = m.loop.now;
+    std::size_t saidReported = 0;
     bool ended = false;
     try {
         for (const std::string& line : lines) {
@@ -52,6 +54,9 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
                 if (origin + until > m.loop.now) m.loop.runFor(origin + until - m.loop.now);
             } else if (word == "digest") {
                 out << stateDigest(g, m.loop.now - origin);
+                // What the announcer said since the last digest.
+                for (; saidReported < m.speech.spoken.size(); ++saidReported)
+                    out << "said \"" << m.speech.spoken[saidReported].first << "\"\n";
             } else if (word == "at") {
                 double t;
                 std::string what;
