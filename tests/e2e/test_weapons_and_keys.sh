@@ -22,10 +22,15 @@ moved=$(differing_pixels "$shot" "$still" 1024 420 0 160)
 # Resume, fire the gun, then warp: white streaks race across the view.
 xdotool key p; sleep 0.3
 xdotool key g; sleep 0.3
-xdotool key w; sleep 0.25
-warp=$(screenshot warp)
-streaks=$(count_colour "$warp" 1024 420 0 160 "r>0.45 && g>0.45 && b>0.45")
-[ "$streaks" -gt 600 ] || fail "no warp streaks ($streaks white pixels)"
+xdotool key w
+# The streaks start with the clock's next second and race out for about a second: film it.
+for i in $(seq 12); do import -window root "$WORK/warp$i.png"; done
+streaks=0
+for i in $(seq 12); do
+  n=$(count_colour "$WORK/warp$i.png" 1024 420 0 160 "r>0.45 && g>0.45 && b>0.45")
+  [ "$n" -gt "$streaks" ] && streaks=$n
+done
+[ "$streaks" -gt 600 ] || fail "no warp streaks (at most $streaks white pixels)"
 sleep 5
 
 # New game, then quit with "q": both settings files are written and the exit is clean.
