@@ -1,6 +1,7 @@
 // Settings files are replaced whole or not at all.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -81,4 +82,26 @@ TEST(AtomicFile, replacesASymlinkedTargetRatherThanWritingThroughIt) {
     in >> kept;
     EXPECT_EQ(kept, "keep");
     std::filesystem::remove(outside);
+}
+
+TEST(AtomicFile, aKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    fakes::FakeMachine m;
+    // Two versions big enough that a write takes several system calls.
+    const std::string oldText(200000, 'o'), newText(300000, 'n');
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically("Speech.lst", oldText, error));
+    std::srand(7);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string e;
+            for (int i = 0;; ++i) writeFileAtomically("Speech.lst", i % 2 ? oldText : newText, e);
+        }
+        ::usleep(static_cast<useconds_t>(1000 + std::rand() % 20000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string now = m.readFile("Speech.lst");
+        ASSERT_TRUE(now == oldText || now == newText) << "round " << round << ": " << now.size() << " bytes";
+    }
 }
