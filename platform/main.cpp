@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,8 +106,17 @@ int main() {
         if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
 
         app.attach(game.get(), &dialogs);
+        double lastTick = -1, longestTickGap = 0;
         try {
             sc::OpenGameWindow(*game);
+            // The longest stretch between two main ticks, for the state file: stalls show there.
+            sc::Timer& tick = game->timers[game->timer1];
+            tick.handler = [&, inner = tick.handler] {
+                const double now = app.timeOfDay();
+                if (lastTick >= 0) longestTickGap = std::max(longestTickGap, now - lastTick);
+                lastTick = now;
+                inner();
+            };
             sc::Form_Activate(*game);
             if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
             app.run();
@@ -116,6 +126,7 @@ int main() {
         if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
             if (FILE* out = std::fopen(path, "w")) {
                 std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
+                std::fprintf(out, "longestTickGapMs=%.1f\n", longestTickGap * 1000);
                 std::fclose(out);
             }
         if (timing)

@@ -115,3 +115,8 @@ bright_mean_x() {
   convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace gray -threshold 60% txt:- |
     awk -F'[,:]' 'NR>1 && /#FFFFFF|white/ { sum += $1; n++ } END { if (n) printf "%d\n", sum / n; else print -1 }'
 }
+
+# As count_colour, for big blobs only: counted on a quarter-size copy (in quarter-size pixels).
+count_colour_coarse() {
+  convert "$1" -crop "$2x$3+$4+$5" +repage -scale 25% -fx "($6)?1:0" -format "%[fx:int(mean*w*h+0.5)]" info:
+}

@@ -28,8 +28,8 @@ for i in $(seq 80); do import -window root "$WORK/film$i.png"; done
 stop_game TERM || fail "exit status $? after SIGTERM"
 hit=
 for i in $(seq 80); do
-  fire=$(count_colour "$WORK/film$i.png" 1024 600 0 100 "r>0.85 && g>0.45 && g<0.9 && b<0.35")
-  if [ "$fire" -gt 4000 ]; then hit=$i; break; fi
+  fire=$(count_colour_coarse "$WORK/film$i.png" 1024 600 0 100 "r>0.85 && g>0.45 && g<0.9 && b<0.35")
+  if [ "$fire" -gt 250 ]; then hit=$i; break; fi
 done
 [ -n "$hit" ] || fail "no fighter rammed the ship on film"
 echo "hit explosion on frame $hit"
