@@ -67,6 +67,8 @@ SdlApp::SdlApp() {
     if (!fonts_.bold) fonts_.bold = fonts_.regular;
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330");
+    // Shaders and the font atlas now, rather than in the first frame while the game already runs.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
     SDL_StartTextInput();
 }
 
@@ -189,8 +191,9 @@ bool SdlApp::overImGuiWindow(float x, float y) const {
 }
 
 void SdlApp::pumpInput() {
+    // A flood of input is taken in slices, so the timers get their turn between them.
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handleEvent(e);
+    for (int n = 0; n < 200 && SDL_PollEvent(&e); ++n) handleEvent(e);
 }
 
 void SdlApp::doEvents() {

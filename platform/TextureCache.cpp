@@ -37,7 +37,7 @@ void TextureCache::work() {
     }
 }
 
-void TextureCache::upload(const std::vector<std::string>& waitFor) {
+void TextureCache::upload(const std::vector<std::string>& waitFor, int limit) {
     std::unique_lock lock(mutex_);
     if (!waitFor.empty()) {
         ready_.wait(lock, [&] {
@@ -46,9 +46,11 @@ void TextureCache::upload(const std::vector<std::string>& waitFor) {
             return true;
         });
     }
-    for (std::size_t i = 0; i < requests_.size(); ++i) {
+    if (!waitFor.empty()) limit = static_cast<int>(requests_.size());
+    for (std::size_t i = 0; i < requests_.size() && limit > 0; ++i) {
         if (done_[i] != 1) continue;
         done_[i] = 2;
+        --limit;
         RgbaImage image = std::move(images_[i]);
         if (image.empty()) continue;
         Texture t;

@@ -26,8 +26,9 @@ public:
     };
     // Start rasterising, in the given order.
     void start(std::vector<Request> requests);
-    // Upload whatever is ready (GL thread); with `wait`, first wait until these keys are done.
-    void upload(const std::vector<std::string>& waitFor = {});
+    // Upload what is ready (GL thread), a few per call so a frame stays short; with `waitFor`,
+    // first wait until those keys are done and upload all of them.
+    void upload(const std::vector<std::string>& waitFor = {}, int limit = 3);
     const Texture* find(const std::string& key) const;
     ~TextureCache();
 

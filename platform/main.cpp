@@ -68,6 +68,9 @@ int main() {
     const auto t0 = std::chrono::steady_clock::now();
     const bool timing = std::getenv("SPACECOMBAT_TIMING") != nullptr;
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Capturing the pointer on every click is a round trip to the X server; under a flood of
+    // clicks those round trips would stall the tick.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0) {
         std::fprintf(stderr, "spacecombat: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -106,14 +109,18 @@ int main() {
         if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
 
         app.attach(game.get(), &dialogs);
-        double lastTick = -1, longestTickGap = 0;
+        double lastTick = -1, longestTickGap = 0, longestGapAt = 0;
         try {
             sc::OpenGameWindow(*game);
-            // The longest stretch between two main ticks, for the state file: stalls show there.
+            // The longest stretch between two main ticks once the game is warm (pictures uploaded),
+            // for the state file: stalls show there.
             sc::Timer& tick = game->timers[game->timer1];
             tick.handler = [&, inner = tick.handler] {
                 const double now = app.timeOfDay();
-                if (lastTick >= 0) longestTickGap = std::max(longestTickGap, now - lastTick);
+                if (lastTick >= 1.5 && now - lastTick > longestTickGap) {
+                    longestTickGap = now - lastTick;
+                    longestGapAt = now;
+                }
                 lastTick = now;
                 inner();
             };
@@ -126,7 +133,7 @@ int main() {
         if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
             if (FILE* out = std::fopen(path, "w")) {
                 std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
-                std::fprintf(out, "longestTickGapMs=%.1f\n", longestTickGap * 1000);
+                std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", longestTickGap * 1000, longestGapAt);
                 std::fclose(out);
             }
         if (timing)
