@@ -7,6 +7,7 @@ packages=(
   librsvg2-dev libcairo2-dev libespeak-ng-dev espeak-ng-data
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us fonts-dejavu-core
   libgtest-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev llvm-14
   xvfb xdotool xclip imagemagick x11-utils time bc
 )
 missing=()

@@ -25,7 +25,13 @@ std::string ApplyWordList(const std::string& wordList, const std::string& text) 
             const std::size_t at = out.empty() ? std::string::npos : out.find(key);
             if (at == std::string::npos) break;
             const std::size_t after = at + key.size();
-            out = out.substr(0, at) + value + out.substr(after, utf8PrefixBytes(out, after, 255));
+            const std::size_t tail = utf8PrefixBytes(out, after, 255);
+            // A value that holds its key behind new text grows the text at every step: it stops at
+            // its last size within the limit.
+            if (at + value.size() + tail > wordListTextLimit) return out;
+            // In place: only the cut tail and the value move, not the text before the match.
+            out.resize(after + tail);
+            out.replace(at, key.size(), value);
         }
         if (bar == std::string::npos) return out;
         start = bar + 1;

@@ -48,6 +48,8 @@ TEST(WordList, RewritesTextsAsTheTableSays) {
         {"entries past the step bound are not applied", entries("Q=R", 5999) + "|Z=Y", "Z", "Z"},
         {"entries before the step bound are", entries("Q=R", 100) + "|Z=Y", "Z", "Y"},
         {"a text over 32767 bytes passes unchanged", "A=B", std::string(40000, 'A'), std::string(40000, 'A')},
+        {"a value holding its key behind new text stops growing at the text limit", "A=" + std::string(254, 'B') + "A",
+         "A", std::string(32766, 'B') + "A"},
     };
     for (const Replacement& c : cases) EXPECT_EQ(ApplyWordList(c.list, c.text), c.expected) << c.why;
 }

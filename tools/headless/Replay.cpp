@@ -1,5 +1,6 @@
 #include "tools/headless/Replay.h"
 
+#include <iostream>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "game/InputRouting.h"
 #include "tests/fakes/Fakes.h"
 #include "game/StateDigest.h"
+#include "tools/headless/Soak.h"
 #include "weapons/Commands.h"
 
 namespace sc::headless {
@@ -52,6 +54,10 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
                 double until;
                 in >> until;
                 if (origin + until > m.loop.now) m.loop.runFor(origin + until - m.loop.now);
+            } else if (word == "soak") {
+                std::uint64_t ticks = 0;
+                in >> ticks;
+                return runSoak(m, g, ticks, seed, out, std::cerr);
             } else if (word == "digest") {
                 out << stateDigest(g, m.loop.now - origin);
                 // What the announcer said since the last digest.

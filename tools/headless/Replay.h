@@ -7,6 +7,7 @@ namespace sc::headless {
 
 // Script lines (# comments):  seed N | screen W H | at T key c | at T move X Y | at T down BUTTON X Y
 //   | at T joy X Y BUTTONS | at T unjoy | at T menu NAME | at T clip TEXT | run T | digest
+//   | soak TICKS (random play from the seed, checking invariants every tick; ends the script)
 // Times are seconds since the window opened; positions are window twips.
 int runScript(std::istream& script, std::ostream& out, std::string& error);
 

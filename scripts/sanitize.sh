@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the core, the headless runner, the adapter tests and the sound synthesiser with the address
+# and undefined-behaviour sanitizers into build-asan/, then runs their tests there: any report, or a
+# leak from our own code, fails the test it came from.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${SPACECOMBAT_JOBS:-2}
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPACECOMBAT_SANITIZE=ON >/dev/null
+targets=(core_tests spacecombat_headless)
+if grep -q '^SPACECOMBAT_PLATFORM:BOOL=ON' build-asan/CMakeCache.txt; then targets+=(adapter_tests game_assets); fi
+if [ -f tools/wavsynth/CMakeLists.txt ]; then targets+=(wavsynth_tests game_sounds); fi
+cmake --build build-asan -j"$jobs" --target "${targets[@]}"
+
+# Reports stop the test; leaks from third-party libraries (fonts, GL, speech data) are listed in the
+# suppressions file, ours never are.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0
+cd build-asan
+ctest --output-on-failure --timeout 600 -j"$jobs" -L '^(core|adapter|replay|wavsynth)$' "$@"

@@ -1,0 +1,36 @@
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "speech/SpeechText.h"
+
+namespace sc::fuzz {
+
+std::string enterScratchFolder() {
+    for (const char* base : {"/dev/shm", "/tmp"}) {
+        std::string pattern = std::string(base) + "/spacecombat-fuzz-XXXXXX";
+        if (::mkdtemp(pattern.data()) && ::chdir(pattern.c_str()) == 0) return pattern;
+    }
+    fail("no scratch folder", __FILE__, __LINE__);
+}
+
+void writeFile(const std::string& name, const std::string& contents) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << contents;
+    FUZZ_CHECK(out.good());
+}
+
+std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+bool isValidUtf8Text(const std::string& s) { return isValidUtf8(s); }
+
+}  // namespace sc::fuzz

@@ -1,0 +1,95 @@
+// The word-list editor's "Sort List" and "Save" on any editor text (the first byte picks whether
+// the text is sorted before it is saved): sorting keeps every entry and orders them, saving
+// writes exactly the editor text and rebuilds a list that reopens as the same entries.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "game/Game.h"
+#include "speech/SpeechText.h"
+#include "speech/WordList.h"
+#include "tests/fakes/Fakes.h"
+#include "tests/fuzz/FuzzSupport.h"
+
+namespace {
+
+std::string scratch;
+sc::fakes::FakeMachine* machine = nullptr;
+
+std::vector<std::string> entriesOf(const std::string& box) {
+    std::vector<std::string> entries(1);
+    for (char c : box) {
+        if (c == '\r') continue;
+        if (c == '\n') entries.emplace_back();
+        else entries.back() += c;
+    }
+    return entries;
+}
+
+std::vector<std::string> nonEmpty(std::vector<std::string> v) {
+    v.erase(std::remove(v.begin(), v.end(), std::string()), v.end());
+    return v;
+}
+
+void checkSort(sc::Game& g, const std::string& box) {
+    const auto before = entriesOf(box);
+    g.tts.TalkBox = box;
+    machine->dialogs.messages.clear();
+    sc::sortWordList(g);
+    if (before.size() > static_cast<std::size_t>(sc::sortListEntryLimit)) {
+        FUZZ_CHECK(g.tts.TalkBox == box);
+        FUZZ_CHECK(machine->dialogs.messages.size() == 1);
+        return;
+    }
+    FUZZ_CHECK(machine->dialogs.messages.empty());
+    auto after = nonEmpty(entriesOf(g.tts.TalkBox));
+    auto expected = nonEmpty(before);
+    // The same entries, in the order of their upper-case forms, equal ones in their old order.
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) { return sc::upperCase(a) < sc::upperCase(b); });
+    FUZZ_CHECK(after == expected);
+}
+
+void checkSave(sc::Game& g, std::string box) {
+    g.tts.TalkBox = box;
+    g.tts.wordList.clear();
+    machine->dialogs.messages.clear();
+    sc::saveWordList(g);
+    FUZZ_CHECK(machine->dialogs.messages.empty());
+    FUZZ_CHECK(sc::fuzz::readFile(sc::wordListFileName) == box + "\r\n");
+    const std::string& list = g.tts.wordList;
+    FUZZ_CHECK(list.find('\r') == std::string::npos && list.find('\n') == std::string::npos);
+    FUZZ_CHECK(g.tts.TalkBox.empty());
+    // Reopened, the editor shows the list's entries one per line.
+    sc::editListMenu(g);
+    std::string shown;
+    for (const std::string& e : entriesOf(g.tts.TalkBox)) shown += e + '|';
+    FUZZ_CHECK(shown == list + "||");
+    sc::editListMenu(g);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    scratch = sc::fuzz::enterScratchFolder();
+    machine = new sc::fakes::FakeMachine;  // lives for the whole run
+    machine->start();
+    if (::chdir(scratch.c_str()) != 0) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    sc::Game& g = *machine->game;
+    const std::string box = sc::fuzz::text(data + 1, size - 1);
+    if (data[0] & 1) {
+        checkSort(g, box);
+        checkSave(g, g.tts.TalkBox);
+    } else {
+        checkSave(g, box);
+    }
+    return 0;
+}

@@ -1,0 +1,614 @@
+#include "tools/headless/Soak.h"
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <typeinfo>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "audio/LevelsDialog.h"
+#include "game/ErrorPolicy.h"
+#include "game/Game.h"
+#include "game/InputRouting.h"
+#include "game/MainTick.h"
+#include "hazards/PilotInput.h"
+#include "speech/SpeechWindow.h"
+#include "speech/SpeechWindowCommands.h"
+#include "speech/WordList.h"
+#include "tests/fakes/Fakes.h"
+#include "weapons/Commands.h"
+#include "weapons/MissionClock.h"
+
+namespace sc::headless {
+namespace {
+// Pool index errors thrown while a soak runs, by message; the tick swallows them statement by
+// statement, so they are counted where they are thrown.
+std::map<std::string, std::uint64_t>* poolIndexErrors = nullptr;
+}  // namespace
+}  // namespace sc::headless
+
+// Every C++ throw passes through here before it unwinds (the second argument is the thrown
+// type's std::type_info; the compiler's own declaration calls it void*).
+extern "C" [[noreturn]] void __cxa_throw(void* thrown, void* type, void (*destroy)(void*)) {
+    using Throw = void (*)(void*, void*, void (*)(void*));
+    static const auto next = reinterpret_cast<Throw>(::dlsym(RTLD_NEXT, "__cxa_throw"));
+    if (sc::headless::poolIndexErrors && *static_cast<const std::type_info*>(type) == typeid(sc::PoolIndexError))
+        ++(*sc::headless::poolIndexErrors)[static_cast<sc::PoolIndexError*>(thrown)->what()];
+    next(thrown, type, destroy);
+    __builtin_unreachable();
+}
+
+namespace sc::headless {
+
+namespace {
+
+// Every phrase the game posts to the announcer, letter for letter; two more carry a number.
+const std::set<std::string> knownPhrases = {
+    "Asteroid ahead!", "This ship has been destroyed.", "Death star destroyed", "Death star dead ahead",
+    "Gun control damaged", "Torpedo control damaged", "Phaser control damaged", "Can not enter warp at this time",
+    "Can not refuel at this time", "Entering Warp Speed", "Exiting Warp speed",
+    "R 2 D 2 is not back from his last mission.", "Slowing to him pulse", "Approaching earth",
+    "Refueling ship leaving earth", "Fuel and shields replenished", "Shields have been restored by twenty percent.",
+    "Congratulations, you won this conflict.", "Click, on GAME, and then click, on New, Game, to engage the enemy",
+    "Environmental controls damaged", "Computer damaged", "Navigation controls damaged",
+    "Oxygen levels down 10 percent", "Communications damaged", "Torpedo controls damaged", "Gun controls damaged",
+    "Phaser Control damaged", "Electrical system damaged", "Torpedo control repaired", "Computer repaired",
+    "Electrical system repaired", "Gun control repaired", "Phaser control repaired", "Navigation repaired"};
+
+// "0", "100", "-50": no blanks, no leading zeros, no "-0".
+bool isPlainNumber(const std::string& s) {
+    std::size_t i = s.size() > 1 && s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    if (s[i] == '0') return s.size() == 1;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+bool hasPrefixAndSuffix(const std::string& s, const std::string& prefix, const std::string& suffix,
+                        std::string& middle) {
+    if (s.size() < prefix.size() + suffix.size() || s.compare(0, prefix.size(), prefix) != 0 ||
+        s.compare(s.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    middle = s.substr(prefix.size(), s.size() - prefix.size() - suffix.size());
+    return true;
+}
+
+bool isKnownPhrase(const std::string& s) {
+    if (s.empty() || knownPhrases.count(s)) return true;
+    std::string n;
+    if (hasPrefixAndSuffix(s, "Shields are down too  ", " percent", n)) return isPlainNumber(n);
+    if (hasPrefixAndSuffix(s, "Your score is ", ".", n)) return isPlainNumber(n);
+    return false;
+}
+
+// "0", "61  Shields  75", "61  Shields -5" or "Shields Down".
+bool isClockText(const std::string& s) {
+    if (s == "Shields Down") return true;
+    const std::size_t gap = s.find("  Shields ");
+    if (gap == std::string::npos) return isPlainNumber(s);
+    const std::string shields = s.substr(gap + 10);
+    if (!isPlainNumber(s.substr(0, gap)) || shields.empty()) return false;
+    return shields[0] == ' ' ? isPlainNumber(shields.substr(1)) && shields[1] != '-' : shields[0] == '-' && isPlainNumber(shields);
+}
+
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4;
+}
+
+struct Soak;
+Soak* active = nullptr;
+TickPhases original;
+
+struct Soak {
+    fakes::FakeMachine& m;
+    Game& g;
+    std::mt19937_64 rng;
+    std::uint64_t target;
+    std::uint64_t ticks = 0;
+    std::uint64_t actions = 0;
+    std::uint64_t violationCount = 0;
+    // Errors that left a phase of the tick (the rest of that routine is skipped, as the rules say).
+    std::map<std::string, std::uint64_t> phaseErrors;
+    // Errors that reached the outermost boundary of a handler: the handler's remaining statements
+    // were lost with them. There must be none.
+    std::map<std::string, std::uint64_t> boundaryErrors;
+    std::map<std::string, std::uint64_t> actionCounts;
+    std::map<std::string, std::uint64_t> thrownIndexErrors;
+    double stepStart = 0;
+    double longestStep = 0;
+    std::uint64_t fighterStepsChecked = 0, torpedoChecks = 0;
+    // Ticks by the state the game was in when they began.
+    std::uint64_t overTicks = 0, refuelTicks = 0, warpTicks = 0, pausedTicks = 0, playTicks = 0;
+    std::uint64_t games = 0;
+
+    // What happened, counted on the rising edge of the state that shows it.
+    struct Seen {
+        bool droid = false, fighterLock = false, asteroidLock = false, warp = false, refuel = false, over = false,
+             hit = false;
+        int torpedoes = 0;
+    } seen;
+    std::uint64_t droidMissions = 0, fighterLocks = 0, asteroidLocks = 0, warps = 0, refuels = 0, gamesEnded = 0,
+                  shipHits = 0, torpedoLaunches = 0;
+
+    void countEvents() {
+        const Form1& f = g.f;
+        auto rising = [](bool now, bool& before, std::uint64_t& count) {
+            if (now && !before) ++count;
+            before = now;
+        };
+        rising(f.r2d2OnMission, seen.droid, droidMissions);
+        rising(f.laserOnFighter, seen.fighterLock, fighterLocks);
+        rising(f.laserOnAsteroid, seen.asteroidLock, asteroidLocks);
+        rising(f.warpSecondsLeft > 0, seen.warp, warps);
+        rising(f.refuelling, seen.refuel, refuels);
+        rising(f.gameOver, seen.over, gamesEnded);
+        rising(f.Picture9.Visible, seen.hit, shipHits);
+        int flying = 0;
+        for (const Sprite& t : f.Shape3) flying += t.Visible;
+        if (flying > seen.torpedoes) torpedoLaunches += static_cast<std::uint64_t>(flying - seen.torpedoes);
+        seen.torpedoes = flying;
+    }
+
+    void countTick() {
+        ++ticks;
+        countEvents();
+        const Form1& f = g.f;
+        if (f.gameOver) ++overTicks;
+        else if (f.refuelling) ++refuelTicks;
+        else if (f.warpSecondsLeft > 0) ++warpTicks;
+        else if (g.g.paused) ++pausedTicks;
+        else ++playTicks;
+    }
+
+    Soak(fakes::FakeMachine& machine, Game& game, std::uint64_t ticks, std::uint64_t seed)
+        : m(machine), g(game), rng(seed), target(ticks) {}
+
+    double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng); }
+    int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
+
+    // Each kind of broken invariant is counted, and its first case kept to show.
+    std::map<std::string, std::pair<std::uint64_t, std::string>> violations;
+    void violation(const std::string& kind, const std::string& detail = "") {
+        ++violationCount;
+        auto& v = violations[kind];
+        if (v.first++ == 0) v.second = "tick " + std::to_string(ticks) + " t=" + std::to_string(m.loop.now) + ": " + detail;
+    }
+
+    // The loop's boundary around one handler, counting whatever reaches it.
+    template <typename F>
+    void boundary(const char* handler, F&& f) {
+        try {
+            f();
+        } catch (const ProgramEnded&) {
+            throw;
+        } catch (const FatalError&) {
+            throw;
+        } catch (const std::exception& e) {
+            ++boundaryErrors[std::string(handler) + ": " + e.what()];
+            violation(std::string("an error reached the boundary of ") + handler, e.what());
+        } catch (...) {
+            ++boundaryErrors[std::string(handler) + ": unknown"];
+            violation(std::string("an unknown error reached the boundary of ") + handler);
+        }
+    }
+
+    // ---- invariants ----
+
+    void checkFighter(int i) {
+        ++fighterStepsChecked;
+        Form1& f = g.f;
+        const float W = g.ScreenW;
+        const std::string slot = " fighter " + std::to_string(i);
+        if (f.menu.FakeTie.Checked) {
+            const Sprite& body = f.Shape4(i);
+            if (!body.Visible) {
+                if (f.Line1(i).Visible || f.Line2(i).Visible || f.Line3(i).Visible)
+                    violation("a rammed fake fighter left a wing or strut showing", slot);
+                return;
+            }
+            if (body.Width > 1200 || body.Left > W + 2000)
+                violation("a fake fighter outlived its ram", slot + " width " + std::to_string(body.Width) + " left " +
+                                                                      std::to_string(body.Left));
+            return;
+        }
+        const Sprite& p = f.Picture6(i);
+        if (!p.Visible) return;
+        const float minLeft = i == 10 ? -1000.0f : -2000.0f;
+        if (p.Width > 4000 || p.Left < minLeft || p.Left > W + 2000)
+            violation("a picture fighter outlived its ram", slot + " width " + std::to_string(p.Width) + " left " +
+                                                                 std::to_string(p.Left));
+    }
+
+    void checkTorpedoes() {
+        Form1& f = g.f;
+        for (int j = 0; j <= 6; ++j) {
+            const Sprite& t = f.Shape3(j);
+            if (!t.Visible) continue;
+            ++torpedoChecks;
+            const int size = f.torpedoSize[j], top = f.torpedoTop[j];
+            if (t.Width != static_cast<float>(size) || t.Height != static_cast<float>(size) ||
+                t.Top != static_cast<float>(top) || size < 20 || size > 800 || top < g.ScreenH / 2 - 400 ||
+                top > g.ScreenH - 3000)
+                violation("a torpedo's sprite and its size and top disagree", "torpedo " + std::to_string(j) + " is " + std::to_string(t.Width) + "x" +
+                          std::to_string(t.Height) + " at top " + std::to_string(t.Top) + " but size " +
+                          std::to_string(size) + " top " + std::to_string(top));
+        }
+    }
+
+    std::string lastPhrase, lastScore, lastClock;
+    void checkTexts() {
+        const std::string& phrase = g.tts.SPKBX;
+        if (phrase != lastPhrase) {
+            lastPhrase = phrase;
+            if (!isKnownPhrase(phrase)) violation("an unknown phrase waits", "\"" + phrase + "\"");
+        }
+        if (g.f.Label1.caption != lastScore) {
+            lastScore = g.f.Label1.caption;
+            if (!isPlainNumber(lastScore)) violation("the score is not a plain number", "\"" + lastScore + "\"");
+        }
+        if (g.f.Label2.caption != lastClock) {
+            lastClock = g.f.Label2.caption;
+            if (!isClockText(lastClock)) violation("the clock text is malformed", "\"" + lastClock + "\"");
+        }
+    }
+
+    void afterTick() {
+        checkTorpedoes();
+        checkTexts();
+        // Waits inside handlers are seconds long at most (refuel, the end of a game).
+        if (m.loop.now - stepStart > 120) {
+            violation("a handler has waited for over two minutes");
+            report();
+            std::exit(3);
+        }
+    }
+
+    // Between top-level events nothing may still be waiting.
+    void atTopLevel() {
+        for (std::size_t i = 0; i < g.timers.size(); ++i)
+            if (g.timers[static_cast<int>(i)].running)
+                violation("a timer is still running between events", g.timers[static_cast<int>(i)].name);
+        if (g.f.refuelling) violation("refuelling is still set with no handler running");
+        checkTorpedoes();
+        checkTexts();
+        longestStep = std::max(longestStep, m.loop.now - stepStart);
+    }
+
+    // ---- random input ----
+
+    void key() {
+        // Mostly the gun and the droid; a new game, a warp or a refuel now and then, so that games
+        // run their course.
+        const double r = uniform();
+        char c;
+        if (r < 0.002) c = 'n';
+        else if (r < 0.007) c = 'w';
+        else if (r < 0.012) c = 'r';
+        else if (r < 0.04) c = 'p';
+        else if (r < 0.14) c = 's';
+        else if (r < 0.9) c = 'g';
+        else do c = static_cast<char>(32 + below(95)); while (c == 'q');  // 'q' would end the program
+        ++actionCounts[std::string("key ") + c];
+        at([this, c] { boundary("KyDown", [&] { KyDown(g, c); }); });
+    }
+
+    float x() { return static_cast<float>(uniform() * (g.ScreenW + 2000) - 1000); }
+    float y() { return static_cast<float>(uniform() * (g.ScreenH + 2000) - 1000); }
+
+    void move() {
+        ++actionCounts["pointer move"];
+        const float px = x(), py = y();
+        const int buttons = below(4) == 0 ? 1 + below(2) : 0;
+        at([this, px, py, buttons] {
+            Sprite* el = elementAt(g.f, px, py);
+            boundary("MouseMove", [&] { MouseMoveOn(g, el, buttons, 0, el ? px - el->Left : px, el ? py - el->Top : py); });
+        });
+    }
+
+    void click() {
+        const float px = x(), py = y();
+        const double r = uniform();
+        const int button = r < 0.5 ? 1 : r < 0.9 ? 2 : 4;
+        ++actionCounts["click " + std::to_string(button)];
+        at([this, px, py, button] {
+            Sprite* el = elementAt(g.f, px, py);
+            const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
+            // "Quit" and the quit area of the lower panel end the program: those clicks are not made.
+            if (button == 1 && (el == &g.f.Command1 || (el == &g.f.Picture2 && ex > 15500 && ex < 17500))) return;
+            boundary("MouseDown", [&] { MouseDownOn(g, el, button, 0, ex, ey); });
+        });
+    }
+
+    void joystick() {
+        const double r = uniform();
+        if (r < 0.05) {
+            ++actionCounts["joystick unplugged/plugged"];
+            at([this] { m.joystick.attached = !m.joystick.attached; });
+            return;
+        }
+        JoystickState s;
+        s.x = uniform() < 0.3 ? 32767u : static_cast<std::uint32_t>(below(65536));
+        s.y = uniform() < 0.3 ? 32767u : static_cast<std::uint32_t>(below(65536));
+        s.buttons = uniform() < 0.02 ? static_cast<std::uint32_t>(rng()) : static_cast<std::uint32_t>(below(16));
+        ++actionCounts["joystick state"];
+        at([this, s] {
+            m.joystick.attached = true;
+            m.joystick.state = s;
+        });
+    }
+
+    void menu() {
+        static const MenuId items[] = {MenuId::NGame, MenuId::UMouse, MenuId::UJoy, MenuId::Mus,  MenuId::NoAs,
+                                       MenuId::FakeA, MenuId::NoTie,  MenuId::FakeTie, MenuId::SR, MenuId::ANS,
+                                       MenuId::ANF,   MenuId::ANSH,   MenuId::ANND,  MenuId::PP,   MenuId::TTS,
+                                       MenuId::SetV,  MenuId::Hlp};
+        const MenuId id = items[below(sizeof items / sizeof items[0])];
+        ++actionCounts["menu " + std::to_string(static_cast<int>(id))];
+        at([this, id] { boundary("MenuClick", [&] { MenuClick(g, id); }); });
+    }
+
+    std::string randomListText() {
+        static const char* const words[] = {"RD", "ROAD", "ST", "STREET", "A", "", "=", "|", " ", "é", "\r\n", "\n", "Z"};
+        std::string s;
+        const int n = below(12);
+        for (int k = 0; k < n; ++k) s += words[below(sizeof words / sizeof words[0])];
+        return s;
+    }
+
+    void speechWindow() {
+        TTSSetup& t = g.tts;
+        if (!t.Visible) {
+            ++actionCounts["menu TTS"];
+            at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::TTS); }); });
+            return;
+        }
+        const int which = below(16);
+        ++actionCounts["speech window " + std::to_string(which)];
+        const int pick = below(64);
+        std::string text = randomListText();
+        at([this, which, pick, text] {
+            TTSSetup& t = g.tts;
+            if (!t.Visible) return;
+            boundary("TTSSetup", [&] {
+                switch (which) {
+                    case 0: speakButton(g); break;
+                    case 1: stopButton(g); break;
+                    case 2: playClipboardButton(g); break;
+                    case 3: testButton(g); break;
+                    case 4: closeButton(g); break;
+                    case 5: closeMenu(g); break;
+                    case 6: aboutMenu(g); break;
+                    case 7:
+                        openTextFileMenu(g);
+                        textFileChosen(g, pick % 3 == 0 ? "missing.txt" : pick % 3 == 1 ? "Speech.lst" : ".");
+                        break;
+                    case 8:
+                        if (!t.VoiceCB.items.empty()) voiceChosen(g, pick % static_cast<int>(t.VoiceCB.items.size()));
+                        break;
+                    case 9:
+                        if (!t.FormatCB.items.empty()) formatChosen(g, pick % static_cast<int>(t.FormatCB.items.size()));
+                        break;
+                    case 10:
+                        if (!t.AudioOutputCB.items.empty())
+                            audioOutputChosen(g, pick % static_cast<int>(t.AudioOutputCB.items.size()));
+                        break;
+                    case 11: editListMenu(g); break;
+                    case 12:
+                        t.TalkBox = text;  // typed into the editor
+                        if (pick % 2) sortWordList(g);
+                        else saveWordList(g);
+                        break;
+                    case 13: discardWordListEdits(g); break;
+                    case 14: testLastWordInList(g); break;
+                    case 15:
+                        setRateSlider(g, pick % 21 - 10);
+                        setVolumeSlider(g, pick * 2);
+                        break;
+                }
+            });
+        });
+    }
+
+    void levelsDialog() {
+        if (!(g.form2.loaded && g.form2.Visible)) {
+            ++actionCounts["menu SetV"];
+            at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
+            return;
+        }
+        const int bar = 1 + below(9);
+        const LevelBar& b = levelBars[static_cast<std::size_t>(bar - 1)];
+        const int value = b.bottom + below(b.top - b.bottom + 1);
+        ++actionCounts["levels bar"];
+        at([this, bar, value] {
+            if (g.form2.Visible) boundary("VScroll_Change", [&] { VScroll_Change(g, bar, value); });
+        });
+    }
+
+    void clipboard() {
+        static const char* const texts[] = {"", "Hello pilot", "R2D2", "ASTEROID AHEAD", "naïve café"};
+        std::string text = uniform() < 0.02 ? std::string(40000, 'x') : texts[below(5)];
+        ++actionCounts["clipboard"];
+        at([this, text] { m.clipboard.text = text; });
+    }
+
+    void stall() {
+        // The machine was busy: the next step finds timers overdue.
+        ++actionCounts["stall"];
+        m.loop.now += 0.05 + uniform();
+    }
+
+    void at(std::function<void()> action) {
+        ++actions;
+        m.loop.at(m.loop.now + uniform() / 64, std::move(action));
+    }
+
+    void randomInput() {
+        const double r = uniform();
+        if (r < 0.35) move();
+        else if (r < 0.50) click();
+        else if (r < 0.70) key();
+        else if (r < 0.88) joystick();
+        else if (r < 0.885) menu();
+        else if (r < 0.895) speechWindow();
+        else if (r < 0.90) levelsDialog();
+        else if (r < 0.92) clipboard();
+        else if (r < 0.921) stall();
+    }
+
+    // What a player does soon after: go on after a pause, a finished game or an open window.
+    void playerHabits() {
+        if (g.g.paused && !g.tts.Visible && !g.form2.Visible && uniform() < 0.02)
+            at([this] { boundary("KyDown", [&] { KyDown(g, 'p'); }); });
+        if (g.f.gameOver && uniform() < 0.005) at([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
+        if (g.tts.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
+        if (g.form2.Visible && uniform() < 0.02)
+            at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
+    }
+
+    // The fakes record every call for tests; over hours of play only the game's memory matters.
+    void trimFakeLogs() {
+        m.sound.log.clear();
+        m.speech.spoken.clear();
+        m.dialogs.messages.clear();
+        m.dialogs.openRequests.clear();
+        m.dialogs.errors.clear();
+    }
+
+    std::ostream* out = nullptr;
+    void report() {
+        std::ostream& o = *out;
+        o << "soak: " << ticks << " ticks, " << actions << " inputs, " << fighterStepsChecked
+          << " fighter steps and " << torpedoChecks << " torpedo states checked\n";
+        o << "ticks in play " << playTicks << ", paused " << pausedTicks << ", warping " << warpTicks << ", refuelling "
+          << refuelTicks << ", game over " << overTicks << "\n";
+        o << "seen: " << torpedoLaunches << " torpedoes, " << droidMissions << " droid missions (" << fighterLocks
+          << " fighter and " << asteroidLocks << " asteroid locks), " << warps << " warps, " << refuels << " refuels, "
+          << shipHits << " ship hits, " << gamesEnded << " games ended\n";
+        o << "longest handler run: " << longestStep << " s of game time\n";
+        for (const auto& [what, n] : thrownIndexErrors) o << "thrown: " << what << ": " << n << "\n";
+        for (const auto& [what, n] : phaseErrors) o << "error left phase " << what << ": " << n << "\n";
+        for (const auto& [what, n] : boundaryErrors) o << "error reached handler boundary " << what << ": " << n << "\n";
+        o << "violations: " << violationCount << "\n";
+        for (const auto& [kind, v] : violations) o << "  " << kind << ": " << v.first << " times, first at " << v.second << "\n";
+        o.flush();
+    }
+};
+
+template <typename F>
+void observePhase(const char* name, F&& phase) {
+    try {
+        phase();
+    } catch (const std::exception& e) {
+        ++active->phaseErrors[std::string(name) + ": " + e.what()];
+        throw;
+    }
+}
+
+// Every phase of the tick, observed: errors that leave it are counted; a fighter step is followed
+// by a look at the fighter it moved.
+void observeTickPhases(Game& g) {
+    original = g.phases;
+    TickPhases& p = g.phases;
+    p.DroidLaserResolution = [](Game& g) { observePhase("DroidLaserResolution", [&] { original.DroidLaserResolution(g); }); };
+    p.TieFighter = [](Game& g) { observePhase("TieFighter", [&] { original.TieFighter(g); }); };
+    p.DroidMissionStep = [](Game& g) { observePhase("DroidMissionStep", [&] { original.DroidMissionStep(g); }); };
+    p.PhaserBlink = [](Game& g) { observePhase("PhaserBlink", [&] { original.PhaserBlink(g); }); };
+    p.PollJoystick = [](Game& g) { observePhase("PollJoystick", [&] { original.PollJoystick(g); }); };
+    p.MoveObj = [](Game& g) { observePhase("MoveObj", [&] { original.MoveObj(g); }); };
+    p.MMove = [](Game& g) { observePhase("MMove", [&] { original.MMove(g); }); };
+    p.TorpedoFlight = [](Game& g) { observePhase("TorpedoFlight", [&] { original.TorpedoFlight(g); }); };
+    p.PhaserHits = [](Game& g) { observePhase("PhaserHits", [&] { original.PhaserHits(g); }); };
+    p.ShipHitDamage = [](Game& g) {
+        bool destroyed = false;
+        observePhase("ShipHitDamage", [&] { destroyed = original.ShipHitDamage(g); });
+        return destroyed;
+    };
+    p.EffectTimeouts = [](Game& g) { observePhase("EffectTimeouts", [&] { original.EffectTimeouts(g); }); };
+    p.AsteroidAppearance = [](Game& g) { observePhase("AsteroidAppearance", [&] { original.AsteroidAppearance(g); }); };
+    p.StarDrift = [](Game& g) { observePhase("StarDrift", [&] { original.StarDrift(g); }); };
+    p.MoveTieFighter = [](Game& g, int i) {
+        observePhase("MoveTieFighter", [&] { original.MoveTieFighter(g, i); });
+        active->checkFighter(i);
+    };
+    p.MoveTieFighter2 = [](Game& g, int i) {
+        observePhase("MoveTieFighter2", [&] { original.MoveTieFighter2(g, i); });
+        active->checkFighter(i);
+    };
+    p.MoveTiefighter1 = [](Game& g, int i) {
+        observePhase("MoveTiefighter1", [&] { original.MoveTiefighter1(g, i); });
+        active->checkFighter(i);
+    };
+}
+
+}  // namespace
+
+int runSoak(fakes::FakeMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed, std::ostream& out,
+            std::ostream& progress) {
+    Soak soak(m, g, ticks, seed);
+    soak.out = &out;
+    active = &soak;
+    poolIndexErrors = &soak.thrownIndexErrors;
+    observeTickPhases(g);
+    // The timers run through boundaries that count what reaches them.
+    g.timers[g.timer1].handler = [&soak, &g] {
+        soak.countTick();
+        soak.boundary("Timer1", [&] { Timer1_Timer(g); });
+        soak.afterTick();
+    };
+    g.timers[g.timer2].handler = [&soak, &g] { soak.boundary("Timer2", [&] { Timer2_Timer(g); }); };
+    g.timers[g.timer3].handler = [&soak, &g] { soak.boundary("Timer3", [&] { Timer3_Timer(g); }); };
+    g.timers[g.ttsTimer].handler = [&soak, &g] { soak.boundary("TTSSetup.Timer1", [&] { AnnouncerTick(g); }); };
+
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
+    progress << "ticks      wall s   ticks/s   RSS MB\n";
+    std::uint64_t nextReport = 0, steps = 0;
+    const std::uint64_t reportEvery = ticks / 20 ? ticks / 20 : 1;
+    try {
+        while (soak.ticks < ticks) {
+            if (soak.ticks >= nextReport) {
+                const double s = seconds();
+                char line[128];
+                std::snprintf(line, sizeof line, "%-9llu %8.1f %9.0f %8.1f\n", static_cast<unsigned long long>(soak.ticks), s,
+                              s > 0 ? static_cast<double>(soak.ticks) / s : 0.0, static_cast<double>(residentKb()) / 1024);
+                progress << line << std::flush;
+                nextReport += reportEvery;
+            }
+            if (soak.uniform() < 0.25) soak.randomInput();
+            soak.playerHabits();
+            soak.stepStart = m.loop.now;
+            m.loop.runFor(1.0 / 64);
+            soak.atTopLevel();
+            if (++steps % 1024 == 0) soak.trimFakeLogs();
+        }
+    } catch (const ProgramEnded&) {
+        soak.violation("the program ended");
+    } catch (const FatalError& e) {
+        soak.violation("a fatal error", e.message);
+    }
+    const double s = seconds();
+    char line[160];
+    std::snprintf(line, sizeof line, "%-9llu %8.1f %9.0f %8.1f\ndone: %.0f ticks/s over %.1f s\n",
+                  static_cast<unsigned long long>(soak.ticks), s, static_cast<double>(soak.ticks) / s,
+                  static_cast<double>(residentKb()) / 1024, static_cast<double>(soak.ticks) / s, s);
+    progress << line << std::flush;
+    soak.report();
+    poolIndexErrors = nullptr;
+    active = nullptr;
+    return soak.violationCount == 0 ? 0 : 1;
+}
+
+}  // namespace sc::headless
