@@ -26,7 +26,7 @@ void resolveLaserLock(Game& g) {
         return;
     }
     // The asteroid keeps its size and its warning.
-    skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
+    explodeAtAsteroid(g, i);
     skipErrors([&] { hideAsteroid(g, i); });
     f.laserOnAsteroid = false;
     skipErrors([&] { f.Line4(9).Visible = false; });

@@ -18,6 +18,14 @@ void explodeAt(Game& g, const Sprite& target) {
     blast.Visible = true;
 }
 
+void explodeAtAsteroid(Game& g, int i) {
+    Form1& f = g.f;
+    skipErrors([&] { playOnce(g, sndExplosion); });
+    skipErrors([&] { f.Picture8.Left = asteroidSlot(f, i).Left - 300; });
+    skipErrors([&] { f.Picture8.Top = asteroidSlot(f, i).Top - 300; });
+    f.Picture8.Visible = true;
+}
+
 void hideFighter(Game& g, int i) {
     Form1& f = g.f;
     if (f.menu.FakeTie.Checked) {

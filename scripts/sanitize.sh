@@ -13,9 +13,10 @@ if grep -q '^SPACECOMBAT_PLATFORM:BOOL=ON' build-asan/CMakeCache.txt; then targe
 if [ -f tools/wavsynth/CMakeLists.txt ]; then targets+=(wavsynth_tests game_sounds); fi
 cmake --build build-asan -j"$jobs" --target "${targets[@]}"
 
-# Reports stop the test; leaks from third-party libraries (fonts, GL, speech data) are listed in the
-# suppressions file, ours never are.
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
+# A report stops the test. Leaks inside third-party libraries (fontconfig's caches, the recogniser's
+# grammar lexer) are listed in the suppressions file; ours never are.
+asan=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+export ASAN_OPTIONS=$asan:strict_init_order=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0
 cd build-asan

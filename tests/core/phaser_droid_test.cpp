@@ -209,6 +209,25 @@ TEST(DroidLaserResolution, ALockResolvesEvenWhenItsTargetIsAlreadyGone) {
     EXPECT_FLOAT_EQ(b.g.f.Picture8.Left, 1700);
 }
 
+TEST(DroidLaserResolution, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAndScores) {
+    // The lock moved on to fighter 15 while the asteroid flag stayed up: slot 15 is past the ten
+    // asteroids, so only the statements that touch the asteroid fail.
+    Battle b;
+    sc::Sprite& blast = b.g.f.Picture8;
+    blast.Left = 111;
+    blast.Top = 222;
+    b.g.f.laserOnAsteroid = true;
+    b.g.f.laserTargetIndex = 15;
+    for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
+    EXPECT_EQ(b.plays(sc::sndExplosion), 1);
+    EXPECT_TRUE(blast.Visible);
+    EXPECT_FLOAT_EQ(blast.Left, 111);
+    EXPECT_FLOAT_EQ(blast.Top, 222);
+    EXPECT_FALSE(b.g.f.laserOnAsteroid);
+    EXPECT_FALSE(b.g.f.Line4(9).Visible);
+    EXPECT_EQ(b.score(), "100");
+}
+
 TEST(DroidLaserResolution, WithBothLocksTheFighterGoesFirstAndTheAsteroidWaits) {
     Battle b;
     sc::Sprite& f = b.fighter(2, 3000, 3000);

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,10 +11,25 @@
 
 namespace sc::fuzz {
 
+namespace {
+
+std::string scratch;
+
+void removeScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+}
+
+}  // namespace
+
 std::string enterScratchFolder() {
     for (const char* base : {"/dev/shm", "/tmp"}) {
         std::string pattern = std::string(base) + "/spacecombat-fuzz-XXXXXX";
-        if (::mkdtemp(pattern.data()) && ::chdir(pattern.c_str()) == 0) return pattern;
+        if (::mkdtemp(pattern.data()) && ::chdir(pattern.c_str()) == 0) {
+            scratch = pattern;
+            std::atexit(removeScratchFolder);
+            return pattern;
+        }
     }
     fail("no scratch folder", __FILE__, __LINE__);
 }

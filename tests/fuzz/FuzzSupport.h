@@ -18,8 +18,8 @@ inline std::string text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// A fresh folder on a memory file system (falling back to /tmp), made the current directory.
-// The code under test fsyncs what it writes, which on a disk would dominate every run.
+// A fresh folder on a memory file system (falling back to /tmp), made the current directory and
+// removed at exit. The code under test fsyncs what it writes, which on a disk would dominate.
 std::string enterScratchFolder();
 
 // Write `contents` to `name` in the current directory.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/Game.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-sc::fakes::FakeMachine* machine = nullptr;
+// One game for the whole run; removed with its run directory at exit.
+std::unique_ptr<sc::fakes::FakeMachine> machine;
 
 std::string withoutNul(std::string s) {
     s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
@@ -27,7 +29,7 @@ std::string withoutNul(std::string s) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string scratch = sc::fuzz::enterScratchFolder();
-    machine = new sc::fakes::FakeMachine;  // lives for the whole run
+    machine = std::make_unique<sc::fakes::FakeMachine>();
     machine->start();
     if (::chdir(scratch.c_str()) != 0) std::abort();
     return 0;

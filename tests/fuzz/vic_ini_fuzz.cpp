@@ -17,7 +17,8 @@
 namespace {
 
 std::string scratch;
-sc::fakes::FakeMachine* machine = nullptr;
+// One game for the whole run; removed with its run directory at exit.
+std::unique_ptr<sc::fakes::FakeMachine> machine;
 
 std::size_t lineCount(const std::string& s) {
     std::size_t n = 0;
@@ -32,7 +33,7 @@ std::size_t lineCount(const std::string& s) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     scratch = sc::fuzz::enterScratchFolder();
-    machine = new sc::fakes::FakeMachine;  // lives for the whole run
+    machine = std::make_unique<sc::fakes::FakeMachine>();
     machine->start();
     if (::chdir(scratch.c_str()) != 0) std::abort();
     return 0;

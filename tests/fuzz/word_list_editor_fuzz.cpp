@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,7 +18,8 @@
 namespace {
 
 std::string scratch;
-sc::fakes::FakeMachine* machine = nullptr;
+// One game for the whole run; removed with its run directory at exit.
+std::unique_ptr<sc::fakes::FakeMachine> machine;
 
 std::vector<std::string> entriesOf(const std::string& box) {
     std::vector<std::string> entries(1);
@@ -75,7 +77,7 @@ void checkSave(sc::Game& g, std::string box) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     scratch = sc::fuzz::enterScratchFolder();
-    machine = new sc::fakes::FakeMachine;  // lives for the whole run
+    machine = std::make_unique<sc::fakes::FakeMachine>();
     machine->start();
     if (::chdir(scratch.c_str()) != 0) std::abort();
     return 0;

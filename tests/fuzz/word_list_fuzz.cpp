@@ -1,5 +1,6 @@
 // ApplyWordList with any list and any text (the input is the list, a NUL byte, then the text):
-// it ends quickly, keeps the text within its limit, passes a text over the limit through untouched and keeps UTF-8 text UTF-8.
+// it ends quickly, keeps the text within its limit, passes a longer text through untouched and
+// keeps UTF-8 text UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
-#include <typeinfo>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +12,7 @@
 #include <random>
 #include <set>
 #include <string>
-#include <vector>
+#include <typeinfo>
 
 #include "audio/LevelsDialog.h"
 #include "game/ErrorPolicy.h"
@@ -32,6 +32,16 @@ namespace {
 // Pool index errors thrown while a soak runs, by message; the tick swallows them statement by
 // statement, so they are counted where they are thrown.
 std::map<std::string, std::uint64_t>* poolIndexErrors = nullptr;
+// The handler or tick phase running now, to say where an error was thrown.
+const char* runningNow = "";
+
+struct Running {
+    const char* before;
+    explicit Running(const char* place) : before(runningNow) { runningNow = place; }
+    ~Running() { runningNow = before; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
 }  // namespace
 }  // namespace sc::headless
 
@@ -41,7 +51,8 @@ extern "C" [[noreturn]] void __cxa_throw(void* thrown, void* type, void (*destro
     using Throw = void (*)(void*, void*, void (*)(void*));
     static const auto next = reinterpret_cast<Throw>(::dlsym(RTLD_NEXT, "__cxa_throw"));
     if (sc::headless::poolIndexErrors && *static_cast<const std::type_info*>(type) == typeid(sc::PoolIndexError))
-        ++(*sc::headless::poolIndexErrors)[static_cast<sc::PoolIndexError*>(thrown)->what()];
+        ++(*sc::headless::poolIndexErrors)[std::string(static_cast<sc::PoolIndexError*>(thrown)->what()) + " in " +
+                                           sc::headless::runningNow];
     next(thrown, type, destroy);
     __builtin_unreachable();
 }
@@ -97,7 +108,8 @@ bool isClockText(const std::string& s) {
     if (gap == std::string::npos) return isPlainNumber(s);
     const std::string shields = s.substr(gap + 10);
     if (!isPlainNumber(s.substr(0, gap)) || shields.empty()) return false;
-    return shields[0] == ' ' ? isPlainNumber(shields.substr(1)) && shields[1] != '-' : shields[0] == '-' && isPlainNumber(shields);
+    if (shields[0] == ' ') return shields.size() > 1 && shields[1] != '-' && isPlainNumber(shields.substr(1));
+    return shields[0] == '-' && isPlainNumber(shields);
 }
 
 long residentKb() {
@@ -115,7 +127,7 @@ struct Soak {
     fakes::FakeMachine& m;
     Game& g;
     std::mt19937_64 rng;
-    std::uint64_t target;
+    std::uint64_t seed;
     std::uint64_t ticks = 0;
     std::uint64_t actions = 0;
     std::uint64_t violationCount = 0;
@@ -124,14 +136,13 @@ struct Soak {
     // Errors that reached the outermost boundary of a handler: the handler's remaining statements
     // were lost with them. There must be none.
     std::map<std::string, std::uint64_t> boundaryErrors;
-    std::map<std::string, std::uint64_t> actionCounts;
+    std::map<std::string, std::uint64_t> inputs;  // by kind
     std::map<std::string, std::uint64_t> thrownIndexErrors;
     double stepStart = 0;
     double longestStep = 0;
     std::uint64_t fighterStepsChecked = 0, torpedoChecks = 0;
     // Ticks by the state the game was in when they began.
     std::uint64_t overTicks = 0, refuelTicks = 0, warpTicks = 0, pausedTicks = 0, playTicks = 0;
-    std::uint64_t games = 0;
 
     // What happened, counted on the rising edge of the state that shows it.
     struct Seen {
@@ -172,8 +183,8 @@ struct Soak {
         else ++playTicks;
     }
 
-    Soak(fakes::FakeMachine& machine, Game& game, std::uint64_t ticks, std::uint64_t seed)
-        : m(machine), g(game), rng(seed), target(ticks) {}
+    Soak(fakes::FakeMachine& machine, Game& game, std::uint64_t seed)
+        : m(machine), g(game), rng(seed), seed(seed) {}
 
     double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng); }
     int below(int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
@@ -183,12 +194,14 @@ struct Soak {
     void violation(const std::string& kind, const std::string& detail = "") {
         ++violationCount;
         auto& v = violations[kind];
-        if (v.first++ == 0) v.second = "tick " + std::to_string(ticks) + " t=" + std::to_string(m.loop.now) + ": " + detail;
+        if (v.first++ == 0)
+            v.second = "tick " + std::to_string(ticks) + " t=" + std::to_string(m.loop.now) + ": " + detail;
     }
 
     // The loop's boundary around one handler, counting whatever reaches it.
     template <typename F>
     void boundary(const char* handler, F&& f) {
+        const Running place(handler);
         try {
             f();
         } catch (const ProgramEnded&) {
@@ -241,9 +254,10 @@ struct Soak {
             if (t.Width != static_cast<float>(size) || t.Height != static_cast<float>(size) ||
                 t.Top != static_cast<float>(top) || size < 20 || size > 800 || top < g.ScreenH / 2 - 400 ||
                 top > g.ScreenH - 3000)
-                violation("a torpedo's sprite and its size and top disagree", "torpedo " + std::to_string(j) + " is " + std::to_string(t.Width) + "x" +
-                          std::to_string(t.Height) + " at top " + std::to_string(t.Top) + " but size " +
-                          std::to_string(size) + " top " + std::to_string(top));
+                violation("a torpedo's sprite and its size and top disagree",
+                          "torpedo " + std::to_string(j) + " is " + std::to_string(t.Width) + "x" +
+                              std::to_string(t.Height) + " at top " + std::to_string(t.Top) + " but size " +
+                              std::to_string(size) + " top " + std::to_string(top));
         }
     }
 
@@ -300,7 +314,7 @@ struct Soak {
         else if (r < 0.14) c = 's';
         else if (r < 0.9) c = 'g';
         else do c = static_cast<char>(32 + below(95)); while (c == 'q');  // 'q' would end the program
-        ++actionCounts[std::string("key ") + c];
+        ++inputs["key"];
         at([this, c] { boundary("KyDown", [&] { KyDown(g, c); }); });
     }
 
@@ -308,12 +322,13 @@ struct Soak {
     float y() { return static_cast<float>(uniform() * (g.ScreenH + 2000) - 1000); }
 
     void move() {
-        ++actionCounts["pointer move"];
+        ++inputs["pointer"];
         const float px = x(), py = y();
         const int buttons = below(4) == 0 ? 1 + below(2) : 0;
         at([this, px, py, buttons] {
             Sprite* el = elementAt(g.f, px, py);
-            boundary("MouseMove", [&] { MouseMoveOn(g, el, buttons, 0, el ? px - el->Left : px, el ? py - el->Top : py); });
+            const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
+            boundary("MouseMove", [&] { MouseMoveOn(g, el, buttons, 0, ex, ey); });
         });
     }
 
@@ -321,7 +336,7 @@ struct Soak {
         const float px = x(), py = y();
         const double r = uniform();
         const int button = r < 0.5 ? 1 : r < 0.9 ? 2 : 4;
-        ++actionCounts["click " + std::to_string(button)];
+        ++inputs["click"];
         at([this, px, py, button] {
             Sprite* el = elementAt(g.f, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
@@ -334,7 +349,7 @@ struct Soak {
     void joystick() {
         const double r = uniform();
         if (r < 0.05) {
-            ++actionCounts["joystick unplugged/plugged"];
+            ++inputs["joystick plug"];
             at([this] { m.joystick.attached = !m.joystick.attached; });
             return;
         }
@@ -342,7 +357,7 @@ struct Soak {
         s.x = uniform() < 0.3 ? 32767u : static_cast<std::uint32_t>(below(65536));
         s.y = uniform() < 0.3 ? 32767u : static_cast<std::uint32_t>(below(65536));
         s.buttons = uniform() < 0.02 ? static_cast<std::uint32_t>(rng()) : static_cast<std::uint32_t>(below(16));
-        ++actionCounts["joystick state"];
+        ++inputs["joystick"];
         at([this, s] {
             m.joystick.attached = true;
             m.joystick.state = s;
@@ -355,12 +370,13 @@ struct Soak {
                                        MenuId::ANF,   MenuId::ANSH,   MenuId::ANND,  MenuId::PP,   MenuId::TTS,
                                        MenuId::SetV,  MenuId::Hlp};
         const MenuId id = items[below(sizeof items / sizeof items[0])];
-        ++actionCounts["menu " + std::to_string(static_cast<int>(id))];
+        ++inputs["menu"];
         at([this, id] { boundary("MenuClick", [&] { MenuClick(g, id); }); });
     }
 
     std::string randomListText() {
-        static const char* const words[] = {"RD", "ROAD", "ST", "STREET", "A", "", "=", "|", " ", "é", "\r\n", "\n", "Z"};
+        static const char* const words[] = {"RD", "ROAD", "ST", "STREET", "A", "",   "=",
+                                            "|",  " ",    "é",  "\r\n",   "\n", "Z"};
         std::string s;
         const int n = below(12);
         for (int k = 0; k < n; ++k) s += words[below(sizeof words / sizeof words[0])];
@@ -370,12 +386,12 @@ struct Soak {
     void speechWindow() {
         TTSSetup& t = g.tts;
         if (!t.Visible) {
-            ++actionCounts["menu TTS"];
+            ++inputs["menu"];
             at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::TTS); }); });
             return;
         }
         const int which = below(16);
-        ++actionCounts["speech window " + std::to_string(which)];
+        ++inputs["speech window"];
         const int pick = below(64);
         std::string text = randomListText();
         at([this, which, pick, text] {
@@ -398,7 +414,8 @@ struct Soak {
                         if (!t.VoiceCB.items.empty()) voiceChosen(g, pick % static_cast<int>(t.VoiceCB.items.size()));
                         break;
                     case 9:
-                        if (!t.FormatCB.items.empty()) formatChosen(g, pick % static_cast<int>(t.FormatCB.items.size()));
+                        if (!t.FormatCB.items.empty())
+                            formatChosen(g, pick % static_cast<int>(t.FormatCB.items.size()));
                         break;
                     case 10:
                         if (!t.AudioOutputCB.items.empty())
@@ -423,14 +440,14 @@ struct Soak {
 
     void levelsDialog() {
         if (!(g.form2.loaded && g.form2.Visible)) {
-            ++actionCounts["menu SetV"];
+            ++inputs["menu"];
             at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
             return;
         }
         const int bar = 1 + below(9);
         const LevelBar& b = levelBars[static_cast<std::size_t>(bar - 1)];
         const int value = b.bottom + below(b.top - b.bottom + 1);
-        ++actionCounts["levels bar"];
+        ++inputs["levels dialog"];
         at([this, bar, value] {
             if (g.form2.Visible) boundary("VScroll_Change", [&] { VScroll_Change(g, bar, value); });
         });
@@ -439,13 +456,13 @@ struct Soak {
     void clipboard() {
         static const char* const texts[] = {"", "Hello pilot", "R2D2", "ASTEROID AHEAD", "naïve café"};
         std::string text = uniform() < 0.02 ? std::string(40000, 'x') : texts[below(5)];
-        ++actionCounts["clipboard"];
+        ++inputs["clipboard"];
         at([this, text] { m.clipboard.text = text; });
     }
 
     void stall() {
         // The machine was busy: the next step finds timers overdue.
-        ++actionCounts["stall"];
+        ++inputs["stall"];
         m.loop.now += 0.05 + uniform();
     }
 
@@ -459,9 +476,9 @@ struct Soak {
         if (r < 0.35) move();
         else if (r < 0.50) click();
         else if (r < 0.70) key();
-        else if (r < 0.88) joystick();
-        else if (r < 0.885) menu();
-        else if (r < 0.895) speechWindow();
+        else if (r < 0.85) joystick();
+        else if (r < 0.855) menu();
+        else if (r < 0.885) speechWindow();
         else if (r < 0.90) levelsDialog();
         else if (r < 0.92) clipboard();
         else if (r < 0.921) stall();
@@ -469,12 +486,14 @@ struct Soak {
 
     // What a player does soon after: go on after a pause, a finished game or an open window.
     void playerHabits() {
+        const std::uint64_t before = actions;
         if (g.g.paused && !g.tts.Visible && !g.form2.Visible && uniform() < 0.02)
             at([this] { boundary("KyDown", [&] { KyDown(g, 'p'); }); });
         if (g.f.gameOver && uniform() < 0.005) at([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
         if (g.tts.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
         if (g.form2.Visible && uniform() < 0.02)
             at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
+        inputs["follow-up"] += actions - before;
     }
 
     // The fakes record every call for tests; over hours of play only the game's memory matters.
@@ -488,26 +507,43 @@ struct Soak {
 
     std::ostream* out = nullptr;
     void report() {
+        auto total = [](const std::map<std::string, std::uint64_t>& m) {
+            std::uint64_t n = 0;
+            for (const auto& [what, count] : m) n += count;
+            return n;
+        };
+        auto list = [](std::ostream& o, const std::map<std::string, std::uint64_t>& m) {
+            for (const auto& [what, count] : m) o << "    " << what << ": " << count << "\n";
+        };
         std::ostream& o = *out;
-        o << "soak: " << ticks << " ticks, " << actions << " inputs, " << fighterStepsChecked
-          << " fighter steps and " << torpedoChecks << " torpedo states checked\n";
-        o << "ticks in play " << playTicks << ", paused " << pausedTicks << ", warping " << warpTicks << ", refuelling "
-          << refuelTicks << ", game over " << overTicks << "\n";
+        o << "soak: seed " << seed << ", " << ticks << " ticks: in play " << playTicks << ", paused " << pausedTicks
+          << ", warping " << warpTicks << ", refuelling " << refuelTicks << ", game over " << overTicks << "\n";
+        o << "inputs: " << actions << " (";
+        for (auto it = inputs.begin(); it != inputs.end(); ++it)
+            o << (it == inputs.begin() ? "" : ", ") << it->first << " " << it->second;
+        o << ")\n";
         o << "seen: " << torpedoLaunches << " torpedoes, " << droidMissions << " droid missions (" << fighterLocks
           << " fighter and " << asteroidLocks << " asteroid locks), " << warps << " warps, " << refuels << " refuels, "
           << shipHits << " ship hits, " << gamesEnded << " games ended\n";
+        o << "checked: " << fighterStepsChecked << " fighter steps, " << torpedoChecks
+          << " torpedo states, the phrase, score and clock after every tick, the timers between events\n";
+        o << "pool index errors thrown: " << total(thrownIndexErrors) << "\n";
+        list(o, thrownIndexErrors);
+        o << "errors leaving a tick phase: " << total(phaseErrors) << "\n";
+        list(o, phaseErrors);
+        o << "errors reaching a handler boundary: " << total(boundaryErrors) << "\n";
+        list(o, boundaryErrors);
         o << "longest handler run: " << longestStep << " s of game time\n";
-        for (const auto& [what, n] : thrownIndexErrors) o << "thrown: " << what << ": " << n << "\n";
-        for (const auto& [what, n] : phaseErrors) o << "error left phase " << what << ": " << n << "\n";
-        for (const auto& [what, n] : boundaryErrors) o << "error reached handler boundary " << what << ": " << n << "\n";
         o << "violations: " << violationCount << "\n";
-        for (const auto& [kind, v] : violations) o << "  " << kind << ": " << v.first << " times, first at " << v.second << "\n";
+        for (const auto& [kind, v] : violations)
+            o << "    " << kind << ": " << v.first << " times, first at " << v.second << "\n";
         o.flush();
     }
 };
 
 template <typename F>
 void observePhase(const char* name, F&& phase) {
+    const Running place(name);
     try {
         phase();
     } catch (const std::exception& e) {
@@ -521,7 +557,9 @@ void observePhase(const char* name, F&& phase) {
 void observeTickPhases(Game& g) {
     original = g.phases;
     TickPhases& p = g.phases;
-    p.DroidLaserResolution = [](Game& g) { observePhase("DroidLaserResolution", [&] { original.DroidLaserResolution(g); }); };
+    p.DroidLaserResolution = [](Game& g) {
+        observePhase("DroidLaserResolution", [&] { original.DroidLaserResolution(g); });
+    };
     p.TieFighter = [](Game& g) { observePhase("TieFighter", [&] { original.TieFighter(g); }); };
     p.DroidMissionStep = [](Game& g) { observePhase("DroidMissionStep", [&] { original.DroidMissionStep(g); }); };
     p.PhaserBlink = [](Game& g) { observePhase("PhaserBlink", [&] { original.PhaserBlink(g); }); };
@@ -556,7 +594,7 @@ void observeTickPhases(Game& g) {
 
 int runSoak(fakes::FakeMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed, std::ostream& out,
             std::ostream& progress) {
-    Soak soak(m, g, ticks, seed);
+    Soak soak(m, g, seed);
     soak.out = &out;
     active = &soak;
     poolIndexErrors = &soak.thrownIndexErrors;
@@ -574,16 +612,19 @@ int runSoak(fakes::FakeMachine& m, Game& g, std::uint64_t ticks, std::uint64_t s
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
-    progress << "ticks      wall s   ticks/s   RSS MB\n";
+    auto cpuSeconds = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
+    progress << "ticks      wall s    CPU s   ticks/CPU s   RSS MB\n";
     std::uint64_t nextReport = 0, steps = 0;
     const std::uint64_t reportEvery = ticks / 20 ? ticks / 20 : 1;
     try {
         while (soak.ticks < ticks) {
             if (soak.ticks >= nextReport) {
-                const double s = seconds();
+                const double cpu = cpuSeconds();
                 char line[128];
-                std::snprintf(line, sizeof line, "%-9llu %8.1f %9.0f %8.1f\n", static_cast<unsigned long long>(soak.ticks), s,
-                              s > 0 ? static_cast<double>(soak.ticks) / s : 0.0, static_cast<double>(residentKb()) / 1024);
+                std::snprintf(line, sizeof line, "%-9llu %8.1f %8.1f %13.0f %8.1f\n",
+                              static_cast<unsigned long long>(soak.ticks), seconds(), cpu,
+                              cpu > 0 ? static_cast<double>(soak.ticks) / cpu : 0.0,
+                              static_cast<double>(residentKb()) / 1024);
                 progress << line << std::flush;
                 nextReport += reportEvery;
             }
@@ -599,11 +640,13 @@ int runSoak(fakes::FakeMachine& m, Game& g, std::uint64_t ticks, std::uint64_t s
     } catch (const FatalError& e) {
         soak.violation("a fatal error", e.message);
     }
-    const double s = seconds();
-    char line[160];
-    std::snprintf(line, sizeof line, "%-9llu %8.1f %9.0f %8.1f\ndone: %.0f ticks/s over %.1f s\n",
-                  static_cast<unsigned long long>(soak.ticks), s, static_cast<double>(soak.ticks) / s,
-                  static_cast<double>(residentKb()) / 1024, static_cast<double>(soak.ticks) / s, s);
+    const double s = seconds(), cpu = cpuSeconds();
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%-9llu %8.1f %8.1f %13.0f %8.1f\ndone: %.0f ticks per second of wall time, %.0f per CPU second\n",
+                  static_cast<unsigned long long>(soak.ticks), s, cpu, static_cast<double>(soak.ticks) / cpu,
+                  static_cast<double>(residentKb()) / 1024, static_cast<double>(soak.ticks) / s,
+                  static_cast<double>(soak.ticks) / cpu);
     progress << line << std::flush;
     soak.report();
     poolIndexErrors = nullptr;
