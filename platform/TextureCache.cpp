@@ -13,6 +13,15 @@ void TextureCache::start(std::vector<Request> requests) {
     requests_ = std::move(requests);
     images_.resize(requests_.size());
     done_.assign(requests_.size(), 0);
+    // The first picture is drawn here, before any worker: the font and text machinery behind the
+    // SVG renderer sets itself up once, on one thread.
+    if (!requests_.empty()) {
+        next_ = 1;
+        std::string error;
+        images_[0] = rasteriseSvg(imagePath(requests_[0].key), requests_[0].width, requests_[0].height, &error);
+        if (images_[0].empty()) std::fprintf(stderr, "spacecombat: picture %s not drawn: %s\n", requests_[0].key.c_str(), error.c_str());
+        done_[0] = 1;
+    }
     const unsigned n = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
     for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
 }

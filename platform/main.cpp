@@ -24,6 +24,9 @@
 #include "speech/adapter/EspeakVoice.h"
 #include "speech/adapter/SphinxRecognizer.h"
 
+// From Xlib; its header's macros would clash with the game's names.
+extern "C" int XInitThreads(void);
+
 namespace {
 
 std::uint64_t startSeed() {
@@ -65,6 +68,8 @@ double since(std::chrono::steady_clock::time_point t0) {
 }  // namespace
 
 int main() {
+    // The clipboard reader talks to the X server from a thread of its own.
+    XInitThreads();
     const auto t0 = std::chrono::steady_clock::now();
     const bool timing = std::getenv("SPACECOMBAT_TIMING") != nullptr;
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
