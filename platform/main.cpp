@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <algorithm>
 #include <map>
@@ -78,6 +79,17 @@ int main() {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) != 0) {
         std::fprintf(stderr, "spacecombat: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    // With no window system to reach SDL falls back to drawing off screen: the game would run,
+    // speak and play music with nothing on screen, so it stops and says why instead.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && *asked)) {
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "spacecombat: cannot reach the display %s to open the game window\n",
+                     display && *display ? display : "(DISPLAY is not set)");
+        SDL_Quit();
         return 1;
     }
     int status = 0;
