@@ -16,6 +16,13 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
+// "." tells a player nothing: name the folder the game runs in.
+std::string shownFolder(const std::string& folder) {
+    if (folder != ".") return folder;
+    char cwd[4096];
+    return ::getcwd(cwd, sizeof cwd) ? std::string(cwd) : folder;
+}
+
 bool writeAll(int fd, const std::string& s) {
     const char* p = s.data();
     std::size_t left = s.size();
@@ -47,7 +54,7 @@ bool writeFileAtomically(const std::string& path, const std::string& contents, s
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        error = "cannot create a file in " + folderOf(path) + ": " + std::strerror(errno);
+        error = "cannot create a file in " + shownFolder(folderOf(path)) + ": " + std::strerror(errno);
         return false;
     }
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;

@@ -1,6 +1,7 @@
 #include "game/Startup.h"
 
 #include <cmath>
+#include <string>
 
 #include "audio/LevelsDialog.h"
 #include "audio/SoundBank.h"
@@ -104,11 +105,24 @@ void Form_Load(Game& g) {
 void Form_Unload(Game& g) {
     if (g.unloaded) return;
     g.unloaded = true;
-    writeSettingsFile(g);
-    unloadSpeechWindow(g);
-    unloadRecognitionWindow(g);
-    if (!g.form2.loaded) loadLevelsDialog(g);
-    unloadLevelsDialog(g);
+    // Every step runs even when a save fails: a full disk that costs the ship's settings must
+    // not also leave the voice and the recogniser open. The failures are reported together.
+    std::string failures;
+    auto step = [&](auto&& run) {
+        try {
+            run();
+        } catch (const FatalError& e) {
+            failures += (failures.empty() ? "" : "\n") + e.message;
+        }
+    };
+    step([&] { writeSettingsFile(g); });
+    step([&] { unloadSpeechWindow(g); });
+    step([&] { unloadRecognitionWindow(g); });
+    step([&] {
+        if (!g.form2.loaded) loadLevelsDialog(g);
+        unloadLevelsDialog(g);
+    });
+    if (!failures.empty()) throw FatalError{failures};
 }
 
 void Form_Activate(Game& g) { runHandler([&] { SetVol(g); }); }

@@ -160,6 +160,8 @@ int main() {
         game.reset();
     } catch (const sc::FatalError& e) {
         std::fprintf(stderr, "spacecombat: %s\n", e.message.c_str());
+        // A player who started the game from the desktop never sees the terminal.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Space Combat", e.message.c_str(), nullptr);
         status = 1;
     }
     SDL_Quit();

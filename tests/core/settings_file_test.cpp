@@ -172,3 +172,18 @@ TEST(SettingsFile, voiceNamesWithCommasSurviveTheRoundTrip) {
     Game& g2 = again.start();
     EXPECT_EQ(g2.tts.VoiceCB.Text, "English, British");
 }
+
+TEST(SettingsFile, aFailedSaveAtExitStillSavesTheSpeechSettingsAndNamesWhatFailed) {
+    fakes::FakeMachine m;
+    Game& g = m.start();
+    ASSERT_EQ(::mkdir((m.runDir + "/ShipSettings.txt").c_str(), 0755), 0);
+    try {
+        Form_Unload(g);
+        FAIL() << "a failed save must not pass for a success";
+    } catch (const FatalError& e) {
+        EXPECT_NE(e.message.find("ShipSettings.txt"), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find("speech"), std::string::npos) << e.message;
+    }
+    EXPECT_NE(m.readFile("VIC.INI").find("VOICECB="), std::string::npos);
+    EXPECT_FALSE(g.tts.loaded) << "the voice is released all the same";
+}
