@@ -71,6 +71,9 @@ double since(std::chrono::steady_clock::time_point t0) {
 int main() {
     // The clipboard reader talks to the X server from a thread of its own.
     XInitThreads();
+    // With no session bus to join, the D-Bus library would start one by running dbus-launch:
+    // the game runs no commands, so an absent bus stays absent.
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     const auto t0 = std::chrono::steady_clock::now();
     const bool timing = std::getenv("SPACECOMBAT_TIMING") != nullptr;
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");

@@ -9,6 +9,7 @@ mkdir -p "$RUN"
 cp "$RUN_TEMPLATE"/*.wav "$RUN"/ 2>/dev/null || true
 GAME_PID=
 XVFB_PID=
+GAME_WRAPPER=()  # a command the game runs under, such as a tracer
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null || true
@@ -33,7 +34,7 @@ start_display() {
 }
 
 start_game() {
-  ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "$GAME" ) >>"$WORK/game.log" 2>&1 &
+  ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "${GAME_WRAPPER[@]}" "$GAME" ) >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   for _ in $(seq 100); do
     xdotool search --name '^1$' >/dev/null 2>&1 && break

@@ -24,6 +24,9 @@ printf 'RIFF\xff\xff\xff\x7fWAVEfmt ' > "$RUN/rpg.wav"; : > "$RUN/r2d2.wav"
 start_game; play_and_quit "every WAV corrupt"
 rm -f "$RUN"/*.wav; mv "$WORK/wavs"/*.wav "$RUN"/
 
+# No sound card: the real driver finds no device (as on a machine without one).
+start_game SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device; play_and_quit "no audio device"
+
 # No speech data at all, and no joystick (none is attached here).
 start_game ESPEAK_DATA_PATH="$WORK/no-espeak-data"; play_and_quit "espeak data missing"
 
