@@ -6,11 +6,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "game/AtomicFile.h"
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
+#include "speech/VicIni.h"
+#include "speech/WordList.h"
 #include "tests/fakes/Fakes.h"
 
 using namespace sc;
@@ -84,24 +87,50 @@ TEST(AtomicFile, replacesASymlinkedTargetRatherThanWritingThroughIt) {
     std::filesystem::remove(outside);
 }
 
-TEST(AtomicFile, aKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
-    fakes::FakeMachine m;
-    // Two versions big enough that a write takes several system calls.
-    const std::string oldText(200000, 'o'), newText(300000, 'n');
-    std::string error;
-    ASSERT_TRUE(writeFileAtomically("Speech.lst", oldText, error));
+namespace {
+
+// Kills a child that keeps saving two versions in turn, at random moments; the file on disk must
+// always be one of the two versions, whole.
+void killWhileSaving(fakes::FakeMachine& m, const std::string& file, const std::function<void(bool)>& save,
+                     int rounds) {
+    save(false);
+    const std::string first = m.readFile(file);
+    save(true);
+    const std::string second = m.readFile(file);
+    ASSERT_NE(first, second) << file << ": the two versions must differ";
     std::srand(7);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::string e;
-            for (int i = 0;; ++i) writeFileAtomically("Speech.lst", i % 2 ? oldText : newText, e);
-        }
+        if (child == 0)
+            for (int i = 0;; ++i) save(i % 2 == 0);
         ::usleep(static_cast<useconds_t>(1000 + std::rand() % 20000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        const std::string now = m.readFile("Speech.lst");
-        ASSERT_TRUE(now == oldText || now == newText) << "round " << round << ": " << now.size() << " bytes";
+        const std::string now = m.readFile(file);
+        ASSERT_TRUE(now == first || now == second) << file << " round " << round << ": " << now.size() << " bytes";
     }
+}
+
+}  // namespace
+
+TEST(AtomicFile, aKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    fakes::FakeMachine m;
+    Game& g = m.start();
+    // Big enough that one write takes several system calls.
+    const std::string bigOld(200000, 'o'), bigNew(300000, 'n');
+    killWhileSaving(m, "big.lst", [&](bool v) { std::string e; writeFileAtomically("big.lst", v ? bigNew : bigOld, e); }, 40);
+    killWhileSaving(m, settingsFileName, [&](bool v) {
+        g.f.menu.Mus.Checked = v;
+        writeSettingsFile(g);
+    }, 40);
+    killWhileSaving(m, "VIC.INI", [&](bool v) {
+        g.tts.RateSldr.Value = v ? 5 : -5;
+        std::string e;
+        writeVicIni(g, e);
+    }, 40);
+    killWhileSaving(m, "Speech.lst", [&](bool v) {
+        g.tts.TalkBox = v ? "ASAP|AS SOON AS POSSIBLE\r\n" : "ETA|ESTIMATED TIME OF ARRIVAL\r\n";
+        saveWordList(g);
+    }, 40);
 }
