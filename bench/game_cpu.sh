@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Whole-game CPU and memory over a stretch of play under Xvfb, and start-up to first frame.
+# Whole-game CPU and memory over a stretch of play under Xvfb, and start-up to first frame,
+# beside the bare-stack floor.
 # Usage: bench/game_cpu.sh [build dir] [seconds] [WxH]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -16,3 +17,7 @@ xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
   wait
 "
 grep -E 'first frame|pictures ready|game loaded|cpu=' "$work/err"
+# The floor: the bare stack (SDL2, GL, ImGui's demo window at 64 frames per second) at the same
+# display size, run right after, so both figures see the same machine load.
+xvfb-run -a -s "-screen 0 ${size}x24" /usr/bin/time -f 'floor cpu=%P user=%U sys=%S maxrss_kb=%M' \
+  "$build/bare_scene" "$seconds" 2>&1 | grep 'floor cpu='

@@ -68,6 +68,10 @@ if(TARGET adapter_tests)
   add_dependencies(adapter_tests game_assets)
 endif()
 
+# The bare-stack floor the game's whole-CPU figure is compared with (bench/game_cpu.sh).
+add_executable(bare_scene ${CMAKE_SOURCE_DIR}/bench/bare_scene.cpp)
+target_link_libraries(bare_scene PRIVATE SDL2::SDL2 OpenGL::GL PkgConfig::IMGUI)
+
 # Benchmarks that need the real libraries.
 find_package(benchmark QUIET)
 if(benchmark_FOUND)

@@ -93,7 +93,7 @@ void SdlApp::loadPictures(const std::vector<std::string>& keys, const std::vecto
         const int w = std::clamp(static_cast<int>(maxTwips[i].first * ppt * headroom), 8, 2048);
         const int h = std::clamp(static_cast<int>(maxTwips[i].second * ppt * headroom), 8, 2048);
         const bool isCockpit = std::find(cockpit.begin(), cockpit.end(), keys[i]) != cockpit.end();
-        (isCockpit ? first : later).push_back({keys[i], w, h});
+        (isCockpit ? first : later).push_back({keys[i], w, h, isCockpit});
     }
     first.insert(first.end(), later.begin(), later.end());
     textures_.start(std::move(first));

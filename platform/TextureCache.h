@@ -23,6 +23,9 @@ public:
     struct Request {
         std::string key;
         int width, height;  // pixels
+        // Always drawn at exactly this size (the cockpit): sampled without filtering, which looks
+        // the same and costs a software renderer far less over a large area.
+        bool pixelExact = false;
     };
     // Start rasterising, in the given order.
     void start(std::vector<Request> requests);

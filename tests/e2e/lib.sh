@@ -111,10 +111,21 @@ calm_settings() {
 
 red_max() { convert "$1" -crop "$2x$3+$4+$5" +repage -format "%[fx:int(255*maxima.r)]" info:; }
 
-# Mean x (pixels) of the bright pixels in a rectangle w h x y: where the stars are.
-bright_mean_x() {
-  convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace gray -threshold 60% txt:- |
-    awk -F'[,:]' 'NR>1 && /#FFFFFF|white/ { sum += $1; n++ } END { if (n) printf "%d\n", sum / n; else print -1 }'
+# Columns (x, count) of the white pixels in a rectangle w h x y: the stars, not the coloured
+# crosshair or sprites.
+white_columns() {
+  convert "$1" -crop "$2x$3+$4+$5" +repage -channel RGB -separate -evaluate-sequence min -threshold 60% txt:- |
+    awk -F'[,:]' 'NR>1 && /#FFFFFF|white/ { n[$1]++ } END { for (x in n) print x, n[x] }'
+}
+
+# How far (pixels, + to the right) the white pixels moved between two pictures, within a
+# rectangle w h x y, searching up to max: the shift that lines most of them up again. A mean
+# position would not do: stars that wrap round the view pull it the other way.
+white_shift() {
+  local max=$7
+  awk -v max="$max" 'NR == FNR { a[$1] = $2; next } { b[$1] = $2 }
+    END { best = -1; for (s = -max; s <= max; s++) { t = 0; for (x in a) t += a[x] * b[x + s]; if (t > best) { best = t; shift = s } } print (best > 0 ? shift : "none") }' \
+    <(white_columns "$1" "$3" "$4" "$5" "$6") <(white_columns "$2" "$3" "$4" "$5" "$6")
 }
 
 # As count_colour, for big blobs only: counted on a quarter-size copy (in quarter-size pixels).

@@ -14,10 +14,9 @@ before=$(screenshot before)
 xdotool mousemove 466 384; sleep 0.2
 xdotool key --delay 60 p p; sleep 0.3
 after=$(screenshot after)
-x0=$(bright_mean_x "$before" 1024 420 0 160)
-x1=$(bright_mean_x "$after" 1024 420 0 160)
-echo "stars' mean x: $x0 -> $x1"
-[ "$x1" -gt $((x0 + 15)) ] || fail "the stars did not move right when steering left ($x0 -> $x1)"
+shift=$(white_shift "$before" "$after" 1024 420 0 160 400)
+echo "the stars moved $shift pixels"
+[ "$shift" != none ] && [ "$shift" -gt 10 ] || fail "the stars did not move right when steering left ($shift)"
 
 # Hands off, in a fresh game: film the view until a fighter rams the ship (the large hit
 # explosion shows for an eighth of a second, so take frames as fast as the camera allows).
