@@ -1,6 +1,5 @@
 // "&Open Text File" on a file of any bytes (the first byte picks a read limit, so cut texts are
 // tried too): the text box gets valid UTF-8 without NUL bytes, and a UTF-8 file as it is.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +12,7 @@
 #include "speech/SpeechWindowCommands.h"
 #include "speech/TextFile.h"
 #include "tests/fakes/Fakes.h"
+#include "tests/fuzz/FuzzGame.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -28,10 +28,7 @@ std::string withoutNul(std::string s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    const std::string scratch = sc::fuzz::enterScratchFolder();
-    machine = std::make_unique<sc::fakes::FakeMachine>();
-    machine->start();
-    if (::chdir(scratch.c_str()) != 0) std::abort();
+    machine = sc::fuzz::startGameInScratchFolder();
     return 0;
 }
 

@@ -12,11 +12,11 @@
 #include "speech/SpeechText.h"
 #include "speech/VicIni.h"
 #include "tests/fakes/Fakes.h"
+#include "tests/fuzz/FuzzGame.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-std::string scratch;
 // One game for the whole run; removed with its run directory at exit.
 std::unique_ptr<sc::fakes::FakeMachine> machine;
 
@@ -32,10 +32,7 @@ std::size_t lineCount(const std::string& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    scratch = sc::fuzz::enterScratchFolder();
-    machine = std::make_unique<sc::fakes::FakeMachine>();
-    machine->start();
-    if (::chdir(scratch.c_str()) != 0) std::abort();
+    machine = sc::fuzz::startGameInScratchFolder();
     return 0;
 }
 

@@ -6,18 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "game/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/WordList.h"
 #include "tests/fakes/Fakes.h"
+#include "tests/fuzz/FuzzGame.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
-std::string scratch;
 // One game for the whole run; removed with its run directory at exit.
 std::unique_ptr<sc::fakes::FakeMachine> machine;
 
@@ -76,10 +75,7 @@ void checkSave(sc::Game& g, std::string box) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    scratch = sc::fuzz::enterScratchFolder();
-    machine = std::make_unique<sc::fakes::FakeMachine>();
-    machine->start();
-    if (::chdir(scratch.c_str()) != 0) std::abort();
+    machine = sc::fuzz::startGameInScratchFolder();
     return 0;
 }
 
