@@ -34,7 +34,6 @@ quit_and_expect_message() {
     sleep 0.1
   done
   [ -n "$box" ] || fail "$what: no message box told the player"
-  screenshot "box-$what" >/dev/null
   grep -q "could not save its settings" "$WORK/game.log" || fail "$what: the message does not say the settings were not saved"
   grep -q "$reason" "$WORK/game.log" || fail "$what: the message does not say why ($reason)"
   # The box's only button takes Return.

@@ -36,10 +36,8 @@ stop_game INT || fail "exit status $? after SIGINT"
 
 # With no display to reach the game stops and says so, instead of playing on unseen.
 cp "$RUN/ShipSettings.txt" "$WORK/settings.before"
-set +e
-message=$(cd "$RUN" && DISPLAY=:no-such-display SDL_AUDIODRIVER=dummy timeout 20 "$GAME" 2>&1)
-status=$?
-set -e
+status=0
+message=$(cd "$RUN" && DISPLAY=:no-such-display SDL_AUDIODRIVER=dummy timeout 20 "$GAME" 2>&1) || status=$?
 [ "$status" -eq 1 ] || fail "exit status $status with no display"
 grep -q "cannot reach the display :no-such-display" <<<"$message" || fail "no clear message without a display: $message"
 cmp -s "$RUN/ShipSettings.txt" "$WORK/settings.before" || fail "the settings changed on a start that never opened"
