@@ -44,6 +44,27 @@ void ImGuiDialogs::openFile(const std::string& title, const std::vector<FileFilt
     folder_ = std::filesystem::current_path(ec).string();
     fileName_.clear();
     fileError_.clear();
+    listedFolder_.clear();
+}
+
+void ImGuiDialogs::listFolder(const std::string& pattern) {
+    namespace fs = std::filesystem;
+    if (folder_ == listedFolder_ && pattern == listedPattern_) return;
+    listedFolder_ = folder_;
+    listedPattern_ = pattern;
+    dirs_.clear();
+    files_.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code ec2;
+        if (it->is_directory(ec2)) dirs_.push_back(std::move(name));
+        else if (matchesAny(pattern, name)) files_.push_back(std::move(name));
+    }
+    std::sort(dirs_.begin(), dirs_.end());
+    std::sort(files_.begin(), files_.end());
 }
 
 void ImGuiDialogs::draw(float) {
@@ -55,9 +76,10 @@ void ImGuiDialogs::draw(float) {
         if (ImGui::BeginPopupModal(id.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
             ImGui::TextUnformatted(m.text.c_str());
             ImGui::Separator();
-            if (ImGui::Button("OK", ImVec2(120, 0)) || ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter))) {
+            if (ImGui::Button("OK", ImVec2(120, 0)) || acknowledged_) {
                 ImGui::CloseCurrentPopup();
                 messages_.pop_front();
+                acknowledged_ = false;
             }
             ImGui::EndPopup();
         }
@@ -77,25 +99,15 @@ void ImGuiDialogs::drawFileDialog() {
     }
     ImGui::TextUnformatted(folder_.c_str());
     const std::string pattern = filters_.empty() ? "*" : filters_[static_cast<std::size_t>(filter_)].pattern;
-    std::vector<fs::directory_entry> dirs, files;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!name.empty() && name[0] == '.') continue;
-        std::error_code ec2;
-        if (it->is_directory(ec2)) dirs.push_back(*it);
-        else if (matchesAny(pattern, name)) files.push_back(*it);
-    }
-    auto byName = [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); };
-    std::sort(dirs.begin(), dirs.end(), byName);
-    std::sort(files.begin(), files.end(), byName);
+    listFolder(pattern);
     ImGui::BeginChild("entries", ImVec2(0, -ImGui::GetFrameHeightWithSpacing() * 3), true);
     if (ImGui::Selectable("[..]")) folder_ = fs::path(folder_).parent_path().string();
-    for (const auto& d : dirs)
-        if (ImGui::Selectable(("[" + d.path().filename().string() + "]").c_str())) folder_ = d.path().string();
-    for (const auto& f : files) {
-        const std::string name = f.path().filename().string();
+    // A click changes folder_, which the next frame's listing picks up.
+    std::string enter;
+    for (const std::string& d : dirs_)
+        if (ImGui::Selectable(("[" + d + "]").c_str())) enter = (fs::path(folder_) / d).string();
+    if (!enter.empty()) folder_ = enter;
+    for (const std::string& name : files_) {
         if (ImGui::Selectable(name.c_str(), name == fileName_, ImGuiSelectableFlags_AllowDoubleClick)) {
             fileName_ = name;
             if (ImGui::IsMouseDoubleClicked(0)) fileError_ = "open";

@@ -20,11 +20,19 @@ public:
     // Draw whatever is open; called every frame inside the ImGui frame.
     void draw(float pixelsPerTwip);
 
+    bool hasMessage() const { return !messages_.empty(); }
+    // Return or Escape pressed for the open message box. Taken from the key events themselves:
+    // ImGui loses a press and release that both arrive within one frame.
+    void acknowledgeMessage() {
+        if (hasMessage()) acknowledged_ = true;
+    }
+
 private:
     struct Message {
         std::string text, caption;
     };
     std::deque<Message> messages_;
+    bool acknowledged_ = false;
 
     bool fileOpen_ = false;
     std::string fileTitle_;
@@ -33,6 +41,10 @@ private:
     std::string folder_;
     std::string fileName_;
     std::string fileError_;
+    // The folder is listed when it or the filter changes, not every frame.
+    std::string listedFolder_, listedPattern_;
+    std::vector<std::string> dirs_, files_;
+    void listFolder(const std::string& pattern);
     void drawFileDialog();
 };
 

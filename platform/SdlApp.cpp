@@ -20,6 +20,7 @@
 #include "platform/Assets.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/MenuBarView.h"
+#include "platform/SessionEnd.h"
 #include "platform/Views.h"
 #include "weapons/Commands.h"
 
@@ -136,6 +137,13 @@ int vbButtons(Uint32 sdlState) {
            ((sdlState & SDL_BUTTON_MMASK) ? 4 : 0);
 }
 
+// The keys that answer a message box's only button.
+bool acknowledgesMessage(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Keycode k = e.key.keysym.sym;
+    return k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE;
+}
+
 int vbButton(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT: return 1;
@@ -153,6 +161,7 @@ void SdlApp::handleEvent(const SDL_Event& e) {
         pointerX_ = static_cast<float>(e.motion.x);
         pointerY_ = static_cast<float>(e.motion.y);
     }
+    if (dialogs_ && acknowledgesMessage(e)) dialogs_->acknowledgeMessage();
     if (!game_) return;
     Game& g = *game_;
     const ImGuiIO& io = ImGui::GetIO();
@@ -194,6 +203,8 @@ void SdlApp::pumpInput() {
     // A flood of input is taken in slices, so the timers get their turn between them.
     SDL_Event e;
     for (int n = 0; n < 200 && SDL_PollEvent(&e); ++n) handleEvent(e);
+    // A closed terminal ends the game the way SIGTERM does, saving first.
+    if (game_ && takeHangup()) EndProgram(*game_);
 }
 
 void SdlApp::doEvents() {
@@ -263,6 +274,40 @@ void SdlApp::drawFrame() {
     inFrame_ = false;
     if (firstFrameAt_.time_since_epoch().count() == 0) firstFrameAt_ = std::chrono::steady_clock::now();
     runDeferred();
+}
+
+void SdlApp::showMessageUntilAcknowledged(const std::string& text, const std::string& caption) {
+    ImGuiDialogs box;
+    box.messageBox(text, caption);
+    attach(nullptr, nullptr);
+    while (box.hasMessage()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            ImGui_ImplSDL2_ProcessEvent(&e);
+            if (e.type == SDL_QUIT) return;
+            if (e.type == SDL_MOUSEMOTION) pointerX_ = static_cast<float>(e.motion.x), pointerY_ = static_cast<float>(e.motion.y);
+            if (acknowledgesMessage(e)) box.acknowledgeMessage();
+        }
+        if (takeHangup()) return;
+        drawMessageFrame(box);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(frameInterval_ * 1000));
+    }
+    // The frame that shows the box gone.
+    drawMessageFrame(box);
+}
+
+void SdlApp::drawMessageFrame(ImGuiDialogs& box) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    if (pointerX_ >= 0) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
+    ImGui::NewFrame();
+    box.draw(pixelsPerTwip());
+    ImGui::Render();
+    glViewport(0, 0, displayW_, displayH_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window_);
 }
 
 void SdlApp::run() {

@@ -41,6 +41,9 @@ public:
 
     // Run until the program ends (ProgramEnded escapes from here).
     [[noreturn]] void run();
+    // Once the game has ended: a message in the game window, shown until the player presses OK,
+    // Return or Escape, or asks to quit again.
+    void showMessageUntilAcknowledged(const std::string& text, const std::string& caption);
     // When the first frame was shown (the epoch when none was).
     std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
 
@@ -50,6 +53,7 @@ private:
     void runPosted();
     void drawFrame();
     void runDeferred();
+    void drawMessageFrame(ImGuiDialogs& box);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;

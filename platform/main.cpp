@@ -19,6 +19,7 @@
 #include "platform/Assets.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/SdlApp.h"
+#include "platform/SessionEnd.h"
 #include "platform/SvgImage.h"
 #include "platform/X11Clipboard.h"
 #include "speech/SpeechWindowCommands.h"
@@ -66,6 +67,97 @@ namespace {
 double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
+
+// Before the game window exists the player can only be told in a box of SDL's own, which needs
+// fonts a fresh system may lack: the terminal then has it alone.
+int failBeforeWindow(const std::string& message) {
+    std::fprintf(stderr, "spacecombat: %s\n", message.c_str());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Space Combat", message.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "spacecombat: cannot show the message box: %s\n", SDL_GetError());
+    return 1;
+}
+
+// The game from its first picture to its shutdown. FatalError or another exception escapes when
+// start-up or the saves at the end fail; the window is still open then.
+void play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0) {
+    sc::SeededRandom random(startSeed());
+    sc::X11Clipboard clipboard;
+    sc::ImGuiDialogs dialogs;
+    std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
+    std::unique_ptr<sc::JoystickReader> joystick = sc::makeSdlJoystickReader();
+    // The recogniser outlives the game: the recognition window reads it during shutdown.
+    std::unique_ptr<sc::RecognitionEngine> recognizer = sc::makeSphinxRecognizer();
+    std::unique_ptr<sc::SpeechEngine> speech =
+        sc::makeEspeakVoice([&app](std::function<void()> task) { app.post(std::move(task)); });
+
+    sc::Machine machine;
+    machine.loop = &app;
+    machine.random = &random;
+    machine.sound = sound.get();
+    machine.speech = speech.get();
+    machine.joystick = joystick.get();
+    machine.clipboard = &clipboard;
+    machine.dialogs = &dialogs;
+    auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
+    game->tts.debugForm.engine = recognizer.get();
+    dialogs.onFileChosen = [g = game.get()](const std::string& path) { sc::textFileChosen(*g, path); };
+    // Whatever way this ends, the window no longer shows this game and a lost display saves nothing.
+    struct Detach {
+        sc::SdlApp& app;
+        ~Detach() {
+            app.attach(nullptr, nullptr);
+            sc::watchSessionEnd({});
+        }
+    } detach{app};
+    sc::watchSessionEnd([g = game.get()] {
+        try {
+            sc::Form_Unload(*g);
+            std::fputs("spacecombat: the settings were saved\n", stderr);
+        } catch (const sc::FatalError& e) {
+            std::fprintf(stderr, "spacecombat: %s\n", e.message.c_str());
+        }
+    });
+
+    std::vector<std::string> keys;
+    std::vector<std::pair<float, float>> sizes;
+    collectPictures(game->f, keys, sizes);
+    if (timing) std::fprintf(stderr, "spacecombat: window and adapters ready at %.1f ms\n", since(t0));
+    app.loadPictures(keys, sizes);
+    if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
+
+    app.attach(game.get(), &dialogs);
+    double lastTick = -1, longestTickGap = 0, longestGapAt = 0;
+    try {
+        sc::OpenGameWindow(*game);
+        // The longest stretch between two main ticks once the game is warm (pictures uploaded),
+        // for the state file: stalls show there.
+        sc::Timer& tick = game->timers[game->timer1];
+        tick.handler = [&, inner = tick.handler] {
+            const double now = app.timeOfDay();
+            if (lastTick >= 1.5 && now - lastTick > longestTickGap) {
+                longestTickGap = now - lastTick;
+                longestGapAt = now;
+            }
+            lastTick = now;
+            inner();
+        };
+        sc::Form_Activate(*game);
+        if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
+        app.run();
+    } catch (const sc::ProgramEnded&) {
+    }
+    // For the end-to-end tests: what the game looked like when it ended.
+    if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
+        if (FILE* out = std::fopen(path, "w")) {
+            std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
+            std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", longestTickGap * 1000, longestGapAt);
+            std::fclose(out);
+        }
+    if (timing)
+        std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
+                     std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
+}
+
 }  // namespace
 
 int main() {
@@ -95,78 +187,31 @@ int main() {
         SDL_Quit();
         return 1;
     }
-    int status = 0;
+    std::unique_ptr<sc::SdlApp> app;
     try {
-        sc::SdlApp app;
-        setWindowIcon();
-        sc::SeededRandom random(startSeed());
-        sc::X11Clipboard clipboard;
-        sc::ImGuiDialogs dialogs;
-        std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
-        std::unique_ptr<sc::JoystickReader> joystick = sc::makeSdlJoystickReader();
-        // The recogniser outlives the game: the recognition window reads it during shutdown.
-        std::unique_ptr<sc::RecognitionEngine> recognizer = sc::makeSphinxRecognizer();
-        std::unique_ptr<sc::SpeechEngine> speech =
-            sc::makeEspeakVoice([&app](std::function<void()> task) { app.post(std::move(task)); });
-
-        sc::Machine machine;
-        machine.loop = &app;
-        machine.random = &random;
-        machine.sound = sound.get();
-        machine.speech = speech.get();
-        machine.joystick = joystick.get();
-        machine.clipboard = &clipboard;
-        machine.dialogs = &dialogs;
-        auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
-        game->tts.debugForm.engine = recognizer.get();
-        dialogs.onFileChosen = [g = game.get()](const std::string& path) { sc::textFileChosen(*g, path); };
-
-        std::vector<std::string> keys;
-        std::vector<std::pair<float, float>> sizes;
-        collectPictures(game->f, keys, sizes);
-        if (timing) std::fprintf(stderr, "spacecombat: window and adapters ready at %.1f ms\n", since(t0));
-        app.loadPictures(keys, sizes);
-        if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
-
-        app.attach(game.get(), &dialogs);
-        double lastTick = -1, longestTickGap = 0, longestGapAt = 0;
-        try {
-            sc::OpenGameWindow(*game);
-            // The longest stretch between two main ticks once the game is warm (pictures uploaded),
-            // for the state file: stalls show there.
-            sc::Timer& tick = game->timers[game->timer1];
-            tick.handler = [&, inner = tick.handler] {
-                const double now = app.timeOfDay();
-                if (lastTick >= 1.5 && now - lastTick > longestTickGap) {
-                    longestTickGap = now - lastTick;
-                    longestGapAt = now;
-                }
-                lastTick = now;
-                inner();
-            };
-            sc::Form_Activate(*game);
-            if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
-            app.run();
-        } catch (const sc::ProgramEnded&) {
-        }
-        // For the end-to-end tests: what the game looked like when it ended.
-        if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
-            if (FILE* out = std::fopen(path, "w")) {
-                std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
-                std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", longestTickGap * 1000, longestGapAt);
-                std::fclose(out);
-            }
-        if (timing)
-            std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
-                         std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
-        app.attach(nullptr, nullptr);
-        game.reset();
+        app = std::make_unique<sc::SdlApp>();
     } catch (const sc::FatalError& e) {
-        std::fprintf(stderr, "spacecombat: %s\n", e.message.c_str());
+        const int status = failBeforeWindow(e.message);
+        SDL_Quit();
+        return status;
+    }
+    setWindowIcon();
+    std::string failure;
+    try {
+        play(*app, timing, t0);
+    } catch (const sc::FatalError& e) {
+        failure = e.message;
+    } catch (const std::exception& e) {
+        failure = std::string("Space Combat stopped: ") + e.what();
+    }
+    int status = 0;
+    if (!failure.empty()) {
+        std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
         // A player who started the game from the desktop never sees the terminal.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Space Combat", e.message.c_str(), nullptr);
+        app->showMessageUntilAcknowledged(failure, "Space Combat");
         status = 1;
     }
+    app.reset();
     SDL_Quit();
     return status;
 }

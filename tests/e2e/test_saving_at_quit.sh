@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A quit that cannot save (a full disk, a read-only folder) keeps the old settings files whole
-# and tells the player in a message box, not only on a terminal they may not have.
+# and tells the player in a message box in the game window, not only on a terminal they may not
+# have, and not in a box of the window system's that needs fonts a fresh machine lacks.
 source "$(dirname "$0")/lib.sh"
 start_display
 
@@ -8,18 +9,29 @@ MOUNTS=()
 unmount_all() { for d in "${MOUNTS[@]}"; do umount -l "$d" 2>/dev/null || true; done; cleanup; }
 trap unmount_all EXIT
 
-# A run folder on a small tmpfs of its own, holding the old settings files.
+printf '[Settings]\r\nOLD=1\r\n' > "$WORK/VIC.old"
+
+# A run folder on a small tmpfs of its own, holding the old settings files (no sounds: the game
+# plays silent without them, and they would not fit).
 prepare_folder() {
   local dir=$1
   mkdir -p "$dir"
-  mount -t tmpfs -o size=16m tmpfs "$dir" || return 1
+  mount -t tmpfs -o size=4m tmpfs "$dir" || return 1
   MOUNTS+=("$dir")
   RUN=$dir
-  cp "$RUN_TEMPLATE"/*.wav "$RUN"/ 2>/dev/null || true
   calm_settings
-  printf 'OLD=1\r\n' > "$RUN/VIC.INI"
+  cp "$WORK/VIC.old" "$RUN/VIC.INI"
   cp "$RUN/ShipSettings.txt" "$WORK/ShipSettings.old"
-  cp "$RUN/VIC.INI" "$WORK/VIC.old"
+  [ "$(wc -l < "$RUN/ShipSettings.txt")" -eq 10 ] && [ "$(wc -l < "$RUN/VIC.INI")" -eq 2 ] ||
+    fail "the old settings files were not written"
+}
+
+# The box's text as the player sees it, read back from the screen.
+read_screen() {
+  local shot
+  shot=$(screenshot "$1")
+  convert "$shot" -negate -resize 200% "$WORK/ocr.png"
+  tesseract "$WORK/ocr.png" - 2>/dev/null | tr -s ' \n' ' '
 }
 
 quit_and_expect_message() {
@@ -27,17 +39,17 @@ quit_and_expect_message() {
   sleep 1
   kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game died"
   xdotool key q
-  local box=
-  for _ in $(seq 100); do
-    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Space Combat".*/\1/p' | head -1)
-    [ -n "$box" ] && break
-    sleep 0.1
+  local text=
+  for _ in $(seq 20); do
+    sleep 0.5
+    text=$(read_screen box)
+    grep -q "could not save its settings" <<<"$text" && break
   done
-  [ -n "$box" ] || fail "$what: no message box told the player"
-  grep -q "could not save its settings" "$WORK/game.log" || fail "$what: the message does not say the settings were not saved"
-  grep -q "$reason" "$WORK/game.log" || fail "$what: the message does not say why ($reason)"
-  # The box's only button takes Return.
-  xdotool windowfocus --sync "$box" key Return
+  grep -q "could not save its settings" <<<"$text" || fail "$what: no message box in the game window (read: $text)"
+  grep -q "$reason" <<<"$text" || fail "$what: the box does not say why ($reason; read: $text)"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended before the player read the box"
+  # The box's only button takes a tap of Return, however short.
+  xdotool key Return
   local status=0
   wait_exit || status=$?
   [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1, after a failed save"
