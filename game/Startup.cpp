@@ -54,6 +54,8 @@ void Form_Load(Game& g) {
     readSettingsFile(g);                                           // 6
     CreateSoundBank(g);                                            // 7
     f.Label3.Left = W / 2 - f.Label3.Width / 2;                    // 8
+    // Centred on the sight: at the top it would sit behind the upper panel and the menu bar.
+    f.Label3.Top = H / 2 - f.Label3.Height / 2;
     f.bringToFront(f.Label1);                                      // 9
     f.Label1.Top = 1575;
     f.Label1.Left = W - 1900;

@@ -6,6 +6,7 @@
 
 #include "game/DrawOrder.h"
 #include "game/Game.h"
+#include "platform/LabelLayout.h"
 #include "platform/TextureCache.h"
 
 namespace sc {
@@ -36,15 +37,18 @@ void drawEllipse(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s) {
     dl->PathClear();
 }
 
-void drawLabel(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s, const LabelFonts& fonts, float ppt) {
+ImFont* labelFont(const Sprite& s, const LabelFonts& fonts) { return s.fontPt >= 30 ? fonts.bold : fonts.regular; }
+
+// Point sizes scale with the display like everything else (20 twips to the point).
+float labelPixels(const Sprite& s, float ppt) { return s.fontPt * 20 * ppt; }
+
+void drawLabel(ImDrawList* dl, const LabelPlacement& p, const LabelFonts& fonts, float ppt) {
+    if (!p.drawBox) return;
+    const Sprite& s = *p.label;
+    const ImVec2 a{p.left * ppt, s.Top * ppt}, b{p.right * ppt, (s.Top + s.Height) * ppt};
     if (s.opaqueBack) dl->AddRectFilled(a, b, colour(s.back));
-    if (s.caption.empty()) return;
-    const bool big = s.fontPt >= 30;
-    ImFont* font = big ? fonts.bold : fonts.regular;
-    // Point sizes scale with the display like everything else (20 twips to the point).
-    const float px = s.fontPt * 20 * ppt;
     dl->PushClipRect(a, b, true);
-    dl->AddText(font, px, a, colour(s.fore), s.caption.c_str());
+    dl->AddText(labelFont(s, fonts), labelPixels(s, ppt), a, colour(s.fore), s.caption.c_str());
     dl->PopClipRect();
 }
 
@@ -59,12 +63,29 @@ void drawButton(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s, const Label
 
 }  // namespace
 
+float labelTextWidth(const Sprite& s, const LabelFonts& fonts, float ppt) {
+    ImFont* font = labelFont(s, fonts);
+    if (!font || ppt <= 0) return 0;
+    return font->CalcTextSizeA(labelPixels(s, ppt), 1e9f, 0, s.caption.c_str()).x / ppt;
+}
+
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float ppt) {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const std::vector<Sprite*> order = drawOrder(g.f);
+    std::vector<const Sprite*> labels;
+    for (const Sprite* s : order)
+        if (s->Visible && s->kind == SpriteKind::Label) labels.push_back(s);
+    const std::vector<LabelPlacement> placed =
+        placeLabels(labels, display.x / ppt, [&](const Sprite& s) { return labelTextWidth(s, fonts, ppt); });
+    std::size_t nextLabel = 0;
     // Space is the frame's clear colour; filling it again would cost a full-screen pass.
-    for (const Sprite* s : drawOrder(g.f)) {
+    for (const Sprite* s : order) {
         if (!s->Visible) continue;
+        if (s->kind == SpriteKind::Label) {
+            drawLabel(dl, placed[nextLabel++], fonts, ppt);
+            continue;
+        }
         if (s->kind == SpriteKind::Line) {
             dl->AddLine(ImVec2(s->X1 * ppt, s->Y1 * ppt), ImVec2(s->X2 * ppt, s->Y2 * ppt), colour(s->border),
                         std::max(1.0f, s->lineWidth));
@@ -87,7 +108,7 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
                     if (s->bordered) dl->AddRect(a, b, colour(s->border));
                 }
                 break;
-            case SpriteKind::Label: drawLabel(dl, a, b, *s, fonts, ppt); break;
+            case SpriteKind::Label: break;
             case SpriteKind::Button: drawButton(dl, a, b, *s, fonts, ppt); break;
             case SpriteKind::Line: break;
         }

@@ -13,6 +13,11 @@ struct LabelFonts {
     float regularPixels = 13, boldPixels = 13;
 };
 
+struct Sprite;
+
+// A label's caption width in twips as drawn at this display's scale.
+float labelTextWidth(const Sprite& label, const LabelFonts& fonts, float pixelsPerTwip);
+
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float pixelsPerTwip);
 
 }  // namespace sc

@@ -30,6 +30,7 @@ TEST(StartupLayout, cockpitLandsWhereTheLayoutSays) {
         {"clock left", f.Label2.Left, 1000},
         {"status left", f.Label5.Left, 7680 - 6495 / 2.0f - 1000},
         {"game over left", f.Label3.Left, 7680 - 6495 / 2.0f},
+        {"game over centred on the sight", f.Label3.Top, 5760 - 1695 / 2.0f},
         {"quit button top", f.Command1.Top, 11520 - 1500},
         {"quit button left", f.Command1.Left, 16000},
         {"mouse pad top", f.Label4.Top, 11520 - 400 - 4000},
