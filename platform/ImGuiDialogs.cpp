@@ -74,7 +74,12 @@ void ImGuiDialogs::draw(float) {
         ImGui::OpenPopup(id.c_str());
         ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
         if (ImGui::BeginPopupModal(id.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+            // Long lines wrap within most of the screen's width; short messages keep a narrow box.
+            const float widest = ImGui::GetMainViewport()->Size.x * 0.8f - ImGui::GetStyle().WindowPadding.x * 2;
+            const float natural = ImGui::CalcTextSize(m.text.c_str()).x;
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(1.0f, std::min(natural + 1, widest)));
             ImGui::TextUnformatted(m.text.c_str());
+            ImGui::PopTextWrapPos();
             ImGui::Separator();
             if (ImGui::Button("OK", ImVec2(120, 0)) || acknowledged_) {
                 ImGui::CloseCurrentPopup();

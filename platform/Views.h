@@ -5,5 +5,7 @@ namespace sc {
 struct Game;
 // pixelsPerTwip: display height / 11520.
 void drawLevelsDialog(Game& g, float pixelsPerTwip);
+// Pixels per twip inside "Set Levels": at least the display's, more where our captions need it.
+float levelsDialogScale(float pixelsPerTwip);
 void drawSpeechWindow(Game& g, float pixelsPerTwip);
 }  // namespace sc

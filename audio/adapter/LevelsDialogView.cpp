@@ -1,41 +1,56 @@
 // The "Set Levels" dialog drawn with ImGui from the core's Form2 state.
+#include <SDL_keycode.h>
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "audio/Form2.h"
 #include "audio/LevelsDialog.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "platform/KeyTaps.h"
 #include "platform/Views.h"
 
 namespace sc {
 
 namespace {
 
-// The captions were sized for a small dialog font: shrink ours until each fits its label.
-float captionScale(float pixelsPerTwip) {
-    float scale = 1;
-    for (const LevelBar& bar : levelBars) {
-        const float text = ImGui::CalcTextSize(bar.caption).x;
-        if (text > 0) scale = std::min(scale, bar.labelWidth * pixelsPerTwip / text);
-    }
-    return scale;
+// A row under the bars for their values; the Close button moves down by it.
+constexpr float valueRowHeight = 300;
+
+// Page Up / Page Down: a decibel on the attenuation bars, a tenth of the speech volume's range.
+int largeStep(const LevelBar& bar) { return std::abs(bar.top - bar.bottom) >= 1000 ? 100 : 10; }
+
+// The arrows and Page keys move the bar that last had the pointer's click, toward the top
+// (louder) with Up and Page Up.
+int keyStep(const LevelBar& bar) {
+    const int louder = bar.top > bar.bottom ? 1 : -1;
+    return louder * (keyTaps(SDLK_UP) - keyTaps(SDLK_DOWN) + largeStep(bar) * (keyTaps(SDLK_PAGEUP) - keyTaps(SDLK_PAGEDOWN)));
 }
 
 }  // namespace
 
+float levelsDialogScale(float pixelsPerTwip) {
+    // The design's captions were sized for a small dialog font: the dialog grows until each of
+    // ours fits its label at the ordinary font size.
+    float scale = pixelsPerTwip;
+    for (const LevelBar& bar : levelBars) scale = std::max(scale, ImGui::CalcTextSize(bar.caption).x * 1.1f / bar.labelWidth);
+    return scale;
+}
+
 void drawLevelsDialog(Game& g, float pixelsPerTwip) {
     if (!g.form2.Visible) return;
-    const float s = pixelsPerTwip;
+    const float s = levelsDialogScale(pixelsPerTwip);
     auto at = [s](float left, float top) {
         const ImVec2 origin = ImGui::GetCursorStartPos();
         ImGui::SetCursorPos(ImVec2(origin.x + left * s, origin.y + top * s));
     };
 
     ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowContentSize(ImVec2(levelsDialogWidth * s, levelsDialogHeight * s));
+    ImGui::SetNextWindowContentSize(ImVec2(levelsDialogWidth * s, (levelsDialogHeight + valueRowHeight) * s));
     ImGui::SetNextWindowBgAlpha(1);  // a dialog, not an overlay: the playfield does not show through
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     bool open = true;
@@ -44,25 +59,43 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar);
     ImGui::PopStyleVar();
     if (shown) {
-        ImGui::SetWindowFontScale(1);
-        ImGui::SetWindowFontScale(captionScale(s));
+        const ImGuiID focusKey = ImGui::GetID("##focusedbar");
+        ImGuiStorage* storage = ImGui::GetStateStorage();
+        int focused = storage->GetInt(focusKey, -1);
         for (std::size_t i = 0; i < levelBars.size(); ++i) {
             const LevelBar& bar = levelBars[i];
-            at(bar.labelLeft, labelTop);
+            const int n = static_cast<int>(i) + 1;
+            const float centre = bar.labelLeft + bar.labelWidth / 2;
+            const float captionWidth = ImGui::CalcTextSize(bar.caption).x / s;
+            at(centre - captionWidth / 2, labelTop);
             ImGui::TextUnformatted(bar.caption);
 
             // A level from an edited settings file may lie outside the bar: show it at the end.
             const int low = std::min(bar.top, bar.bottom), high = std::max(bar.top, bar.bottom);
             int value = std::clamp<int>(g.form2.VScroll[i], low, high);
             at(bar.left, barTop);
-            const std::string id = "##bar" + std::to_string(i + 1);
+            const std::string id = "##bar" + std::to_string(n);
             // ImGui puts the larger value at the top, which is the loudest end of every bar.
-            if (ImGui::VSliderInt(id.c_str(), ImVec2(barWidth * s, barHeight * s), &value, low, high, "")) {
-                const int n = static_cast<int>(i) + 1;
-                runHandler([&] { VScroll_Change(g, n, value); });
+            bool changed = ImGui::VSliderInt(id.c_str(), ImVec2(barWidth * s, barHeight * s), &value, low, high, "");
+            if (ImGui::IsItemActivated()) focused = static_cast<int>(i);
+            if (focused == static_cast<int>(i) && ImGui::IsWindowFocused()) {
+                ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                                    ImGui::GetColorU32(ImGuiCol_NavHighlight));
+                if (const int step = keyStep(bar)) {
+                    value = std::clamp(g.form2.VScroll[i] + step, low, high);
+                    changed = value != g.form2.VScroll[i];
+                }
             }
+            if (changed) runHandler([&] { VScroll_Change(g, n, value); });
+
+            char shown_value[16];
+            std::snprintf(shown_value, sizeof shown_value, "%d", static_cast<int>(g.form2.VScroll[i]));
+            const float valueWidth = ImGui::CalcTextSize(shown_value).x / s;
+            at(bar.left + barWidth / 2 - valueWidth / 2, barTop + barHeight + 40);
+            ImGui::TextUnformatted(shown_value);
         }
-        at(closeLeft, closeTop);
+        storage->SetInt(focusKey, focused);
+        at(closeLeft, closeTop + valueRowHeight);
         if (ImGui::Button("Close", ImVec2(closeWidth * s, closeHeight * s))) open = false;
     }
     ImGui::End();

@@ -1,4 +1,5 @@
 // The "Set Levels" view driven with a scripted pointer through ImGui frames (no renderer needed).
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -8,6 +9,7 @@
 
 #include "audio/Form2.h"
 #include "audio/LevelsDialog.h"
+#include "platform/KeyTaps.h"
 #include "platform/Views.h"
 #include "tests/fakes/Fakes.h"
 
@@ -40,13 +42,25 @@ protected:
         io.MousePos = mouse;
         io.MouseDown[0] = down;
         ImGui::NewFrame();
+        startKeyTapFrame();
         drawLevelsDialog(*game, twip);
         ImGui::Render();
     }
     // The screen point of a place in the dialog's client area, in twips.
     ImVec2 client(float left, float top) {
         ImGuiWindow* w = ImGui::FindWindowByName("Set Levels");
-        return ImVec2(w->Pos.x + left * twip, w->Pos.y + w->TitleBarHeight() + top * twip);
+        const float s = levelsDialogScale(twip);
+        return ImVec2(w->Pos.x + left * s, w->Pos.y + w->TitleBarHeight() + top * s);
+    }
+    void open() {
+        SetV_Click(*game);
+        frame(ImVec2(0, 0), false);
+        frame(ImVec2(0, 0), false);
+    }
+    // A key tapped between two frames.
+    void tap(int key) {
+        recordKeyTap(key);
+        frame(ImGui::GetIO().MousePos, false);
     }
     void click(ImVec2 at) {
         frame(at, false);
@@ -58,23 +72,49 @@ protected:
     Game* game = nullptr;
 };
 
-TEST_F(LevelsDialogViewTest, ClientAreaHasTheDialogSizeAndNothingIsDrawnWhileClosed) {
+TEST_F(LevelsDialogViewTest, TheDialogKeepsItsShapeAndEveryCaptionFitsItsLabel) {
     frame(ImVec2(0, 0), false);
-    EXPECT_EQ(ImGui::FindWindowByName("Set Levels"), nullptr);
+    EXPECT_EQ(ImGui::FindWindowByName("Set Levels"), nullptr) << "nothing is drawn while closed";
 
-    SetV_Click(*game);
-    frame(ImVec2(0, 0), false);
-    frame(ImVec2(0, 0), false);
+    open();
     ImGuiWindow* w = ImGui::FindWindowByName("Set Levels");
     ASSERT_NE(w, nullptr);
-    EXPECT_NEAR(w->Size.x, levelsDialogWidth * twip, 1);
-    EXPECT_NEAR(w->Size.y - w->TitleBarHeight(), levelsDialogHeight * twip, 1);
+    const float s = levelsDialogScale(twip);
+    EXPECT_GE(s, twip);
+    EXPECT_NEAR(w->Size.x, levelsDialogWidth * s, 1);
+    for (const LevelBar& bar : levelBars) EXPECT_LE(ImGui::CalcTextSize(bar.caption).x, bar.labelWidth * s) << bar.caption;
+}
+
+TEST_F(LevelsDialogViewTest, ArrowsStepTheClickedBarByOneAndPageKeysByALargeStep) {
+    open();
+    struct Case {
+        int bar;  // 0-based
+        int key, taps;
+        int louder;  // how much louder the bar ends than where the click left it
+    };
+    const Case cases[] = {
+        {0, SDLK_DOWN, 3, -3}, {0, SDLK_UP, 1, 1}, {0, SDLK_PAGEDOWN, 2, -200}, {2, SDLK_PAGEUP, 1, 100},
+        {7, SDLK_DOWN, 1, -1}, {7, SDLK_PAGEDOWN, 1, -10},  // Computer runs 0..100, loudest at the top
+    };
+    for (const Case& c : cases) {
+        const LevelBar& bar = levelBars[static_cast<std::size_t>(c.bar)];
+        SCOPED_TRACE(bar.caption);
+        // The click gives the bar the keys (and moves it to the middle of its track).
+        click(client(bar.left + barWidth / 2, barTop + barHeight / 2));
+        const int start = game->form2.VScroll[c.bar];
+        for (int i = 0; i < c.taps; ++i) tap(c.key);
+        const int sign = bar.top > bar.bottom ? 1 : -1;
+        EXPECT_EQ(game->form2.VScroll[c.bar], start + sign * c.louder);
+        EXPECT_EQ(game->g.levels.*bar.level, game->form2.VScroll[c.bar]) << "the level follows the bar at once";
+    }
+    // Held against the loud end, it stays there.
+    click(client(levelBars[0].left + barWidth / 2, barTop + barHeight / 2));
+    for (int i = 0; i < 30; ++i) tap(SDLK_PAGEUP);
+    EXPECT_EQ(game->form2.VScroll[0], levelBars[0].top);
 }
 
 TEST_F(LevelsDialogViewTest, DraggingTheGunsBarToTheBottomSetsAllFourGunsAndTheLevel) {
-    SetV_Click(*game);
-    frame(ImVec2(0, 0), false);
-    frame(ImVec2(0, 0), false);
+    open();
     machine.sound.log.clear();
 
     const LevelBar& guns = levelBars[2];
@@ -99,7 +139,7 @@ TEST_F(LevelsDialogViewTest, CloseButtonClosesAndUnpauses) {
     frame(ImVec2(0, 0), false);
     frame(ImVec2(0, 0), false);
     ASSERT_TRUE(game->g.paused);
-    click(client(closeLeft + closeWidth / 2, closeTop + closeHeight / 2));
+    click(client(closeLeft + closeWidth / 2, closeTop + 300 + closeHeight / 2));
     EXPECT_FALSE(game->form2.Visible);
     EXPECT_FALSE(game->g.paused);
 }
