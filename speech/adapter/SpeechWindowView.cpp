@@ -3,6 +3,8 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -162,20 +164,40 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     const float s = pixelsPerTwip;
     // The editor widens the window to the right; keep all of it on the screen.
     const float left = std::max(0.0f, std::min(static_cast<float>(t.Left), g.ScreenW - static_cast<float>(t.Width)));
-    ImGui::SetNextWindowPos(ImVec2(left * s, static_cast<float>(t.Top) * s), ImGuiCond_Always);
+    // The player drags the window by its title bar; the game's own moves (the editor widening
+    // it) are placed here. Setting the place every frame would undo every drag.
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    const ImGuiID placedLeft = ImGui::GetID("##ttsPlacedLeft"), placedTop = ImGui::GetID("##ttsPlacedTop"),
+                  placedOnce = ImGui::GetID("##ttsPlaced");
+    const bool placed = storage->GetBool(placedOnce, false);
+    if (!placed || storage->GetInt(placedLeft) != static_cast<int>(left) || storage->GetInt(placedTop) != t.Top)
+        ImGui::SetNextWindowPos(ImVec2(left * s, static_cast<float>(t.Top) * s), ImGuiCond_Always);
     // ImGui's caption and menu bar follow its font, not twips: the client area keeps the layout's size.
     const float client = (static_cast<float>(t.Height) - captionMenuAndBorders) * s;
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(t.Width) * s, client + 2 * ImGui::GetFrameHeight()), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(1);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    bool open = true;  // the close box is there, but closing by the player is refused
+    bool open = true;  // the title bar's close box acts as CLOSE
     const bool shown = ImGui::Begin("Text To Speech", &open,
-                                    ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                                        ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+                                    ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
+                                        ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar();
+    {
+        // Wherever the player left it is where the game keeps it (and saves it).
+        const ImVec2 at = ImGui::GetWindowPos();
+        const int dragLeft = static_cast<int>(std::lround(at.x / s)), dragTop = static_cast<int>(std::lround(at.y / s));
+        if (std::abs(dragLeft - static_cast<int>(left)) > 1 || std::abs(dragTop - t.Top) > 1) {
+            t.Left = dragLeft;
+            t.Top = dragTop;
+        }
+        storage->SetBool(placedOnce, true);
+        storage->SetInt(placedLeft, static_cast<int>(std::max(0.0f, std::min(static_cast<float>(t.Left), g.ScreenW - static_cast<float>(t.Width)))));
+        storage->SetInt(placedTop, t.Top);
+    }
     if (!shown) {
         ImGui::End();
+        if (!open) runHandler([&] { closeButton(g); });
         return;
     }
     drawMenus(g);
@@ -238,7 +260,7 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
         ImGui::PopFont();
         bold->Scale = oldScale;
     }
-    if (closePressed) runHandler([&] { closeButton(g); });
+    if (closePressed || !open) runHandler([&] { closeButton(g); });
 
     if (t.Width >= ttsWidthEditor) drawEditor(l, g);
     ImGui::End();
