@@ -24,11 +24,32 @@ void editListMenu(Game& g) {
     t.Width = ttsWidthEditor;
 }
 
+namespace {
+
+// The editor box puts a bare LF where the player presses Return; the file has CR LF between
+// entries whatever typed them.
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void saveWordList(Game& g) {
     TTSSetup& t = g.tts;
     t.Width = ttsWidthClosed;
     std::string error;
-    const bool saved = writeFileAtomically(wordListFileName, t.TalkBox + "\r\n", error);
+    const bool saved = writeFileAtomically(wordListFileName, withCrLf(t.TalkBox) + "\r\n", error);
     // The list is rebuilt whole whether or not the file could be written.
     std::string list;
     list.reserve(t.TalkBox.size());

@@ -71,6 +71,12 @@ TEST_F(WordListEditor, SaveWritesTheFileAndBuildsTheUpperCaseList) {
     EXPECT_EQ(tts().wordList, "RD = ROAD|CAF\xC3\x89=CAFE");
     EXPECT_EQ(ApplyWordList(tts().wordList, "MAIN RD ST"), "MAIN  ROADST");
     EXPECT_TRUE(m.dialogs.messages.empty());
+
+    // Lines typed in the editor end in a bare LF; the file has CR LF between entries all the same.
+    tts().TalkBox = "a=b\nc=d\r\ne=f\n";
+    saveWordList(g);
+    EXPECT_EQ(m.readFile("Speech.lst"), "a=b\r\nc=d\r\ne=f\r\n\r\n");
+    EXPECT_EQ(tts().wordList, "A=B|C=D|E=F");
 }
 
 TEST_F(WordListEditor, FailedSaveStillBuildsTheListAndSaysSo) {
