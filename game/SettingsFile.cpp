@@ -1,15 +1,15 @@
 #include "game/SettingsFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "game/AtomicFile.h"
 #include "game/Game.h"
+#include "game/HandEditedFile.h"
 #include "game/Int16.h"
 #include "speech/SpeechWindow.h"
 
@@ -61,24 +61,104 @@ void setLevel(std::int16_t& level, const std::string& field) {
     if (v != 0) level = v;
 }
 
-}  // namespace
+// The file holds 23 lines of short ASCII words and numbers; these bounds leave room for any voice
+// name and for a hand-made file with stray blanks, and keep an absurd file from costing memory.
+constexpr std::size_t settingsLines = 23;
+constexpr std::size_t settingsLineLimit = 4096;
+constexpr std::size_t settingsReadLimit = 16 * 1024 * 1024;
 
-void applySettings(Game& g, const std::string& text) {
-    std::size_t pos = 0;
-    auto nextLine = [&](std::string& line) {
-        if (pos >= text.size()) return false;
-        auto nl = text.find('\n', pos);
-        line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        pos = nl == std::string::npos ? text.size() : nl + 1;
+// Turns the file's bytes into those the writer writes: a UTF-8 byte-order mark is dropped, and
+// UTF-16 with its mark (as some editors save "Unicode" text) becomes UTF-8.
+class SettingsText {
+public:
+    explicit SettingsText(LineSplitter& lines) : lines_(lines) {}
+
+    // False once every line is in.
+    bool feed(std::string_view bytes) {
+        if (mode_ == Mode::Unknown) {
+            const std::size_t take = std::min(bytes.size(), longestMark - head_.size());
+            head_.append(bytes.substr(0, take));
+            bytes.remove_prefix(take);
+            if (!chooseMode(false)) return true;
+            if (!feedText(std::string_view(head_).substr(headSkip_))) return false;
+        }
+        return feedText(bytes);
+    }
+
+    // At the end of the file: one shorter than a byte-order mark is read as it is.
+    void finish() {
+        if (mode_ == Mode::Unknown && chooseMode(true)) feedText(std::string_view(head_).substr(headSkip_));
+    }
+
+private:
+    enum class Mode { Unknown, Bytes, Utf16Le, Utf16Be };
+
+    static constexpr std::string_view utf8Bom = "\xEF\xBB\xBF", le = "\xFF\xFE", be = "\xFE\xFF";
+    static constexpr std::size_t longestMark = utf8Bom.size();
+
+    // False while the bytes so far may still be the start of a mark.
+    bool chooseMode(bool atEnd) {
+        const std::string_view head = head_;
+        if (head.starts_with(utf8Bom)) return choose(Mode::Bytes, utf8Bom.size());
+        if (head.starts_with(le)) return choose(Mode::Utf16Le, le.size());
+        if (head.starts_with(be)) return choose(Mode::Utf16Be, be.size());
+        const bool maybeMark = utf8Bom.starts_with(head) || le.starts_with(head) || be.starts_with(head);
+        if (maybeMark && !atEnd) return false;
+        return choose(Mode::Bytes, 0);
+    }
+
+    bool choose(Mode mode, std::size_t skip) {
+        mode_ = mode;
+        headSkip_ = skip;
         return true;
-    };
+    }
+
+    bool feedText(std::string_view bytes) { return mode_ == Mode::Bytes ? lines_.feed(bytes) : feedUtf16(bytes); }
+
+    bool feedUtf16(std::string_view bytes) {
+        std::string out;
+        for (const char c : bytes) {
+            if (!oddByte_) {
+                oddByte_ = static_cast<unsigned char>(c);  // a code unit may straddle two pieces
+                continue;
+            }
+            const unsigned first = *oddByte_, second = static_cast<unsigned char>(c);
+            oddByte_.reset();
+            appendUtf8(out, mode_ == Mode::Utf16Le ? first | second << 8 : first << 8 | second);
+        }
+        return lines_.feed(out);
+    }
+
+    // Only ASCII matters to the reader; anything else just has to stay valid text. A surrogate
+    // (a character beyond the basic plane) stands as U+FFFD.
+    static void appendUtf8(std::string& out, unsigned unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF) unit = 0xFFFD;
+        if (unit < 0x80) {
+            out += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            out += static_cast<char>(0xC0 | unit >> 6);
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | unit >> 12);
+            out += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+
+    LineSplitter& lines_;
+    Mode mode_ = Mode::Unknown;
+    std::string head_;
+    std::size_t headSkip_ = 0;
+    std::optional<unsigned char> oddByte_;
+};
+
+void applyLines(Game& g, const std::vector<LineSplitter::Line>& lines) {
     Form1Menus& m = g.f.menu;
     Levels& lv = g.g.levels;
-    std::string line;
-    for (int n = 1; n <= 23 && nextLine(line); ++n) {
-        const std::string field = settingsField(line);
-        switch (n) {
+    for (std::size_t i = 0; i < lines.size() && i < settingsLines; ++i) {
+        // An over-long line holds nothing the game wrote: it counts as a bad value.
+        const std::string field = lines[i].cut ? std::string() : settingsField(lines[i].text);
+        switch (i + 1) {
             case 1:
                 if (field == "TRUE") {
                     m.UMouse.Checked = true;
@@ -129,15 +209,27 @@ void applySettings(Game& g, const std::string& text) {
     }
 }
 
+}  // namespace
+
+void applySettings(Game& g, const std::string& fileContents) {
+    LineSplitter lines(settingsLines, settingsLineLimit);
+    SettingsText text(lines);
+    text.feed(fileContents);
+    text.finish();
+    applyLines(g, lines.finish());
+}
+
 void readSettingsFile(Game& g) {
-    struct stat st {};
-    if (::stat(settingsFileName, &st) != 0) return;  // a missing file is not an error
-    if (!S_ISREG(st.st_mode)) return;               // nor is something that is not a file at all
-    std::ifstream in(settingsFileName, std::ios::binary);
-    if (!in) throw FatalError{std::string("cannot read ") + settingsFileName};
-    std::ostringstream all;
-    all << in.rdbuf();
-    applySettings(g, all.str());
+    LineSplitter lines(settingsLines, settingsLineLimit);
+    SettingsText text(lines);
+    std::string reason;
+    const FileRead read = readFileBounded(
+        settingsFileName, settingsReadLimit, [&](std::string_view bytes) { return text.feed(bytes); }, reason);
+    // A missing file is not an error, nor is something that is not a file at all.
+    if (read == FileRead::Missing || read == FileRead::NotAFile) return;
+    if (read == FileRead::Failed) throw FatalError{std::string("cannot read ") + settingsFileName + ": " + reason};
+    text.finish();
+    applyLines(g, lines.finish());
 }
 
 namespace {

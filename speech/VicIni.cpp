@@ -1,17 +1,16 @@
 #include "speech/VicIni.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 
 #include "game/AtomicFile.h"
 #include "game/Game.h"
+#include "game/HandEditedFile.h"
 #include "speech/RecognitionWindow.h"
 #include "speech/SpeechText.h"
 
@@ -29,22 +28,32 @@ std::string searchName(const std::string& key) {
     return upper.substr(0, upper.size() - 1);
 }
 
-// Lines end at CR LF, LF or CR; a final terminator starts no extra line.
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
+// The game writes sixteen short lines; what lies beyond this in a bigger file is dropped.
+constexpr std::size_t vicIniReadLimit = 1024 * 1024;
+
+// The old file's whole lines, up to the limit. Nothing when there is no file to keep lines from:
+// a pipe or device named VIC.INI is simply replaced, and a folder refuses the rename.
+bool readOldVicIni(std::optional<std::string>& old, std::string& error) {
+    std::string bytes, reason;
+    // One byte past the limit tells a cut file from one that just fits.
+    const FileRead read = readFileBounded(
+        vicIniFileName, vicIniReadLimit + 1,
+        [&](std::string_view piece) {
+            bytes += piece;
+            return true;
+        },
+        reason);
+    if (read == FileRead::Failed) {
+        error = std::string("cannot read ") + vicIniFileName + ": " + reason;
+        return false;
     }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
+    if (read != FileRead::Read) return true;
+    if (bytes.size() > vicIniReadLimit) {
+        const std::size_t lastEnd = bytes.find_last_of("\r\n", vicIniReadLimit - 1);
+        bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+    }
+    old = std::move(bytes);
+    return true;
 }
 
 }  // namespace
@@ -76,8 +85,10 @@ std::string composeVicIni(const std::optional<std::string>& old, const std::vect
     std::vector<bool> written(fresh.size(), false);
     std::string out;
     if (old) {
-        for (const std::string& original : splitLines(*old)) {
-            std::string line = upperCase(original);
+        LineSplitter lines;
+        lines.feed(*old);
+        for (const LineSplitter::Line& original : lines.finish()) {
+            std::string line = upperCase(original.text);
             // A rewritten line is what the later keys are looked for in.
             for (std::size_t k = 0; k < fresh.size(); ++k) {
                 if (line.find(searchName(fresh[k].key)) == std::string::npos) continue;
@@ -94,17 +105,7 @@ std::string composeVicIni(const std::optional<std::string>& old, const std::vect
 
 bool writeVicIni(Game& g, std::string& error) {
     std::optional<std::string> old;
-    struct stat st {};
-    if (::stat(vicIniFileName, &st) == 0) {
-        std::ifstream in(vicIniFileName, std::ios::binary);
-        std::ostringstream all;
-        // Streaming an empty file sets the fail bit; that is not an error.
-        if (!S_ISREG(st.st_mode) || !in || (st.st_size > 0 && !(all << in.rdbuf()))) {
-            error = std::string("cannot read ") + vicIniFileName;
-            return false;
-        }
-        old = all.str();
-    }
+    if (!readOldVicIni(old, error)) return false;
     const std::string contents = composeVicIni(old, vicIniLines(g));
     if (!writeFileAtomically(vicIniTempName, contents, error)) return false;
     if (std::rename(vicIniTempName, vicIniFileName) != 0) {

@@ -1,6 +1,19 @@
 // ShipSettings.txt: what each line sets when read, and the 23 lines written back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
@@ -19,6 +32,32 @@ std::string crlf(std::initializer_list<const char*> lines) {
 const char* fullFile[] = {"FALSE", "FALSE", "TRUE", "TRUE", "TRUE", "TRUE", "FALSE", "FALSE", "FALSE", "FALSE",
                           "Fake Voice Two", " 2", " 2", "FALSE", "-100", "-200", "-300", "-400", "-500",
                           "-600", "-700", " 55", "-900"};
+
+// fullFile with the mouse chosen (a byte-order mark read as text would turn line 1 into the
+// joystick), its lines ended in turn by each of `ends`.
+std::string handEdited(std::initializer_list<const char*> ends) {
+    std::string s;
+    for (std::size_t i = 0; i < std::size(fullFile); ++i)
+        s += (i ? fullFile[i] : "TRUE") + std::string(std::data(ends)[i % ends.size()]);
+    return s;
+}
+
+std::string utf16(const std::u16string& text, bool bigEndian) {
+    std::string s;
+    for (const char16_t unit : u'\uFEFF' + text) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        s += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return s;
+}
+
+std::u16string widened(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+long peakMemoryKb() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 }  // namespace
 
@@ -111,6 +150,117 @@ TEST(SettingsFile, partialAndOddFiles) {
         EXPECT_EQ(g.f.menu.NoTie.Checked, c.noTie) << c.what;
         EXPECT_EQ(g.f.menu.SR.Checked, c.voice) << c.what;
         EXPECT_EQ(g.tts.RateSldr.Value, c.rate) << c.what;
+    }
+}
+
+TEST(SettingsFile, everyLineEndAndEncodingAnEditorMayUseKeepsEveryValue) {
+    const std::string crlfFile = handEdited({"\r\n"});
+    std::string crOnlyUnended = handEdited({"\r"});
+    crOnlyUnended.pop_back();
+    const struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"CR LF", crlfFile},
+        {"LF", handEdited({"\n"})},
+        {"CR only", handEdited({"\r"})},
+        {"CR LF, LF and CR mixed", handEdited({"\r\n", "\n", "\r"})},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + crlfFile},
+        {"UTF-8 byte-order mark and CR only", "\xEF\xBB\xBF" + handEdited({"\r"})},
+        {"UTF-16 LE with its mark", utf16(widened(crlfFile), false)},
+        {"UTF-16 BE with its mark", utf16(widened(crlfFile), true)},
+        {"UTF-16 BE, mixed line ends", utf16(widened(handEdited({"\n", "\r", "\r\n"})), true)},
+        {"UTF-16 LE, CR only, no last line end", utf16(widened(crOnlyUnended), false)},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeMachine m;
+        m.writeFile("ShipSettings.txt", c.text);
+        Game& g = m.start();
+        EXPECT_EQ(formatSettings(g), crlfFile) << c.what;
+    }
+}
+
+TEST(SettingsFile, utf16BeyondAsciiBecomesTheUtf8TheVoiceListHolds) {
+    const struct Case {
+        const char* what;
+        std::u16string name;
+        std::string voice;
+    } cases[] = {
+        {"a Latin letter", u"Voix Fran\u00E7aise", "Voix Fran\xC3\xA7" "aise"},
+        {"a letter of three UTF-8 bytes", u"Voice \u4E2D", "Voice \xE4\xB8\xAD"},
+        {"a lone surrogate stands as U+FFFD", std::u16string(u"Odd ") + char16_t(0xD800), "Odd \xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeMachine m;
+        m.speech.voiceList = {"Fake Voice One", c.voice};
+        const std::u16string text = widened(crlf({"TRUE", "TRUE", "FALSE", "FALSE", "FALSE", "FALSE", "TRUE", "TRUE",
+                                                  "TRUE", "TRUE"})) + c.name + u"\r\n";
+        m.writeFile("ShipSettings.txt", utf16(text, false));
+        EXPECT_EQ(m.start().tts.VoiceCB.Text, c.voice) << c.what;
+    }
+}
+
+TEST(SettingsFile, aHugeFileIsReadInBoundedTimeAndMemory) {
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool mouse, music;
+    } cases[] = {
+        // Holes read as NUL bytes: one 8 GB line, which cannot be the mouse mark.
+        {"an 8 GB sparse file", [] {
+             std::ofstream("ShipSettings.txt");
+             std::filesystem::resize_file("ShipSettings.txt", 8ull << 30);
+         }, false, true},
+        {"a first line too long for any value counts as a bad one", [] {
+             std::ofstream("ShipSettings.txt") << "TRUE" + std::string(100000, ' ') + "\r\nFALSE\r\n";
+         }, false, false},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeMachine m;
+        c.make();
+        const long memoryBefore = peakMemoryKb();
+        const auto t0 = std::chrono::steady_clock::now();
+        Game& g = m.start();
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3)) << c.what;
+        EXPECT_LT(peakMemoryKb() - memoryBefore, 64 * 1024) << c.what;
+        EXPECT_EQ(g.f.menu.UMouse.Checked, c.mouse) << c.what;
+        EXPECT_EQ(g.f.menu.Mus.Checked, c.music) << c.what;
+    }
+}
+
+TEST(SettingsFile, aPipeInPlaceOfEitherFileHoldsUpNeitherStartNorQuit) {
+    for (const char* name : {"ShipSettings.txt", "VIC.INI"}) {
+        fakes::FakeMachine m;
+        ASSERT_EQ(::mkfifo(name, 0644), 0);
+        auto run = std::async(std::launch::async, [&m] { Form_Unload(m.start()); });
+        const bool finished = run.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        // A reader stuck opening the pipe is let go, so the test fails instead of hanging.
+        while (run.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            const int fd = ::open(name, O_RDWR | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_TRUE(finished) << name;
+        EXPECT_NO_THROW(run.get()) << name;
+        // The pipe held nothing to keep: both files are saved whole in place of it.
+        for (const auto& [file, lines] : {std::pair{"ShipSettings.txt", 23}, std::pair{"VIC.INI", 16}}) {
+            struct stat st {};
+            const bool saved = ::lstat(file, &st) == 0 && S_ISREG(st.st_mode);
+            EXPECT_TRUE(saved) << name << ": " << file;
+            const std::string text = saved ? m.readFile(file) : "";
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), lines) << name << ": " << file;
+        }
+    }
+}
+
+TEST(SettingsFile, aFileThatCannotBeReadStopsTheStartAndSaysWhy) {
+    fakes::FakeMachine m;
+    ASSERT_EQ(::symlink("ShipSettings.txt", "ShipSettings.txt"), 0);  // a loop, where even root gets an error
+    try {
+        m.start();
+        FAIL() << "an unreadable settings file must not pass for a missing one";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.message, std::string("cannot read ShipSettings.txt: ") + std::strerror(ELOOP));
     }
 }
 

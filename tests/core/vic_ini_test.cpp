@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "game/Startup.h"
 #include "speech/RecognitionWindow.h"
@@ -59,6 +67,101 @@ TEST_F(VicIni, SecondShutdownRewritesLinesInPlaceAndUpperCasesTheRest) {
     expected.replace(expected.find("VOICECB=-1"), 10, "VOICECB= 1");
     expected.replace(expected.find("RATESLDR= 0"), 11, "X=1\r\nRATESLDR=-2");
     EXPECT_EQ(m.readFile("VIC.INI"), expected);
+}
+
+// An old file as another editor may have saved it: each key found in its own line and rewritten in place.
+TEST(VicIniOldFile, AnyLineEndsAndAUtf8MarkKeepEveryLineInPlace) {
+    auto ending = [](std::initializer_list<const char*> ends) {
+        std::string s;
+        for (std::size_t pos = 0, n = 0; pos < firstShutdown.size(); ++n) {
+            const std::size_t crlf = firstShutdown.find("\r\n", pos);
+            s += firstShutdown.substr(pos, crlf - pos) + std::data(ends)[n % ends.size()];
+            pos = crlf + 2;
+        }
+        return s;
+    };
+    const struct Case {
+        const char* what;
+        std::string old;
+    } cases[] = {
+        {"CR LF", ending({"\r\n"})},
+        {"LF", ending({"\n"})},
+        {"CR only", ending({"\r"})},
+        {"CR LF, LF and CR mixed", ending({"\r\n", "\n", "\r"})},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + ending({"\r\n"})},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeMachine machine;
+        machine.writeFile("VIC.INI", c.old);
+        unloadSpeechWindow(machine.start());
+        EXPECT_EQ(machine.readFile("VIC.INI"), firstShutdown) << c.what;
+    }
+}
+
+TEST(VicIniOldFile, AHugeOneIsReadInBoundedTimeAndMemoryAndKeepsOnlyWholeLines) {
+    const std::string oldLine = "KEEP=12\r\n";  // 9 bytes: the limit falls inside a line
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool keepsSome;
+    } cases[] = {
+        // Holes read as NUL bytes: one 8 GB line, of which nothing whole is left to keep.
+        {"an 8 GB sparse file", [] {
+             std::ofstream("VIC.INI");
+             std::filesystem::resize_file("VIC.INI", 8ull << 30);
+         }, false},
+        {"16 MB of short lines", [&] {
+             std::string piece;
+             for (int i = 0; i < 1024 * 1024 / 9; ++i) piece += oldLine;
+             std::ofstream out("VIC.INI", std::ios::binary);
+             for (int i = 0; i < 16; ++i) out << piece;
+         }, true},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeMachine machine;
+        c.make();
+        rusage before{}, after{};
+        ::getrusage(RUSAGE_SELF, &before);
+        const auto t0 = std::chrono::steady_clock::now();
+        unloadSpeechWindow(machine.start());
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3)) << c.what;
+        ::getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << c.what;
+        // Some of the old lines, each whole, then the fresh keys.
+        const std::string written = machine.readFile("VIC.INI");
+        std::size_t kept = 0;
+        while (written.compare(kept * oldLine.size(), oldLine.size(), oldLine) == 0) ++kept;
+        EXPECT_EQ(kept > 0, c.keepsSome) << c.what;
+        EXPECT_LT(kept, 16u * 1024 * 1024 / 9) << c.what;
+        // Compared whole, a cut line of megabytes would flood the log.
+        const std::string rest = written.substr(kept * oldLine.size());
+        EXPECT_TRUE(rest == firstShutdown) << c.what << ": after " << kept << " old lines, " << rest.size()
+                                           << " bytes starting " << testing::PrintToString(rest.substr(0, 40));
+    }
+}
+
+TEST(VicIniOldFile, AFailedSaveSaysWhyInTheSystemsWords) {
+    const struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"a symlink loop, which even root cannot read",
+         [] { ASSERT_EQ(::symlink("VIC.INI", "VIC.INI"), 0); },
+         std::string("cannot read VIC.INI: ") + std::strerror(ELOOP)},
+        {"a folder, which the new file cannot replace", [] { ASSERT_EQ(::mkdir("VIC.INI", 0755), 0); },
+         std::string("cannot replace VIC.INI: ") + std::strerror(EISDIR)},
+    };
+    for (const Case& c : cases) {
+        fakes::FakeMachine machine;
+        c.make();
+        try {
+            unloadSpeechWindow(machine.start());
+            ADD_FAILURE() << c.what << ": the save passed for a success";
+        } catch (const FatalError& e) {
+            EXPECT_EQ(e.message, "Space Combat could not save its speech settings: " + c.reason) << c.what;
+        }
+    }
 }
 
 TEST(VicIniLines, KeysAreFoundAnywhereInTheUpperCasedLine) {

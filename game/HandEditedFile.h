@@ -1,0 +1,45 @@
+#pragma once
+// Files the player may have edited or replaced by hand: read bounded, never blocking, split at any line end.
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sc {
+
+enum class FileRead { Read, Missing, NotAFile, Failed };
+
+// Hands the file's bytes to `take` piece by piece, at most `limit` of them, until `take` returns
+// false. A folder, pipe or device is never opened (NotAFile); Missing when the name leads
+// nowhere; Failed with the system's reason (strerror) in `reason`.
+FileRead readFileBounded(const char* path, std::size_t limit, const std::function<bool(std::string_view)>& take,
+                         std::string& reason);
+
+// Text fed in pieces, split into lines ending at CR LF, LF or CR; a final line end starts no
+// extra line. At most `maxLineBytes` of a line are kept, the rest dropped and the line marked cut.
+class LineSplitter {
+public:
+    struct Line {
+        std::string text;
+        bool cut = false;
+    };
+
+    explicit LineSplitter(std::size_t maxLines = std::numeric_limits<std::size_t>::max(),
+                          std::size_t maxLineBytes = std::numeric_limits<std::size_t>::max());
+    // False once `maxLines` lines are whole: the rest of the text is not needed.
+    bool feed(std::string_view text);
+    // The lines, with an unterminated last one.
+    std::vector<Line> finish();
+
+private:
+    void endLine();
+
+    std::size_t maxLines_, maxLineBytes_;
+    std::vector<Line> lines_;
+    Line current_;
+    bool afterCr_ = false;  // an LF right after a CR ends no second line, even in the next piece
+};
+
+}  // namespace sc
