@@ -14,17 +14,25 @@ GAME_WRAPPER=()  # a command the game runs under, such as a tracer
 cleanup() {
   [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null || true
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
+  [ -n "${KEEP_WORK:-}" ] && echo "kept $WORK" >&2 || rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -f "$WORK/game.log" ] && tail -20 "$WORK/game.log" >&2; exit 1; }
 
+SCREEN=1024x768
+
+# Pixels of a point given in twips on the screen in use (15 twips to the pixel at 768 lines).
+px() { echo $(( $1 * ${SCREEN#*x} / 11520 )); }
+# The screen's width in twips: the layout is 11520 twips high at every size.
+screen_twips_w() { echo $(( 11520 * ${SCREEN%x*} / ${SCREEN#*x} )); }
+
 start_display() {
+  SCREEN=${1:-1024x768}
   # Xvfb picks a free display itself and names it only once it accepts clients: probing
   # display numbers raced with a server from the previous test that was still shutting down.
   exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd "$displayfd" -screen 0 "${SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   local n=
   read -r -t 10 n <&"$displayfd" || true
@@ -42,10 +50,17 @@ start_game() {
     sleep 0.1
   done
   # The first frame is drawn once the pictures are ready: wait for the lit dashboard.
+  # The red QUIT plate on the dashboard: 16117 twips right of the lower panel's left edge (the
+  # panel is 23595 wide and centred), 9975 down.
+  local plate_x plate_y
+  plate_x=$(px $(( ($(screen_twips_w) - 23595) / 2 + 16117 )))
+  plate_y=$(px 9975)
   for _ in $(seq 150); do
     import -window root "$WORK/probe.png" 2>/dev/null || true
-    # The red QUIT plate on the dashboard.
-    if [ -f "$WORK/probe.png" ] && [ "$(red_max "$WORK/probe.png" 60 30 800 665)" -gt 150 ]; then sleep 0.5; return 0; fi
+    if [ -f "$WORK/probe.png" ] && [ "$(red_max "$WORK/probe.png" "$(px 900)" "$(px 450)" "$plate_x" "$plate_y")" -gt 150 ]; then
+      sleep 0.5
+      return 0
+    fi
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"
     sleep 0.1
   done
@@ -82,6 +97,9 @@ pixel() {
 
 brightness() { local p; p=$(pixel "$@"); set -- $p; echo $(( ($1 + $2 + $3) / 3 )); }
 
+# Mean brightness (0..255) of a rectangle w h x y.
+mean_brightness() { convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace gray -format "%[fx:int(255*mean)]" info:; }
+
 # Count of bright pixels in a rectangle w h x y.
 bright_pixels() {
   convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace gray -threshold 70% -format "%[fx:int(mean*w*h+0.5)]" info:
@@ -110,6 +128,23 @@ calm_settings() {
 }
 
 red_max() { convert "$1" -crop "$2x$3+$4+$5" +repage -format "%[fx:int(255*maxima.r)]" info:; }
+
+# Where a word is within the top rows of the screen (IMAGE WORD ROWS): "x y" of its centre in
+# screen pixels, or nothing.
+word_at() {
+  convert "$1" -crop "x$3+0+0" +repage -negate -resize 200% "$WORK/ocr.png"
+  tesseract "$WORK/ocr.png" - tsv 2>/dev/null |
+    awk -F'\t' -v word="$2" '$12 == word { print int(($7 + $9 / 2) / 2), int(($8 + $10 / 2) / 2); exit }'
+}
+
+# The words on the screen (or a rectangle w h x y of it), as a reader sees them: light text on
+# dark, so negated and doubled for the OCR.
+read_text() {
+  local crop=()
+  [ $# -ge 5 ] && crop=(-crop "$2x$3+$4+$5" +repage)
+  convert "$1" "${crop[@]}" -negate -resize 200% "$WORK/ocr.png"
+  tesseract "$WORK/ocr.png" - 2>/dev/null | tr -s ' \n' ' '
+}
 
 # Columns (x, count) of the white pixels in a rectangle w h x y: the stars, not the coloured
 # crosshair or sprites.
