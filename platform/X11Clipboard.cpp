@@ -60,6 +60,7 @@ X11Clipboard::~X11Clipboard() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
+    cancel_ = true;
     wake_.notify_all();
     worker_.join();
 }
@@ -87,7 +88,6 @@ void X11Clipboard::run() {
     const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
     const Atom incr = XInternAtom(d, "INCR", False);
     const Atom prop = XInternAtom(d, "SPACECOMBAT_CLIP", False);
-    std::atomic<bool> cancel{false};
     for (;;) {
         unsigned startGeneration;
         {
@@ -102,7 +102,7 @@ void X11Clipboard::run() {
             XFlush(d);
             XEvent ev;
             // An owner that never answers costs this thread two seconds, never the game.
-            if (waitFor(d, w, SelectionNotify, ev, Clock::now() + std::chrono::seconds(2), &cancel) &&
+            if (waitFor(d, w, SelectionNotify, ev, Clock::now() + std::chrono::seconds(2), &cancel_) &&
                 ev.xselection.property != None) {
                 Atom type = None;
                 text = readProperty(d, w, prop, type);
@@ -115,7 +115,7 @@ void X11Clipboard::run() {
                         XEvent pe;
                         bool got = false;
                         const auto deadline = Clock::now() + std::chrono::seconds(2);
-                        while (waitFor(d, w, PropertyNotify, pe, deadline)) {
+                        while (waitFor(d, w, PropertyNotify, pe, deadline, &cancel_)) {
                             if (pe.xproperty.atom == prop && pe.xproperty.state == PropertyNewValue) {
                                 got = true;
                                 break;

@@ -27,6 +27,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;
+    // Ends a wait for a slow clipboard owner at once when the game quits.
+    std::atomic<bool> cancel_{false};
     std::string latest_;
     unsigned generation_ = 0;
 };

@@ -28,6 +28,9 @@ done
 
 xdotool mousemove 540 300 click 1 key g; sleep 1
 xdotool mousemove 290 10 click 1; sleep 1
+# Keys typed while the speech window has the focus are its own: a click on the view gives the
+# "q" back to the game.
+xdotool mousemove 100 400 click 1; sleep 0.5
 xdotool key q
 wait_exit || fail "exit status $? after q"
 

@@ -61,10 +61,10 @@ play_and_quit "UTF-16 LE"; expect_values_kept "UTF-16 LE"
 rm -f "$RUN/VIC.INI"
 mkfifo "$RUN/VIC.INI"
 play_and_quit "UTF-16 BE and a pipe named VIC.INI"
-# The pipe held nothing to keep: the speech settings are saved in its place, at once. (The exit
-# itself may lag: the clipboard thread can sit out a 2 s wait for an answer at shutdown.)
+# The pipe held nothing to keep: the speech settings are saved in its place, at once.
 [ -n "$SAVED_MS" ] || fail "VIC.INI is not a plain file after the quit"
 [ "$SAVED_MS" -lt 2000 ] || fail "with a pipe named VIC.INI the save took $SAVED_MS ms"
+[ "$QUIT_MS" -lt 2000 ] || fail "with a pipe named VIC.INI the game took $QUIT_MS ms to quit"
 echo "saved past the pipe $SAVED_MS ms after q"
 expect_values_kept "UTF-16 BE and a pipe named VIC.INI"
 [ "$(wc -l < "$RUN/VIC.INI")" -eq 16 ] || fail "VIC.INI holds $(wc -l < "$RUN/VIC.INI") lines, not 16"
