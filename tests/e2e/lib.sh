@@ -137,6 +137,17 @@ word_at() {
     awk -F'\t' -v word="$2" '$12 == word { print int(($7 + $9 / 2) / 2), int(($8 + $10 / 2) / 2); exit }'
 }
 
+# Waits up to ten seconds for the screen to read PATTERN; leaves what it read last in SCREEN_TEXT.
+await_text() {
+  SCREEN_TEXT=
+  for _ in $(seq 20); do
+    sleep 0.5
+    SCREEN_TEXT=$(read_text "$(screenshot awaited)")
+    grep -q "$1" <<<"$SCREEN_TEXT" && return 0
+  done
+  return 1
+}
+
 # The words on the screen (or a rectangle w h x y of it), as a reader sees them: light text on
 # dark, so negated and doubled for the OCR.
 read_text() {
