@@ -19,6 +19,7 @@
 #include "hazards/PilotInput.h"
 #include "platform/Assets.h"
 #include "platform/ImGuiDialogs.h"
+#include "platform/KeyTaps.h"
 #include "platform/MenuBarView.h"
 #include "platform/SessionEnd.h"
 #include "platform/Views.h"
@@ -32,7 +33,11 @@ SdlApp::SdlApp() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window_ = SDL_CreateWindow("1", 0, 0, 1024, 768,
+    // Made as big as the screen: with no window manager to grant full screen, the window keeps
+    // the size it was made with.
+    SDL_Rect bounds{0, 0, 1024, 768};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = {0, 0, 1024, 768};
+    window_ = SDL_CreateWindow("1", bounds.x, bounds.y, bounds.w, bounds.h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw FatalError{std::string("cannot open the game window: ") + SDL_GetError()};
     gl_ = SDL_GL_CreateContext(window_);
@@ -161,6 +166,13 @@ void SdlApp::handleEvent(const SDL_Event& e) {
         pointerX_ = static_cast<float>(e.motion.x);
         pointerY_ = static_cast<float>(e.motion.y);
     }
+    // The view scales with the window as it really is; the layout in twips stays.
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        if (w > 0 && h > 0) displayW_ = w, displayH_ = h;
+    }
+    if (e.type == SDL_KEYDOWN) recordKeyTap(e.key.keysym.sym);
     if (dialogs_ && acknowledgesMessage(e)) dialogs_->acknowledgeMessage();
     if (!game_) return;
     Game& g = *game_;
@@ -211,6 +223,7 @@ void SdlApp::doEvents() {
     pumpInput();
     runPosted();
     if (game_) game_->timers.runDue(timeOfDay());
+    // At most one frame per interval, however often a loop inside a handler calls this.
     if (timeOfDay() >= nextFrame_) drawFrame();
 }
 
@@ -225,23 +238,28 @@ void SdlApp::sleepUntilNextEvent(double deadline) {
 }
 
 void SdlApp::presentFrame() {
-    // One displayed frame per call: animations inside a handler run at the display's rate.
-    const double target = nextFrame_;
-    while (timeOfDay() < target) {
+    // One displayed frame per call, due an interval after the last one began, so animations inside
+    // a handler run at the display's rate. Input and due timers get their turn first even when
+    // that moment has passed.
+    const double target = lastFrameStart_ + frameInterval_;
+    do {
         pumpInput();
         runPosted();
         if (game_) game_->timers.runDue(timeOfDay());
         sleepUntilNextEvent(target);
-    }
+    } while (timeOfDay() < target);
     drawFrame();
 }
 
 void SdlApp::drawFrame() {
-    const double now = timeOfDay();
-    nextFrame_ = std::max(nextFrame_ + frameInterval_, now + frameInterval_ * 0.5);
     // A handler that waits from inside a view (a synchronous speak) must not start a frame in a frame.
-    if (inFrame_ || !game_) return;
+    if (inFrame_) return;
+    if (!game_) {
+        nextFrame_ = timeOfDay() + frameInterval_;
+        return;
+    }
     inFrame_ = true;
+    lastFrameStart_ = timeOfDay();
     textures_.upload();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -249,6 +267,7 @@ void SdlApp::drawFrame() {
     // the motion events are always right.
     if (pointerX_ >= 0) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
     ImGui::NewFrame();
+    startKeyTapFrame();
     Game& g = *game_;
     const float ppt = pixelsPerTwip();
     drawPlayfield(g, textures_, fonts_, ppt);
@@ -258,9 +277,14 @@ void SdlApp::drawFrame() {
     if (dialogs_) dialogs_->draw(ppt);
     {
         const ImGuiWindow* focused = ImGui::GetCurrentContext()->NavWindow;
-        dialogHasFocus_ = focused && focused->Active && !focused->IsFallbackWindow &&
-                          !(focused->Flags & (ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) &&
-                          std::string_view(focused->Name) != "##MainMenuBar";
+        // Keys typed into one of our windows (or anything inside it, or a menu of its own) stay
+        // there; only the game window's menu bar and its menus leave them to the game.
+        const ImGuiWindow* root = focused ? focused->RootWindow : nullptr;
+        while (root && (root->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) && root->ParentWindow)
+            root = root->ParentWindow->RootWindow;
+        dialogHasFocus_ = root && focused->Active && !root->IsFallbackWindow &&
+                          std::string_view(root->Name) != "##MainMenuBar" &&
+                          !(root->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu));
     }
     ImGui::Render();
     imguiWindows_.clear();
@@ -271,14 +295,16 @@ void SdlApp::drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     SDL_GL_SwapWindow(window_);
+    // Due an interval after this frame ended, not after it began: after a slow frame the next
+    // would be due at once, and a loop calling doEvents would draw frames back to back while
+    // the tick it runs in waits.
+    nextFrame_ = timeOfDay() + frameInterval_;
     inFrame_ = false;
     if (firstFrameAt_.time_since_epoch().count() == 0) firstFrameAt_ = std::chrono::steady_clock::now();
     runDeferred();
 }
 
-void SdlApp::showMessageUntilAcknowledged(const std::string& text, const std::string& caption) {
-    ImGuiDialogs box;
-    box.messageBox(text, caption);
+void SdlApp::showMessagesUntilAcknowledged(ImGuiDialogs& box) {
     attach(nullptr, nullptr);
     while (box.hasMessage()) {
         SDL_Event e;

@@ -41,9 +41,9 @@ public:
 
     // Run until the program ends (ProgramEnded escapes from here).
     [[noreturn]] void run();
-    // Once the game has ended: a message in the game window, shown until the player presses OK,
-    // Return or Escape, or asks to quit again.
-    void showMessageUntilAcknowledged(const std::string& text, const std::string& caption);
+    // Once the game has ended: its last messages in the game window, each shown until the player
+    // presses OK, Return or Escape, or until they ask to quit again.
+    void showMessagesUntilAcknowledged(ImGuiDialogs& box);
     // When the first frame was shown (the epoch when none was).
     std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
 
@@ -60,7 +60,10 @@ private:
     int displayW_ = 1024, displayH_ = 768;
     Uint64 start_ = 0;
     double frameInterval_ = 1.0 / 60;
+    // Due one interval after the last frame ended (doEvents, the idle loop) or began (presentFrame,
+    // which keeps an animation at the display's rate).
     double nextFrame_ = 0;
+    double lastFrameStart_ = -1;
     std::chrono::steady_clock::time_point firstFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;

@@ -77,9 +77,10 @@ int failBeforeWindow(const std::string& message) {
     return 1;
 }
 
-// The game from its first picture to its shutdown. FatalError or another exception escapes when
-// start-up or the saves at the end fail; the window is still open then.
-void play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0) {
+// The game from its first picture to its shutdown, and the messages shutdown leaves for the
+// player. Returns the exit status. FatalError or another exception escapes when the game cannot
+// be set up; the window is still open then.
+int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0) {
     sc::SeededRandom random(startSeed());
     sc::X11Clipboard clipboard;
     sc::ImGuiDialogs dialogs;
@@ -127,6 +128,7 @@ void play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0
 
     app.attach(game.get(), &dialogs);
     double lastTick = -1, longestTickGap = 0, longestGapAt = 0;
+    std::string failure;
     try {
         sc::OpenGameWindow(*game);
         // The longest stretch between two main ticks once the game is warm (pictures uploaded),
@@ -145,6 +147,8 @@ void play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0
         if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
         app.run();
     } catch (const sc::ProgramEnded&) {
+    } catch (const sc::FatalError& e) {
+        failure = e.message;
     }
     // For the end-to-end tests: what the game looked like when it ended.
     if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
@@ -156,6 +160,15 @@ void play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0
     if (timing)
         std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
                      std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
+    // What shutdown has to tell the player (a failed save, a recogniser that would not start) is
+    // shown before the window goes; a player who started the game from the desktop never sees
+    // the terminal.
+    if (!failure.empty()) {
+        std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
+        dialogs.messageBox(failure, "Space Combat");
+    }
+    if (dialogs.hasMessage()) app.showMessagesUntilAcknowledged(dialogs);
+    return failure.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -194,21 +207,26 @@ int main() {
         const int status = failBeforeWindow(e.message);
         SDL_Quit();
         return status;
+    } catch (const std::exception& e) {
+        const int status = failBeforeWindow(std::string("Space Combat stopped: ") + e.what());
+        SDL_Quit();
+        return status;
     }
     setWindowIcon();
     std::string failure;
+    int status = 0;
     try {
-        play(*app, timing, t0);
+        status = play(*app, timing, t0);
     } catch (const sc::FatalError& e) {
         failure = e.message;
     } catch (const std::exception& e) {
         failure = std::string("Space Combat stopped: ") + e.what();
     }
-    int status = 0;
     if (!failure.empty()) {
         std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
-        // A player who started the game from the desktop never sees the terminal.
-        app->showMessageUntilAcknowledged(failure, "Space Combat");
+        sc::ImGuiDialogs box;
+        box.messageBox(failure, "Space Combat");
+        app->showMessagesUntilAcknowledged(box);
         status = 1;
     }
     app.reset();

@@ -26,27 +26,14 @@ prepare_folder() {
     fail "the old settings files were not written"
 }
 
-# The box's text as the player sees it, read back from the screen.
-read_screen() {
-  local shot
-  shot=$(screenshot "$1")
-  convert "$shot" -negate -resize 200% "$WORK/ocr.png"
-  tesseract "$WORK/ocr.png" - 2>/dev/null | tr -s ' \n' ' '
-}
 
 quit_and_expect_message() {
   local what=$1 reason=$2
   sleep 1
   kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game died"
   xdotool key q
-  local text=
-  for _ in $(seq 20); do
-    sleep 0.5
-    text=$(read_screen box)
-    grep -q "could not save its settings" <<<"$text" && break
-  done
-  grep -q "could not save its settings" <<<"$text" || fail "$what: no message box in the game window (read: $text)"
-  grep -q "$reason" <<<"$text" || fail "$what: the box does not say why ($reason; read: $text)"
+  await_text "could not save its settings" || fail "$what: no message box in the game window (read: $SCREEN_TEXT)"
+  grep -q "$reason" <<<"$SCREEN_TEXT" || fail "$what: the box does not say why ($reason; read: $SCREEN_TEXT)"
   kill -0 "$GAME_PID" 2>/dev/null || fail "$what: the game ended before the player read the box"
   # The box's only button takes a tap of Return, however short.
   xdotool key Return
@@ -77,4 +64,19 @@ prepare_folder "$WORK/readonly" || fail "the second tmpfs could not be mounted"
 mount -o remount,ro "$RUN" || fail "the tmpfs could not be made read-only"
 start_game SPACECOMBAT_SEED=5
 quit_and_expect_message "read-only folder" "Read-only file system"
+
+# No speech-recognition model: the recognition window, made during shutdown, says it could not
+# load, and the player reads it before the window goes; the settings are saved all the same.
+RUN=$WORK/run
+calm_settings
+GAME_WRAPPER=(unshare -m --propagation private sh -c 'mount -t tmpfs tmpfs /usr/share/pocketsphinx/model && exec "$0"')
+start_game SPACECOMBAT_SEED=5
+sleep 1
+xdotool key q
+await_text "Error loading SAPI objects" || fail "no recogniser message in the game window (read: $SCREEN_TEXT)"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before the player read the recogniser's message"
+xdotool key Escape
+wait_exit || fail "exit status $? after the recogniser's message"
+[ "$(wc -l < "$RUN/ShipSettings.txt")" -eq 23 ] || fail "the settings were not saved"
+echo "ok: recogniser that cannot load"
 echo PASS

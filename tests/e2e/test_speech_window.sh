@@ -35,7 +35,30 @@ xdotool mousemove 655 532 click 1; sleep 0.5
 shot=$(screenshot closed)
 [ "$(bright_pixels "$shot" 140 45 585 510)" -lt 40 ] || fail "the speech window is still shown after CLOSE"
 
+# Opened again: what is typed into its text box stays there ("p" would unpause the game, "q"
+# would quit it); the title bar drags it; the title bar's close box closes it.
+xdotool mousemove 283 10 click 1; sleep 0.7
+xdotool mousemove 510 320 click 1; sleep 0.3
+xdotool type --delay 60 "quite pleased"; sleep 0.5
+kill -0 "$GAME_PID" 2>/dev/null || fail "a q typed into the speech window's text box quit the game"
+typed=$(read_text "$(screenshot typed)" 280 140 366 250)
+grep -q "quite pleased" <<<"$typed" || fail "the text box does not hold what was typed (read: $typed)"
+# Keys typed with the window focused but no text box active are the window's too.
+xdotool mousemove 500 405 click 1; sleep 0.3
+xdotool type --delay 60 "pq"; sleep 2
+kill -0 "$GAME_PID" 2>/dev/null || fail "a q typed into the speech window quit the game"
+xdotool mousemove 400 212 mousedown 1; sleep 0.1
+xdotool mousemove 420 180; sleep 0.1; xdotool mousemove 400 150; sleep 0.1; xdotool mouseup 1; sleep 0.4
+shot=$(screenshot dragged)
+title=$(pixel "$shot" 400 150); set -- $title
+[ "$3" -gt 90 ] && [ "$3" -gt "$1" ] || fail "the title bar did not follow the drag ($title at y 150)"
+xdotool mousemove 773 150 click 1; sleep 0.5
+shot=$(screenshot closed_by_box)
+[ "$(bright_pixels "$shot" 140 45 585 448)" -lt 40 ] || fail "the title bar's close box did not close the speech window"
+
 stop_game TERM || fail "exit status $? after SIGTERM"
+top=$(sed -n 's/^TTSTOP= *\([0-9-]*\).*/\1/p' "$RUN/VIC.INI")
+[ -n "$top" ] && [ "$top" -lt 2500 ] || fail "the dragged place was not kept (TTSTOP=$top)"
 [ -f "$RUN/VIC.INI" ] || fail "no VIC.INI after quitting"
 [ "$(wc -l < "$RUN/VIC.INI")" -eq 16 ] || fail "VIC.INI has $(wc -l < "$RUN/VIC.INI") lines, not 16"
 [ "$(grep -c $'\r$' "$RUN/VIC.INI")" -eq 16 ] || fail "VIC.INI lines do not end in CR LF"
