@@ -32,7 +32,8 @@ start_display() {
   # Xvfb picks a free display itself and names it only once it accepts clients: probing
   # display numbers raced with a server from the previous test that was still shutting down.
   exec {displayfd}<> <(:)
-  Xvfb -displayfd "$displayfd" -screen 0 "${SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
+  Xvfb -displayfd "$displayfd" -screen 0 "${SCREEN}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   local n=
   read -r -t 10 n <&"$displayfd" || true
