@@ -1,6 +1,9 @@
 // The floor the game's renderer is measured against: the same stack (SDL2, GL 3.3 core, ImGui)
-// drawing ImGui's demo window full screen at 64 frames per second, paced by sleeping, for
-// a given number of seconds. bench/game_cpu.sh runs it beside the game.
+// drawing ImGui's demo window full screen at 64 frames per second, paced by sleeping.
+// bench/game_cpu.sh runs it beside the game; the input-flood test runs it under the same flood.
+// Usage: bare_scene [seconds]; 0 runs until SIGTERM or SIGINT.
+// At exit it prints longestGapMs=, the longest stretch between two frames once warm, and with
+// SPACECOMBAT_TIMING set also frames= and seconds=.
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -12,6 +15,12 @@
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const bool timing = std::getenv("SPACECOMBAT_TIMING") != nullptr;
+    // Input is taken as the game takes it (no pointer grab per click, at most 200 events a frame),
+    // so under a flood this measures the stack and the machine, not a loop that drains the flood
+    // in one pass.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    // SDL turns SIGTERM and SIGINT into SDL_QUIT, which ends the loop below.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "bare_scene: %s\n", SDL_GetError());
         return 1;
@@ -34,17 +43,27 @@ int main(int argc, char** argv) {
     ImGui_ImplOpenGL3_Init("#version 330");
     const Uint64 start = SDL_GetPerformanceCounter(), hz = SDL_GetPerformanceFrequency();
     const double frame = 1.0 / 64;
-    double next = 0;
-    for (;;) {
-        const double now = double(SDL_GetPerformanceCounter() - start) / hz;
-        if (now >= seconds) break;
+    // The game's own tick gap ignores its first 1.5 s too (shaders, first textures).
+    const double warmUp = 1.5;
+    double next = 0, lastFrame = -1, longestGap = 0, now = 0;
+    long frames = 0;
+    bool quit = false;
+    while (!quit) {
+        now = double(SDL_GetPerformanceCounter() - start) / hz;
+        if (seconds > 0 && now >= seconds) break;
         if (now < next) {
             SDL_Delay(static_cast<Uint32>((next - now) * 1000) + 1);
             continue;
         }
         next += frame;
+        if (lastFrame >= warmUp && now - lastFrame > longestGap) longestGap = now - lastFrame;
+        lastFrame = now;
+        ++frames;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) ImGui_ImplSDL2_ProcessEvent(&e);
+        for (int n = 0; n < 200 && SDL_PollEvent(&e); ++n) {
+            if (e.type == SDL_QUIT) quit = true;
+            ImGui_ImplSDL2_ProcessEvent(&e);
+        }
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
@@ -58,6 +77,9 @@ int main(int argc, char** argv) {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         SDL_GL_SwapWindow(window);
     }
+    std::printf("longestGapMs=%.1f\n", longestGap * 1000);
+    if (timing) std::printf("frames=%ld seconds=%.2f\n", frames, now);
+    std::fflush(stdout);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();

@@ -10,10 +10,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$build"/run/*.wav "$work"/ 2>/dev/null || true
 cd "$work"
+# The game is ended by the PID it started with (sh hands its own to the game by exec), under time.
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
-  SPACECOMBAT_TIMING=1 SDL_AUDIODRIVER=dummy /usr/bin/time -f 'cpu=%P user=%U sys=%S maxrss_kb=%M' '$build/spacecombat' 2> '$work/err' &
+  SPACECOMBAT_TIMING=1 SDL_AUDIODRIVER=dummy /usr/bin/time -f 'cpu=%P user=%U sys=%S maxrss_kb=%M' \\
+    sh -c 'echo \$\$ > \"$work/game.pid\"; exec \"$build/spacecombat\"' 2> '$work/err' &
   sleep $seconds
-  pkill -TERM -x spacecombat
+  kill -TERM \$(cat '$work/game.pid')
   wait
 "
 grep -E 'first frame|pictures ready|game loaded|cpu=' "$work/err"
