@@ -131,12 +131,14 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     std::string failure;
     try {
         sc::OpenGameWindow(*game);
-        // The longest stretch between two main ticks once the game is warm (pictures uploaded),
-        // for the state file: stalls show there.
+        // The longest stretch between two main ticks once the game is warm (1.5 s after its first
+        // frame, when the pictures are up), for the state file: stalls show there.
         sc::Timer& tick = game->timers[game->timer1];
+        double warmFrom = -1;
         tick.handler = [&, inner = tick.handler] {
             const double now = app.timeOfDay();
-            if (lastTick >= 1.5 && now - lastTick > longestTickGap) {
+            if (warmFrom < 0 && app.firstFrameAt().time_since_epoch().count() != 0) warmFrom = now + 1.5;
+            if (warmFrom >= 0 && lastTick >= warmFrom && now - lastTick > longestTickGap) {
                 longestTickGap = now - lastTick;
                 longestGapAt = now;
             }

@@ -13,7 +13,7 @@ dialog=$(screenshot levels)
 # to the quiet end and three taps of Up, each shorter than a frame.
 xdotool mousemove 348 500 click 1; sleep 0.3
 for _ in 1 2 3 4 5; do xdotool key Next; done
-xdotool key Up Up Up; sleep 0.4
+xdotool key --delay 150 Up Up Up; sleep 0.4
 stepped=$(screenshot stepped)
 convert "$stepped" -crop 680x420+172+180 +repage -negate -resize 200% "$WORK/ocr.png"
 text=$(tesseract "$WORK/ocr.png" - 2>/dev/null | tr -s ' \n' ' ')

@@ -37,7 +37,9 @@ check_shape() {
   local row
   row=$(read_text "$shot" $(( w - $(px 970) )) "$(px 900)" "$(px 970)" "$(px 1400)")
   grep -Eq "(^|[^0-9])[0-9]{2,3} Shields 100([^0-9]|$)" <<<"$row" || fail "$size: the clock label does not read in full (read: $row)"
-  grep -q "Exiting Warp Speed" <<<"$row" || fail "$size: the status line does not read in full (read: $row)"
+  # On a slow machine the last warp may still run: either status reads in full.
+  grep -Eq "Exiting Warp Speed|Entering Warp Speed. Lose 20 seconds" <<<"$row" ||
+    fail "$size: the status line does not read in full (read: $row)"
   echo "ok: $size reads: $row"
 
   if [ "$help" = help ]; then
