@@ -32,8 +32,7 @@ start_display() {
   # Xvfb picks a free display itself and names it only once it accepts clients: probing
   # display numbers raced with a server from the previous test that was still shutting down.
   exec {displayfd}<> <(:)
-  # -noreset: a server that resets when its last client leaves refuses the next one meanwhile.
-  Xvfb -displayfd "$displayfd" -screen 0 "${SCREEN}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  Xvfb -displayfd "$displayfd" -screen 0 "${SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   local n=
   read -r -t 10 n <&"$displayfd" || true
@@ -45,6 +44,15 @@ start_display() {
 start_game() {
   ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "${GAME_WRAPPER[@]}" "$GAME" ) >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!
+  # The server resets when its last client leaves and turns new ones away meanwhile: a game
+  # started in that moment cannot connect, and is started once more.
+  sleep 0.3
+  if ! kill -0 "$GAME_PID" 2>/dev/null && tail -1 "$WORK/game.log" | grep -q "cannot reach the display"; then
+    wait "$GAME_PID" 2>/dev/null || true
+    sleep 0.5
+    ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "${GAME_WRAPPER[@]}" "$GAME" ) >>"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+  fi
   for _ in $(seq 100); do
     xdotool search --name '^1$' >/dev/null 2>&1 && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"

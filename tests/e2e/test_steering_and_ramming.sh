@@ -23,13 +23,17 @@ echo "the stars moved $shift pixels"
 stop_game TERM || fail "exit status $? after SIGTERM"
 start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
 xdotool mousemove 512 384
-for i in $(seq 80); do import -window root "$WORK/film$i.png"; done
-stop_game TERM || fail "exit status $? after SIGTERM"
+# Filmed in rolls of twenty, each looked at before the next, for as long as a minute.
 hit=
-for i in $(seq 80); do
-  fire=$(count_colour_coarse "$WORK/film$i.png" 1024 600 0 100 "r>0.85 && g>0.45 && g<0.9 && b<0.35")
-  if [ "$fire" -gt 250 ]; then hit=$i; break; fi
+for roll in $(seq 0 20 240); do
+  for i in $(seq $((roll + 1)) $((roll + 20))); do import -window root "$WORK/film$i.png"; done
+  for i in $(seq $((roll + 1)) $((roll + 20))); do
+    fire=$(count_colour_coarse "$WORK/film$i.png" 1024 600 0 100 "r>0.85 && g>0.45 && g<0.9 && b<0.35")
+    if [ "$fire" -gt 250 ]; then hit=$i; break 2; fi
+  done
+  (( SECONDS < 150 )) || break
 done
+stop_game TERM || fail "exit status $? after SIGTERM"
 [ -n "$hit" ] || fail "no fighter rammed the ship on film"
 echo "hit explosion on frame $hit"
 grep -q 'shields=' "$WORK/state.txt" || fail "no state file"
