@@ -261,12 +261,7 @@ void SdlApp::drawFrame() {
     inFrame_ = true;
     lastFrameStart_ = timeOfDay();
     textures_.upload();
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    // The backend reads a global pointer position that synthetic input (xdotool) leaves stale;
-    // the motion events are always right.
-    if (pointerX_ >= 0) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
-    ImGui::NewFrame();
+    beginImGuiFrame();
     startKeyTapFrame();
     Game& g = *game_;
     const float ppt = pixelsPerTwip();
@@ -290,11 +285,7 @@ void SdlApp::drawFrame() {
     imguiWindows_.clear();
     for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
         if (w->Active && !w->Hidden && !w->IsFallbackWindow) imguiWindows_.push_back({w->Pos.x, w->Pos.y, w->Pos.x + w->Size.x, w->Pos.y + w->Size.y});
-    glViewport(0, 0, displayW_, displayH_);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    SDL_GL_SwapWindow(window_);
+    endImGuiFrame();
     // Due an interval after this frame ended, not after it began: after a slow frame the next
     // would be due at once, and a loop calling doEvents would draw frames back to back while
     // the tick it runs in waits.
@@ -305,30 +296,40 @@ void SdlApp::drawFrame() {
 }
 
 void SdlApp::showMessagesUntilAcknowledged(ImGuiDialogs& box) {
-    attach(nullptr, nullptr);
-    while (box.hasMessage()) {
+    // No game: events reach ImGui and the box only.
+    attach(nullptr, &box);
+    for (bool quit = false; box.hasMessage() && !quit;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            ImGui_ImplSDL2_ProcessEvent(&e);
-            if (e.type == SDL_QUIT) return;
-            if (e.type == SDL_MOUSEMOTION) pointerX_ = static_cast<float>(e.motion.x), pointerY_ = static_cast<float>(e.motion.y);
-            if (acknowledgesMessage(e)) box.acknowledgeMessage();
+            quit = quit || e.type == SDL_QUIT;
+            handleEvent(e);
         }
-        if (takeHangup()) return;
+        quit = quit || takeHangup();
         drawMessageFrame(box);
         SDL_WaitEventTimeout(nullptr, static_cast<int>(frameInterval_ * 1000));
     }
     // The frame that shows the box gone.
     drawMessageFrame(box);
+    attach(nullptr, nullptr);
 }
 
 void SdlApp::drawMessageFrame(ImGuiDialogs& box) {
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    if (pointerX_ >= 0) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
-    ImGui::NewFrame();
+    beginImGuiFrame();
     box.draw(pixelsPerTwip());
     ImGui::Render();
+    endImGuiFrame();
+}
+
+void SdlApp::beginImGuiFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // The backend reads a global pointer position that synthetic input (xdotool) leaves stale;
+    // the motion events are always right.
+    if (pointerX_ >= 0) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
+    ImGui::NewFrame();
+}
+
+void SdlApp::endImGuiFrame() {
     glViewport(0, 0, displayW_, displayH_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -54,6 +54,9 @@ private:
     void drawFrame();
     void runDeferred();
     void drawMessageFrame(ImGuiDialogs& box);
+    // A frame's ImGui start, and its drawing and swap once ImGui::Render has run.
+    void beginImGuiFrame();
+    void endImGuiFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;

@@ -77,6 +77,29 @@ int failBeforeWindow(const std::string& message) {
     return 1;
 }
 
+// What the player is told when the game cannot go on: call from inside a catch block.
+std::string failureMessage() {
+    try {
+        throw;
+    } catch (const sc::FatalError& e) {
+        return e.message;
+    } catch (const std::exception& e) {
+        return std::string("Space Combat stopped: ") + e.what();
+    }
+}
+
+// Messages left for the player once the game has ended (a failed save, a recogniser that would
+// not start), with `failure` last, shown in the game window before it goes: a player who
+// started the game from the desktop never sees the terminal. Returns the exit status.
+int tellAtEnd(sc::SdlApp& app, sc::ImGuiDialogs& dialogs, const std::string& failure) {
+    if (!failure.empty()) {
+        std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
+        dialogs.messageBox(failure, "Space Combat");
+    }
+    if (dialogs.hasMessage()) app.showMessagesUntilAcknowledged(dialogs);
+    return failure.empty() ? 0 : 1;
+}
+
 // The game from its first picture to its shutdown, and the messages shutdown leaves for the
 // player. Returns the exit status. FatalError or another exception escapes when the game cannot
 // be set up; the window is still open then.
@@ -162,15 +185,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     if (timing)
         std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
                      std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
-    // What shutdown has to tell the player (a failed save, a recogniser that would not start) is
-    // shown before the window goes; a player who started the game from the desktop never sees
-    // the terminal.
-    if (!failure.empty()) {
-        std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
-        dialogs.messageBox(failure, "Space Combat");
-    }
-    if (dialogs.hasMessage()) app.showMessagesUntilAcknowledged(dialogs);
-    return failure.empty() ? 0 : 1;
+    return tellAtEnd(app, dialogs, failure);
 }
 
 }  // namespace
@@ -205,31 +220,18 @@ int main() {
     std::unique_ptr<sc::SdlApp> app;
     try {
         app = std::make_unique<sc::SdlApp>();
-    } catch (const sc::FatalError& e) {
-        const int status = failBeforeWindow(e.message);
-        SDL_Quit();
-        return status;
-    } catch (const std::exception& e) {
-        const int status = failBeforeWindow(std::string("Space Combat stopped: ") + e.what());
+    } catch (...) {
+        const int status = failBeforeWindow(failureMessage());
         SDL_Quit();
         return status;
     }
     setWindowIcon();
-    std::string failure;
     int status = 0;
     try {
         status = play(*app, timing, t0);
-    } catch (const sc::FatalError& e) {
-        failure = e.message;
-    } catch (const std::exception& e) {
-        failure = std::string("Space Combat stopped: ") + e.what();
-    }
-    if (!failure.empty()) {
-        std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
+    } catch (...) {
         sc::ImGuiDialogs box;
-        box.messageBox(failure, "Space Combat");
-        app->showMessagesUntilAcknowledged(box);
-        status = 1;
+        status = tellAtEnd(*app, box, failureMessage());
     }
     app.reset();
     SDL_Quit();

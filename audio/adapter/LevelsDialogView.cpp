@@ -3,7 +3,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -48,6 +47,10 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
         const ImVec2 origin = ImGui::GetCursorStartPos();
         ImGui::SetCursorPos(ImVec2(origin.x + left * s, origin.y + top * s));
     };
+    auto centredText = [&](const char* text, float centre, float top) {
+        at(centre - ImGui::CalcTextSize(text).x / s / 2, top);
+        ImGui::TextUnformatted(text);
+    };
 
     ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowContentSize(ImVec2(levelsDialogWidth * s, (levelsDialogHeight + valueRowHeight) * s));
@@ -65,10 +68,7 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
         for (std::size_t i = 0; i < levelBars.size(); ++i) {
             const LevelBar& bar = levelBars[i];
             const int n = static_cast<int>(i) + 1;
-            const float centre = bar.labelLeft + bar.labelWidth / 2;
-            const float captionWidth = ImGui::CalcTextSize(bar.caption).x / s;
-            at(centre - captionWidth / 2, labelTop);
-            ImGui::TextUnformatted(bar.caption);
+            centredText(bar.caption, bar.labelLeft + bar.labelWidth / 2, labelTop);
 
             // A level from an edited settings file may lie outside the bar: show it at the end.
             const int low = std::min(bar.top, bar.bottom), high = std::max(bar.top, bar.bottom);
@@ -88,11 +88,7 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
             }
             if (changed) runHandler([&] { VScroll_Change(g, n, value); });
 
-            char shown_value[16];
-            std::snprintf(shown_value, sizeof shown_value, "%d", static_cast<int>(g.form2.VScroll[i]));
-            const float valueWidth = ImGui::CalcTextSize(shown_value).x / s;
-            at(bar.left + barWidth / 2 - valueWidth / 2, barTop + barHeight + 40);
-            ImGui::TextUnformatted(shown_value);
+            centredText(std::to_string(g.form2.VScroll[i]).c_str(), bar.left + barWidth / 2, barTop + barHeight + 40);
         }
         storage->SetInt(focusKey, focused);
         at(closeLeft, closeTop + valueRowHeight);

@@ -163,15 +163,16 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     if (!t.loaded || !t.Visible) return;
     const float s = pixelsPerTwip;
     // The editor widens the window to the right; keep all of it on the screen.
-    const float left = std::max(0.0f, std::min(static_cast<float>(t.Left), g.ScreenW - static_cast<float>(t.Width)));
+    auto onScreen = [&](int leftTwips) {
+        return static_cast<int>(std::max(0.0f, std::min(static_cast<float>(leftTwips), g.ScreenW - static_cast<float>(t.Width))));
+    };
+    const int left = onScreen(t.Left);
     // The player drags the window by its title bar; the game's own moves (the editor widening
     // it) are placed here. Setting the place every frame would undo every drag.
     ImGuiStorage* storage = ImGui::GetStateStorage();
-    const ImGuiID placedLeft = ImGui::GetID("##ttsPlacedLeft"), placedTop = ImGui::GetID("##ttsPlacedTop"),
-                  placedOnce = ImGui::GetID("##ttsPlaced");
-    const bool placed = storage->GetBool(placedOnce, false);
-    if (!placed || storage->GetInt(placedLeft) != static_cast<int>(left) || storage->GetInt(placedTop) != t.Top)
-        ImGui::SetNextWindowPos(ImVec2(left * s, static_cast<float>(t.Top) * s), ImGuiCond_Always);
+    const ImGuiID placedLeft = ImGui::GetID("##ttsPlacedLeft"), placedTop = ImGui::GetID("##ttsPlacedTop");
+    if (storage->GetInt(placedLeft, -1) != left || storage->GetInt(placedTop, -1) != t.Top)
+        ImGui::SetNextWindowPos(ImVec2(static_cast<float>(left) * s, static_cast<float>(t.Top) * s), ImGuiCond_Always);
     // ImGui's caption and menu bar follow its font, not twips: the client area keeps the layout's size.
     const float client = (static_cast<float>(t.Height) - captionMenuAndBorders) * s;
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(t.Width) * s, client + 2 * ImGui::GetFrameHeight()), ImGuiCond_Always);
@@ -187,12 +188,11 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
         // Wherever the player left it is where the game keeps it (and saves it).
         const ImVec2 at = ImGui::GetWindowPos();
         const int dragLeft = static_cast<int>(std::lround(at.x / s)), dragTop = static_cast<int>(std::lround(at.y / s));
-        if (std::abs(dragLeft - static_cast<int>(left)) > 1 || std::abs(dragTop - t.Top) > 1) {
+        if (std::abs(dragLeft - left) > 1 || std::abs(dragTop - t.Top) > 1) {
             t.Left = dragLeft;
             t.Top = dragTop;
         }
-        storage->SetBool(placedOnce, true);
-        storage->SetInt(placedLeft, static_cast<int>(std::max(0.0f, std::min(static_cast<float>(t.Left), g.ScreenW - static_cast<float>(t.Width)))));
+        storage->SetInt(placedLeft, onScreen(t.Left));
         storage->SetInt(placedTop, t.Top);
     }
     if (!shown) {

@@ -41,25 +41,28 @@ start_display() {
   export DISPLAY=:$n
 }
 
-start_game() {
+launch_game() {
   ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "${GAME_WRAPPER[@]}" "$GAME" ) >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!
+}
+
+start_game() {
+  launch_game "$@"
   # The server resets when its last client leaves and turns new ones away meanwhile: a game
   # started in that moment cannot connect, and is started once more.
   sleep 0.3
   if ! kill -0 "$GAME_PID" 2>/dev/null && tail -1 "$WORK/game.log" | grep -q "cannot reach the display"; then
     wait "$GAME_PID" 2>/dev/null || true
     sleep 0.5
-    ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "${GAME_WRAPPER[@]}" "$GAME" ) >>"$WORK/game.log" 2>&1 &
-    GAME_PID=$!
+    launch_game "$@"
   fi
   for _ in $(seq 100); do
     xdotool search --name '^1$' >/dev/null 2>&1 && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"
     sleep 0.1
   done
-  # The first frame is drawn once the pictures are ready: wait for the lit dashboard.
-  # The red QUIT plate on the dashboard: 16117 twips right of the lower panel's left edge (the
+  # The first frame is drawn once the pictures are ready: wait for the lit dashboard, whose red
+  # QUIT plate is 16117 twips right of the lower panel's left edge (the
   # panel is 23595 wide and centred), 9975 down.
   local plate_x plate_y
   plate_x=$(px $(( ($(screen_twips_w) - 23595) / 2 + 16117 )))
