@@ -1,6 +1,6 @@
 // The word-list editor's "Sort List" and "Save" on any editor text (the first byte picks whether
 // the text is sorted before it is saved): sorting keeps every entry and orders them, saving
-// writes exactly the editor text and rebuilds a list that reopens as the same entries.
+// writes the editor text with CR LF line ends and rebuilds a list that reopens as the same entries.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +28,28 @@ std::vector<std::string> entriesOf(const std::string& box) {
         else entries.back() += c;
     }
     return entries;
+}
+
+// Any line end the box holds (CR LF, LF or CR alone) as one LF.
+std::string linesOf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool everyLineEndIsCrLf(const std::string& file) {
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file[i] == '\r' && (i + 1 == file.size() || file[i + 1] != '\n')) return false;
+        if (file[i] == '\n' && (i == 0 || file[i - 1] != '\r')) return false;
+    }
+    return true;
 }
 
 std::vector<std::string> nonEmpty(std::vector<std::string> v) {
@@ -60,7 +82,10 @@ void checkSave(sc::Game& g, std::string box) {
     machine->dialogs.messages.clear();
     sc::saveWordList(g);
     FUZZ_CHECK(machine->dialogs.messages.empty());
-    FUZZ_CHECK(sc::fuzz::readFile(sc::wordListFileName) == box + "\r\n");
+    // The file holds the editor's lines, each ended by CR LF whatever ended it in the box.
+    const std::string file = sc::fuzz::readFile(sc::wordListFileName);
+    FUZZ_CHECK(everyLineEndIsCrLf(file));
+    FUZZ_CHECK(linesOf(file) == linesOf(box) + "\n");
     const std::string& list = g.tts.wordList;
     FUZZ_CHECK(list.find('\r') == std::string::npos && list.find('\n') == std::string::npos);
     FUZZ_CHECK(g.tts.TalkBox.empty());
