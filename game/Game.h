@@ -1,5 +1,8 @@
 #pragma once
 // Everything one run of the game owns: its windows, globals, sound bank and the machine it runs on.
+#include <deque>
+#include <functional>
+
 #include "audio/Form2.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundDevice.h"
@@ -40,6 +43,8 @@ struct Game {
     Timers timers;
     int timer1 = -1, timer2 = -1, timer3 = -1, ttsTimer = -1;
     TickPhases phases = TickPhases::game();
+    // Input waiting for a timer handler to return (see HeldInput.h).
+    std::deque<std::function<void()>> heldInput;
 
     bool loaded = false;
     bool unloaded = false;

@@ -26,6 +26,8 @@ struct Globals {
     bool torpedoButtonHeld = false, droidButtonHeld = false, phaserButtonHeld = false, gunButtonHeld = false;
 
     std::int32_t speakFlags = 0;
+    // Counts new games, so that what belongs to an ended one can tell it is out of date.
+    std::uint32_t gamesStarted = 0;
 };
 
 }  // namespace sc

@@ -42,6 +42,7 @@ void clearAsteroids(Game& g) {
 void NwGame(Game& g) {
     Form1& f = g.f;
     Globals& gl = g.g;
+    ++gl.gamesStarted;
     if (f.menu.Mus.Checked) {
         stopSound(g, sndCantina);
         playLooping(g, sndTheme);

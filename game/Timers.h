@@ -1,5 +1,7 @@
 #pragma once
-// The window timers: due runs in order of due time, never re-entered, catch-up bounded.
+// The window timers: due runs in order of due time, never re-entered, catch-up bounded; and
+// one-shot steps that run among them when their time comes.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,13 +25,24 @@ public:
     int add(std::string name, double interval, std::function<void()> handler, double now);
     // Run every timer that is due at `now`; returns the number of handler runs.
     int runDue(double now);
-    // Earliest due time of an enabled timer that is not running (a large number when none).
+    // A step that runs once, at `due`, in due order with the timers.
+    void once(double due, std::function<void()> step);
+    // Earliest due time of an enabled timer that is not running, or of a step (a large number
+    // when none).
     double nextDue() const;
+    // A timer handler (or step) is on the stack: it waits inside itself, letting the loop run.
+    bool anyRunning() const { return running_ > 0; }
     Timer& operator[](int id) { return timers_[static_cast<std::size_t>(id)]; }
     std::size_t size() const { return timers_.size(); }
 
 private:
+    struct Step {
+        double due;
+        std::function<void()> run;
+    };
     std::vector<Timer> timers_;
+    std::vector<Step> steps_;  // in the order they were asked for
+    int running_ = 0;
 };
 
 }  // namespace sc

@@ -14,6 +14,7 @@
 
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/HeldInput.h"
 #include "game/InputRouting.h"
 #include "game/Startup.h"
 #include "hazards/PilotInput.h"
@@ -186,7 +187,7 @@ void SdlApp::handleEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             if (io.WantCaptureKeyboard || dialogHasFocus_) break;
             for (const char* c = e.text.text; *c; ++c)
-                if (static_cast<unsigned char>(*c) < 128) runHandler([&] { KyDown(g, *c); });
+                if (static_cast<unsigned char>(*c) < 128) dispatchInput(g, [&g, key = *c] { KyDown(g, key); });
             break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN: {
@@ -197,8 +198,9 @@ void SdlApp::handleEvent(const SDL_Event& e) {
                 break;
             const float x = (move ? e.motion.x : e.button.x) / ppt;
             const float y = (move ? e.motion.y : e.button.y) / ppt;
-            if (move) routeMouseMove(g, x, y, vbButtons(e.motion.state), vbShift());
-            else routeMouseDown(g, x, y, vbButton(e.button.button), vbShift());
+            const int shift = vbShift();
+            if (move) dispatchInput(g, [&g, x, y, b = vbButtons(e.motion.state), shift] { routeMouseMove(g, x, y, b, shift); });
+            else dispatchInput(g, [&g, x, y, b = vbButton(e.button.button), shift] { routeMouseDown(g, x, y, b, shift); });
             break;
         }
         default: break;
@@ -219,10 +221,17 @@ void SdlApp::pumpInput() {
     if (game_ && takeHangup()) EndProgram(*game_);
 }
 
+void SdlApp::runTimers() {
+    if (!game_) return;
+    releaseHeldInput(*game_);
+    game_->timers.runDue(timeOfDay());
+    releaseHeldInput(*game_);
+}
+
 void SdlApp::doEvents() {
     pumpInput();
     runPosted();
-    if (game_) game_->timers.runDue(timeOfDay());
+    runTimers();
     // At most one frame per interval, however often a loop inside a handler calls this.
     if (timeOfDay() >= nextFrame_) drawFrame();
 }
@@ -245,7 +254,7 @@ void SdlApp::presentFrame() {
     do {
         pumpInput();
         runPosted();
-        if (game_) game_->timers.runDue(timeOfDay());
+        runTimers();
         sleepUntilNextEvent(target);
     } while (timeOfDay() < target);
     drawFrame();
@@ -266,7 +275,7 @@ void SdlApp::drawFrame() {
     Game& g = *game_;
     const float ppt = pixelsPerTwip();
     drawPlayfield(g, textures_, fonts_, ppt);
-    drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { MenuClick(g, id); }); });
+    drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { MenuClick(g, id); }); }); });
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });
     if (dialogs_) dialogs_->draw(ppt);

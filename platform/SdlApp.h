@@ -51,6 +51,8 @@ private:
     void pumpInput();
     void handleEvent(const SDL_Event& e);
     void runPosted();
+    // Due timers, with the input held while one of them waited run before and after.
+    void runTimers();
     void drawFrame();
     void runDeferred();
     void drawMessageFrame(ImGuiDialogs& box);

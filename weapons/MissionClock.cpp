@@ -1,12 +1,14 @@
 #include "weapons/MissionClock.h"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "game/NewGame.h"
 #include "game/ScoreText.h"
-#include "game/Wait.h"
 #include "weapons/ClockText.h"
 #include "weapons/DamageAnnouncement.h"
 #include "weapons/DroidWarpRefuel.h"
@@ -48,18 +50,23 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// The clock handler stays inside these waits; the timer is not re-entered meanwhile, so the
-// clock seconds falling due in them are dropped (the game is over by then anyway).
+// The closing words follow 2, 6 and 8 seconds later as steps of their own, not as waits inside
+// the clock handler: the clock would stand still for them, and a new game started meanwhile
+// would not count. A new game silences what is left of them.
 void winTheGame(Game& g) {
     Form1& f = g.f;
     f.gameOver = true;
     f.Label3.Visible = true;
-    waitSeconds(g, 2);
-    announceVoice(g, "Congratulations, you won this conflict.");
-    waitSeconds(g, 4);
-    announceVoice(g, "Your score is " + trimmed(f.Label1.caption) + ".");
-    waitSeconds(g, 2);
-    announceVoice(g, "Click, on GAME, and then click, on New, Game, to engage the enemy");
+    const double now = g.m.loop->timeOfDay();
+    const std::uint32_t game = g.g.gamesStarted;
+    const auto say = [&g, game](double at, std::function<std::string()> words) {
+        g.timers.once(at, [&g, game, words = std::move(words)] {
+            if (g.g.gamesStarted == game) skipErrors([&] { announceVoice(g, words()); });
+        });
+    };
+    say(now + 2, [] { return std::string("Congratulations, you won this conflict."); });
+    say(now + 6, [&f] { return "Your score is " + trimmed(f.Label1.caption) + "."; });
+    say(now + 8, [] { return std::string("Click, on GAME, and then click, on New, Game, to engage the enemy"); });
 }
 
 void countSecond(Game& g) {

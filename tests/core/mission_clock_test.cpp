@@ -99,9 +99,11 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         std::vector<std::string> heard;
         for (double t : {1.0, 3.0, 7.0}) b.m.loop.at(start + t, [&] { heard.push_back(b.g.tts.SPKBX); });
         clockSecond(b);
+        // The clock handler does not wait for the closing words: they follow 2, 6 and 8 s later.
+        EXPECT_EQ(b.m.loop.now, start);
+        b.m.loop.runFor(8.05);
         heard.push_back(b.g.tts.SPKBX);
 
-        EXPECT_NEAR(b.m.loop.now - start, 8, 0.05);
         EXPECT_TRUE(b.g.f.gameOver);
         EXPECT_TRUE(b.g.f.Label3.Visible);
         EXPECT_EQ(b.g.f.Label2.caption, "240  Shields  100");

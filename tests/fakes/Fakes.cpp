@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/HeldInput.h"
 #include "game/Startup.h"
 
 namespace sc::fakes {
@@ -18,7 +19,10 @@ void VirtualLoop::doEvents() {
         pending.erase(pending.begin());
         action();
     }
-    if (game) game->timers.runDue(now);
+    if (!game) return;
+    releaseHeldInput(*game);
+    game->timers.runDue(now);
+    releaseHeldInput(*game);
 }
 
 void VirtualLoop::sleepUntilNextEvent(double deadline) {

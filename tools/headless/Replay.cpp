@@ -6,7 +6,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "game/ErrorPolicy.h"
+#include "game/HeldInput.h"
 #include "game/InputRouting.h"
 #include "tests/fakes/Fakes.h"
 #include "game/StateDigest.h"
@@ -71,16 +71,16 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
                 if (what == "key") {
                     std::string c;
                     in >> c;
-                    action = [&g, c] { runHandler([&] { KyDown(g, c.empty() ? 0 : c[0]); }); };
+                    action = [&g, c] { dispatchInput(g, [&g, c] { KyDown(g, c.empty() ? 0 : c[0]); }); };
                 } else if (what == "move") {
                     float x, y;
                     in >> x >> y;
-                    action = [&g, x, y] { routeMouseMove(g, x, y, 0, 0); };
+                    action = [&g, x, y] { dispatchInput(g, [&g, x, y] { routeMouseMove(g, x, y, 0, 0); }); };
                 } else if (what == "down") {
                     int b;
                     float x, y;
                     in >> b >> x >> y;
-                    action = [&g, b, x, y] { routeMouseDown(g, x, y, b, 0); };
+                    action = [&g, b, x, y] { dispatchInput(g, [&g, b, x, y] { routeMouseDown(g, x, y, b, 0); }); };
                 } else if (what == "joy") {
                     std::uint32_t x, y, buttons;
                     in >> x >> y >> buttons;
@@ -99,7 +99,7 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
                         return 2;
                     }
                     MenuId id = it->second;
-                    action = [&g, id] { runHandler([&] { MenuClick(g, id); }); };
+                    action = [&g, id] { dispatchInput(g, [&g, id] { MenuClick(g, id); }); };
                 } else if (what == "clip") {
                     std::string text;
                     std::getline(in >> std::ws, text);

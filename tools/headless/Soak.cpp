@@ -17,6 +17,7 @@
 #include "audio/LevelsDialog.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/HeldInput.h"
 #include "game/InputRouting.h"
 #include "game/MainTick.h"
 #include "hazards/PilotInput.h"
@@ -315,7 +316,7 @@ struct Soak {
         else if (r < 0.9) c = 'g';
         else do c = static_cast<char>(32 + below(95)); while (c == 'q');  // 'q' would end the program
         ++inputs["key"];
-        at([this, c] { boundary("KyDown", [&] { KyDown(g, c); }); });
+        input([this, c] { boundary("KyDown", [&] { KyDown(g, c); }); });
     }
 
     float x() { return static_cast<float>(uniform() * (g.ScreenW + 2000) - 1000); }
@@ -325,7 +326,7 @@ struct Soak {
         ++inputs["pointer"];
         const float px = x(), py = y();
         const int buttons = below(4) == 0 ? 1 + below(2) : 0;
-        at([this, px, py, buttons] {
+        input([this, px, py, buttons] {
             Sprite* el = elementAt(g.f, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
             boundary("MouseMove", [&] { MouseMoveOn(g, el, buttons, 0, ex, ey); });
@@ -337,7 +338,7 @@ struct Soak {
         const double r = uniform();
         const int button = r < 0.5 ? 1 : r < 0.9 ? 2 : 4;
         ++inputs["click"];
-        at([this, px, py, button] {
+        input([this, px, py, button] {
             Sprite* el = elementAt(g.f, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
             // "Quit" and the quit area of the lower panel end the program: those clicks are not made.
@@ -371,7 +372,7 @@ struct Soak {
                                        MenuId::SetV,  MenuId::Hlp};
         const MenuId id = items[below(sizeof items / sizeof items[0])];
         ++inputs["menu"];
-        at([this, id] { boundary("MenuClick", [&] { MenuClick(g, id); }); });
+        input([this, id] { boundary("MenuClick", [&] { MenuClick(g, id); }); });
     }
 
     std::string randomListText() {
@@ -387,7 +388,7 @@ struct Soak {
         TTSSetup& t = g.tts;
         if (!t.Visible) {
             ++inputs["menu"];
-            at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::TTS); }); });
+            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::TTS); }); });
             return;
         }
         const int which = below(16);
@@ -441,7 +442,7 @@ struct Soak {
     void levelsDialog() {
         if (!(g.form2.loaded && g.form2.Visible)) {
             ++inputs["menu"];
-            at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
+            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
             return;
         }
         const int bar = 1 + below(9);
@@ -471,6 +472,11 @@ struct Soak {
         m.loop.at(m.loop.now + uniform() / 64, std::move(action));
     }
 
+    // The player's keys, pointer and menus reach the game as the window's input does.
+    void input(std::function<void()> handler) {
+        at([this, h = std::move(handler)] { dispatchInput(g, h); });
+    }
+
     void randomInput() {
         const double r = uniform();
         if (r < 0.35) move();
@@ -488,11 +494,11 @@ struct Soak {
     void playerHabits() {
         const std::uint64_t before = actions;
         if (g.g.paused && !g.tts.Visible && !g.form2.Visible && uniform() < 0.02)
-            at([this] { boundary("KyDown", [&] { KyDown(g, 'p'); }); });
-        if (g.f.gameOver && uniform() < 0.005) at([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
+            input([this] { boundary("KyDown", [&] { KyDown(g, 'p'); }); });
+        if (g.f.gameOver && uniform() < 0.005) input([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
         if (g.tts.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
         if (g.form2.Visible && uniform() < 0.02)
-            at([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
+            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
         inputs["follow-up"] += actions - before;
     }
 
