@@ -128,7 +128,8 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     if (auto* voice = dynamic_cast<sc::EspeakVoice*>(speech.get()); voice && timing)
         voice->setPlaybackTap([silent = true](const std::uint8_t*, std::size_t, std::size_t speechBytes) mutable {
             // The first block of a text after silence, as it goes to the audio device.
-            if (speechBytes > 0 && silent) std::fprintf(stderr, "spacecombat: first speech sample at %.6f\n", wallClockSeconds());
+            if (speechBytes > 0 && silent)
+                std::fprintf(stderr, "spacecombat: first speech sample at %.6f\n", wallClockSeconds());
             silent = speechBytes == 0;
         });
 

@@ -59,7 +59,8 @@ void AnnouncerTick(Game& g) {
 
 void clipboardTextArrived(Game& g) {
     TTSSetup& t = g.tts;
-    // Busy: the tick cuts the speech off as before; a game phrase keeps waiting for the tick.
+    // A busy voice is left to the tick, which cuts it off as before; game phrases are never taken
+    // here, so they still wait for the tick.
     if (!t.loaded || !t.ChkClipboard || !t.SpeakBtnEnabled) return;
     // Arrived during the tick's yield: the tick takes the text itself, so it is asked for once.
     if (g.ttsTimer >= 0 && g.timers[g.ttsTimer].running) return;
