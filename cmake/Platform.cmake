@@ -7,7 +7,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xfixes)
 pkg_check_modules(POCKETSPHINX pocketsphinx)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS

@@ -33,6 +33,8 @@ public:
     }
     // Runs a task on this (the UI) thread at the next pass; callable from any thread.
     void post(std::function<void()> task);
+    // The game the window shows; none once it has ended.
+    Game* attachedGame() const { return game_; }
 
     double timeOfDay() override;
     void doEvents() override;

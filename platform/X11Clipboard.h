@@ -1,8 +1,9 @@
 #pragma once
 // The clipboard, read on a thread of its own with its own X connection: an owner that is slow
-// or never answers cannot stall the game; the game sees the latest text that did arrive.
+// or never answers cannot stall the game; the game sees the latest text that did arrive. The
+// server tells the thread of each new clipboard owner, so copied text is fetched at once.
 #include <atomic>
-#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,7 +14,9 @@ namespace sc {
 
 class X11Clipboard : public Clipboard {
 public:
-    X11Clipboard();
+    // `onNewText` runs on the clipboard thread each time non-empty text different from the last
+    // arrives; it must only hand the news on (post it to the UI thread).
+    explicit X11Clipboard(std::function<void()> onNewText = {});
     ~X11Clipboard() override;
     std::string getText() override;
     void setText(const std::string& text) override;
@@ -23,11 +26,13 @@ public:
 
 private:
     void run();
+    // Keep `text` unless the game set the clipboard since `startGeneration`.
+    void publish(const std::string& text, unsigned startGeneration);
     std::thread worker_;
+    std::function<void()> onNewText_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stop_ = false;
-    // Ends a wait for a slow clipboard owner at once when the game quits.
+    // Ends the thread's waits at once when the game quits: a byte written here wakes its poll.
+    int wakePipe_[2] = {-1, -1};
     std::atomic<bool> cancel_{false};
     std::string latest_;
     unsigned generation_ = 0;

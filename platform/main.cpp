@@ -22,6 +22,7 @@
 #include "platform/SessionEnd.h"
 #include "platform/SvgImage.h"
 #include "platform/X11Clipboard.h"
+#include "speech/Announcer.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/adapter/EspeakVoice.h"
 #include "speech/adapter/SphinxRecognizer.h"
@@ -68,6 +69,11 @@ double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// Seconds on the wall clock, comparable with another program's (`date +%s.%N`).
+double wallClockSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 // Before the game window exists the player can only be told in a box of SDL's own, which needs
 // fonts a fresh system may lack: the terminal then has it alone.
 int failBeforeWindow(const std::string& message) {
@@ -105,7 +111,13 @@ int tellAtEnd(sc::SdlApp& app, sc::ImGuiDialogs& dialogs, const std::string& fai
 // be set up; the window is still open then.
 int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0) {
     sc::SeededRandom random(startSeed());
-    sc::X11Clipboard clipboard;
+    // New text is spoken at once when the voice is idle, not at the announcer's next tick.
+    sc::X11Clipboard clipboard([&app, timing] {
+        if (timing) std::fprintf(stderr, "spacecombat: clipboard text arrived at %.6f\n", wallClockSeconds());
+        app.post([&app] {
+            if (sc::Game* g = app.attachedGame()) sc::clipboardTextArrived(*g);
+        });
+    });
     sc::ImGuiDialogs dialogs;
     std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
     std::unique_ptr<sc::JoystickReader> joystick = sc::makeSdlJoystickReader();
@@ -113,6 +125,13 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     std::unique_ptr<sc::RecognitionEngine> recognizer = sc::makeSphinxRecognizer();
     std::unique_ptr<sc::SpeechEngine> speech =
         sc::makeEspeakVoice([&app](std::function<void()> task) { app.post(std::move(task)); });
+    if (auto* voice = dynamic_cast<sc::EspeakVoice*>(speech.get()); voice && timing)
+        voice->setPlaybackTap([silent = true](const std::uint8_t*, std::size_t, std::size_t speechBytes) mutable {
+            // The first block of a text after silence, as it goes to the audio device.
+            if (speechBytes > 0 && silent)
+                std::fprintf(stderr, "spacecombat: first speech sample at %.6f\n", wallClockSeconds());
+            silent = speechBytes == 0;
+        });
 
     sc::Machine machine;
     machine.loop = &app;

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libgl-dev libgl1-mesa-dri
-  librsvg2-dev libcairo2-dev libespeak-ng-dev espeak-ng-data
+  librsvg2-dev libcairo2-dev libespeak-ng-dev espeak-ng-data libxfixes-dev
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev llvm-14

@@ -14,6 +14,14 @@ namespace {
 
 std::string clipboardText(Game& g) { return g.m.clipboard ? g.m.clipboard->getText() : std::string(); }
 
+// The taken text, after word replacement, becomes the box's text and is spoken.
+void speakTaken(Game& g, const std::string& taken) {
+    TTSSetup& t = g.tts;
+    t.MainTxtBox = ApplyWordList(t.wordList, taken);
+    t.SelStart = t.SelLength = 0;
+    SpeakItX(g);
+}
+
 }  // namespace
 
 SpeechEngine* workingVoice(Game& g) { return g.m.speech && g.m.speech->available() ? g.m.speech : nullptr; }
@@ -46,9 +54,19 @@ void AnnouncerTick(Game& g) {
         g.m.loop->doEvents();
         taken = clipboardText(g);
     }
-    t.MainTxtBox = ApplyWordList(t.wordList, taken);
-    t.SelStart = t.SelLength = 0;
-    SpeakItX(g);
+    speakTaken(g, taken);
+}
+
+void clipboardTextArrived(Game& g) {
+    TTSSetup& t = g.tts;
+    // A busy voice is left to the tick, which cuts it off as before; game phrases are never taken
+    // here, so they still wait for the tick.
+    if (!t.loaded || !t.ChkClipboard || !t.SpeakBtnEnabled) return;
+    // Arrived during the tick's yield: the tick takes the text itself, so it is asked for once.
+    if (g.ttsTimer >= 0 && g.timers[g.ttsTimer].running) return;
+    const std::string text = clipboardText(g);
+    if (text == t.MainTxtBox) return;
+    speakTaken(g, text);
 }
 
 void SpeakItX(Game& g) {

@@ -17,6 +17,8 @@ void voiceStreamStarted(Game& g);
 void voiceWordReached(Game& g, int position, int length);
 void voiceStreamEnded(Game& g);
 void voiceChanged(Game& g, int voiceIndex);
+// New text on the clipboard: spoken at once when the voice is idle, else left to the tick.
+void clipboardTextArrived(Game& g);
 // Route the voice's notifications to the handlers above.
 void connectVoiceEvents(Game& g);
 

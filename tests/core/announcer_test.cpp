@@ -117,6 +117,76 @@ TEST_F(Announcer, CopiedTextCutsOffAPhraseWithThePurgeFlag) {
     EXPECT_TRUE(m.speech.spoken[1].second & SpeakPurge);
 }
 
+TEST_F(Announcer, NewClipboardTextWhileIdleIsSpokenWithoutWaitingForTheTick) {
+    start();
+    m.clipboard.text = "hello there";
+    const double before = m.loop.now;
+    clipboardTextArrived(*game);
+    EXPECT_EQ(m.loop.now, before);
+    ASSERT_EQ(spokenTexts(), std::vector<std::string>{"hello there"}) << "as it is, not upper-cased";
+    EXPECT_EQ(m.speech.spoken[0].second, announcerFlags);
+    EXPECT_FALSE(tts().SpeakBtnEnabled);
+    m.speech.events.streamStart();
+    tick();
+    EXPECT_EQ(m.speech.spoken.size(), 1u) << "the tick finds it already taken";
+}
+
+TEST_F(Announcer, NewClipboardTextWhileSpeakingWaitsForTheTick) {
+    Game& g = start();
+    announce(g, "Death star destroyed");
+    tick();
+    m.speech.events.streamStart();
+    m.clipboard.text = "read this instead";
+    clipboardTextArrived(g);
+    EXPECT_EQ(spokenTexts(), std::vector<std::string>{"DEATH STAR DESTROYED"}) << "the voice is not interrupted at once";
+    EXPECT_EQ(tts().MainTxtBox, "DEATH STAR DESTROYED");
+    tick();
+    EXPECT_EQ(spokenTexts(), (std::vector<std::string>{"DEATH STAR DESTROYED", "read this instead"}));
+}
+
+TEST_F(Announcer, GamePhraseStillWaitsForTheTickWhenClipboardTextArrives) {
+    Game& g = start();
+    announce(g, "Asteroid ahead!");
+    clipboardTextArrived(g);  // the clipboard is as empty as the box
+    EXPECT_TRUE(m.speech.spoken.empty());
+    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!");
+
+    // Copied text goes first; the phrase is taken by the first tick after that speech ends.
+    m.clipboard.text = "copied";
+    clipboardTextArrived(g);
+    EXPECT_EQ(spokenTexts(), std::vector<std::string>{"copied"});
+    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!");
+    m.speech.events.streamStart();
+    tick();
+    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!") << "a game phrase never cuts speech off";
+    m.speech.events.streamEnd();
+    EXPECT_EQ(m.speech.spoken.size(), 1u);
+    tick();
+    EXPECT_EQ(spokenTexts(), (std::vector<std::string>{"copied", "ASTEROID AHEAD!"}));
+}
+
+TEST_F(Announcer, ClipboardTextArrivingDuringTheTicksYieldIsAskedForOnce) {
+    Game& g = start();
+    m.clipboard.text = "copied just now";
+    // Due with the announcer tick but added after it: it runs inside the tick's yield.
+    int notifier = -1;
+    notifier = g.timers.add("notifier", 1.0, [&] {
+        clipboardTextArrived(g);
+        g.timers[notifier].Enabled = false;
+    }, m.loop.now);
+    tick();
+    EXPECT_EQ(spokenTexts(), std::vector<std::string>{"copied just now"});
+}
+
+TEST_F(Announcer, ClipboardTextIsNotSpokenWhenMonitoringIsOff) {
+    Game& g = start();
+    tts().ChkClipboard = false;
+    m.clipboard.text = "not for reading";
+    clipboardTextArrived(g);
+    tick();
+    EXPECT_TRUE(m.speech.spoken.empty());
+}
+
 TEST_F(Announcer, TextTypedIntoTheBoxIsReplacedByTheClipboardAtTheNextTick) {
     start();
     tts().MainTxtBox = "typed by the player";
