@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "bench/real_time_loop.h"
 #include "game/Game.h"
 #include "game/Startup.h"
 #include "speech/adapter/EspeakVoice.h"
@@ -20,47 +21,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The game's loop in real time: posted notifications, then due timers.
-class RealTimeLoop : public sc::EventLoop {
-public:
-    sc::Game* game = nullptr;
-    Clock::time_point origin = Clock::now();
-
-    void post(std::function<void()> task) {
-        std::lock_guard hold(lock_);
-        posted_.push_back(std::move(task));
-    }
-    double timeOfDay() override { return std::chrono::duration<double>(Clock::now() - origin).count(); }
-    void doEvents() override {
-        std::vector<std::function<void()>> tasks;
-        {
-            std::lock_guard hold(lock_);
-            tasks.swap(posted_);
-        }
-        for (auto& t : tasks) t();
-        if (game) game->timers.runDue(timeOfDay());
-    }
-    void sleepUntilNextEvent(double deadline) override {
-        double until = deadline;
-        if (game) until = std::min(until, game->timers.nextDue());
-        const double wait = std::min(until - timeOfDay(), 0.001);  // notifications arrive any time
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
-    // Runs the game until `done` holds.
-    template <typename F>
-    void runUntil(F done) {
-        while (!done()) {
-            doEvents();
-            sleepUntilNextEvent(timeOfDay() + 0.001);
-        }
-    }
-
-private:
-    std::mutex lock_;
-    std::vector<std::function<void()>> posted_;
-};
+using sc::bench::RealTimeLoop;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@ int espeakWordsPerMinute(int rate) {
 namespace {
 
 constexpr int sourceRate = 22050;  // espeak renders 16-bit mono at this rate
+constexpr std::chrono::milliseconds rerenderSettle{60};
 
 struct Format {
     int rate = sourceRate, bits = 16, channels = 1;
@@ -45,21 +47,26 @@ Format formatFromNumber(int number) {
 struct Mark {
     std::size_t offset;  // bytes into the utterance's audio
     int position, length;
+    int character;  // 0-based character index of the word, where a re-render starts from
 };
 
 // One spoken text on its way from the synthesiser to the device.
 struct Utterance {
+    std::string text;
+    int flags = 0;
     std::uint64_t generation = 0;
-    std::vector<std::uint8_t> pcm;  // device format
+    std::uint64_t revision = 0;  // a re-render makes the audio rendered so far stale
+    std::vector<std::uint8_t> pcm;  // device format; after a re-render, from where it resumed
     std::size_t played = 0;
     std::deque<Mark> marks;
+    int wordCharacter = 0;  // the word being heard
     bool synthDone = false, started = false, finished = false;
 };
 
 struct Job {
-    std::string text;
-    int flags = 0;
     std::shared_ptr<Utterance> utterance;
+    int fromCharacter = 0;
+    bool rerender = false;  // the utterance is already in the playing queue
 };
 
 struct Sink {
@@ -71,7 +78,7 @@ class Voice;
 struct Synthesis {
     Voice* voice;
     Utterance* utterance;
-    std::uint64_t generation;
+    std::uint64_t generation, revision;
     Format format;
     SDL_AudioStream* converter;
     std::vector<std::size_t> charStart;  // byte offset of each character, plus the end
@@ -123,14 +130,17 @@ public:
 
     void setVoice(int index) override {
         if (index < 0 || index >= static_cast<int>(names_.size())) throw std::runtime_error("no such voice");
-        voice_ = index;
+        if (voice_.exchange(index) != index) rerenderSoon();
         postEvent([index](const SpeechEvents& e) {
             if (e.voiceChange) e.voiceChange(index);
         });
     }
 
     int rate() override { return rate_; }
-    void setRate(int rate) override { rate_ = std::clamp(rate, -10, 10); }
+    void setRate(int rate) override {
+        rate = std::clamp(rate, -10, 10);
+        if (rate_.exchange(rate) != rate) rerenderSoon();
+    }
     int volume() override { return volume_; }
     void setVolume(int volume) override { volume_ = std::clamp(volume, 0, 100); }
     std::vector<std::string> audioOutputs() override { return outputs_; }
@@ -151,10 +161,12 @@ public:
         if (!available_) throw std::runtime_error("no speech synthesiser");
         if (!deviceOpen()) reopen(format_);
         auto utterance = std::make_shared<Utterance>();
+        utterance->text = text;
+        utterance->flags = flags;
         std::unique_lock lock(mutex_);
         if (flags & SpeakPurge) dropAllLocked(true);
         utterance->generation = generation_;
-        jobs_.push_back(Job{text, flags, utterance});
+        jobs_.push_back(Job{utterance});
         changed_.notify_all();
         if (flags & SpeakAsync) return;
         // Without the asynchronous flag the caller waits until the text has been heard; a device
@@ -192,6 +204,11 @@ public:
     // Synthesiser thread: audio and word positions arrive in chunks.
     int synthesised(Synthesis& s, const short* wav, int samples, const espeak_EVENT* events) {
         if (generation_ != s.generation) return 1;  // purged: stop rendering
+        {
+            std::lock_guard lock(mutex_);
+            if (rerenderDueLocked()) rerenderLocked(false);
+            if (s.utterance->revision != s.revision) return 1;
+        }
         std::vector<Mark> marks;
         for (const espeak_EVENT* e = events; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
             if (e->type != espeakEVENT_WORD || e->length <= 0 || e->text_position <= 0) continue;
@@ -203,12 +220,12 @@ public:
             const std::size_t offset =
                 static_cast<std::size_t>(sourceSample * s.format.rate / sourceRate) * static_cast<std::size_t>(s.format.frameBytes());
             marks.push_back(Mark{offset, static_cast<int>(s.charStart[first]),
-                                 static_cast<int>(s.charStart[last] - s.charStart[first])});
+                                 static_cast<int>(s.charStart[last] - s.charStart[first]), static_cast<int>(first)});
         }
         if (wav && samples > 0) SDL_AudioStreamPut(s.converter, wav, samples * static_cast<int>(sizeof(short)));
         std::vector<std::uint8_t> converted = drain(s.converter);
         std::lock_guard lock(mutex_);
-        if (generation_ != s.generation) return 1;
+        if (generation_ != s.generation || s.utterance->revision != s.revision) return 1;
         s.utterance->pcm.insert(s.utterance->pcm.end(), converted.begin(), converted.end());
         for (const Mark& m : marks) s.utterance->marks.push_back(m);
         return 0;
@@ -281,6 +298,7 @@ private:
     void postWordLocked(Utterance& u) {
         const Mark m = u.marks.front();
         u.marks.pop_front();
+        u.wordCharacter = m.character;
         postEvent([m](const SpeechEvents& e) {
             if (e.word) e.word(m.position, m.length);
         });
@@ -330,14 +348,24 @@ private:
         for (;;) {
             Job job;
             Format format;
+            std::uint64_t revision = 0;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
-                if (stop_) return;
+                for (;;) {
+                    if (stop_) return;
+                    if (rerenderDueLocked()) rerenderLocked(false);
+                    if (!jobs_.empty()) break;
+                    if (rerenderAt_) {
+                        changed_.wait_until(lock, *rerenderAt_);
+                    } else {
+                        changed_.wait(lock);
+                    }
+                }
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
                 format = format_;
-                playing_.push_back(job.utterance);
+                revision = job.utterance->revision;
+                if (!job.rerender) playing_.push_back(job.utterance);
             }
             if (voice_ != appliedVoice && voice_ >= 0) {
                 appliedVoice = voice_;
@@ -348,44 +376,83 @@ private:
                 appliedRate = rate_;
                 espeak_SetParameter(espeakRATE, espeakWordsPerMinute(appliedRate), 0);
             }
-            render(job, format);
+            render(job, format, revision);
         }
     }
 
-    void render(Job& job, const Format& format) {
+    // The text (fixed for the utterance) is rendered from `job.fromCharacter` on; espeak still
+    // reads what comes before, so markup stays in force and word positions index the whole text.
+    void render(Job& job, const Format& format, std::uint64_t revision) {
+        Utterance& u = *job.utterance;
         SDL_AudioStream* converter =
             SDL_NewAudioStream(AUDIO_S16SYS, 1, sourceRate, format.sdl(), static_cast<Uint8>(format.channels), format.rate);
-        Synthesis s{this, job.utterance.get(), job.utterance->generation, format, converter, {}};
-        for (std::size_t i = 0; i < job.text.size(); ++i)
-            if ((static_cast<unsigned char>(job.text[i]) & 0xC0) != 0x80) s.charStart.push_back(i);
-        s.charStart.push_back(job.text.size());
+        Synthesis s{this, &u, u.generation, revision, format, converter, {}};
+        for (std::size_t i = 0; i < u.text.size(); ++i)
+            if ((static_cast<unsigned char>(u.text[i]) & 0xC0) != 0x80) s.charStart.push_back(i);
+        s.charStart.push_back(u.text.size());
         const auto begin = std::chrono::steady_clock::now();
         if (converter) {
             currentSynthesis = &s;
             unsigned int id = 0;
-            const unsigned flags = espeakCHARS_UTF8 | ((job.flags & SpeakMarkup) ? espeakSSML : 0u);
-            espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, flags, &id, nullptr);
+            const unsigned flags = espeakCHARS_UTF8 | ((u.flags & SpeakMarkup) ? espeakSSML : 0u);
+            espeak_Synth(u.text.c_str(), u.text.size() + 1, static_cast<unsigned>(job.fromCharacter), POS_CHARACTER, 0,
+                         flags, &id, nullptr);
             currentSynthesis = nullptr;
             SDL_AudioStreamFlush(converter);
         }
-        lastSynthesis_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         std::vector<std::uint8_t> rest = converter ? drain(converter) : std::vector<std::uint8_t>{};
         if (converter) SDL_FreeAudioStream(converter);
         std::lock_guard lock(mutex_);
-        if (generation_ == s.generation) job.utterance->pcm.insert(job.utterance->pcm.end(), rest.begin(), rest.end());
-        job.utterance->synthDone = true;
+        if (u.revision != revision) return;  // rendered again from a later word: that render finishes it
+        if (generation_ == s.generation) {
+            u.pcm.insert(u.pcm.end(), rest.begin(), rest.end());
+            if (job.fromCharacter == 0) lastSynthesis_ = took;
+        }
+        u.synthDone = true;
+        changed_.notify_all();
+    }
+
+    // Rate and voice changes come in bursts while a slider is dragged: render again once they settle.
+    void rerenderSoon() {
+        std::lock_guard lock(mutex_);
+        rerenderAt_ = std::chrono::steady_clock::now() + rerenderSettle;
+        changed_.notify_all();
+    }
+
+    bool rerenderDueLocked() const { return rerenderAt_ && std::chrono::steady_clock::now() >= *rerenderAt_; }
+
+    // What is not heard yet is rendered again with the voice, rate and format now set: the text
+    // being heard from the word being spoken on, the texts behind it whole. The text keeps its
+    // stream, so no end and start is seen in between.
+    void rerenderLocked(bool formatChanged) {
+        rerenderAt_.reset();
+        std::deque<Job> again;
+        for (auto& u : playing_) {
+            if (u->finished) continue;
+            // Only the last word is left to hear: finish it as it is rather than say it twice.
+            if (!formatChanged && u->started && u->synthDone && u->marks.empty()) continue;
+            ++u->revision;
+            u->pcm.clear();
+            u->played = 0;
+            u->marks.clear();
+            u->synthDone = false;
+            again.push_back(Job{u, u->started ? u->wordCharacter : 0, true});
+        }
+        jobs_.insert(jobs_.begin(), again.begin(), again.end());
         changed_.notify_all();
     }
 
     bool deviceOpen() const { return device_ != 0 || pacerRunning_; }
 
-    // A new output or format: what is queued was rendered for the old one and is dropped.
+    // A new output or format: what was rendered for the old one is rendered again for the new,
+    // from the word being heard.
     void reopen(const Format& f) {
         closeDevice();
         {
             std::lock_guard lock(mutex_);
-            dropAllLocked(true);
             format_ = f;
+            rerenderLocked(true);
         }
         openDevice();
     }
@@ -477,6 +544,7 @@ private:
     std::condition_variable changed_;
     std::deque<Job> jobs_;
     std::deque<std::shared_ptr<Utterance>> playing_;
+    std::optional<std::chrono::steady_clock::time_point> rerenderAt_;
     Format format_;
     bool stop_ = false;
     Tap tap_;
