@@ -13,17 +13,32 @@
 namespace wavsynth {
 
 namespace {
-// 168 beats a minute is 15750 samples a beat: the 32 bars close on a whole sample.
+// 168 beats a minute is 15750 samples a beat: the 34 bars close on a whole sample.
 constexpr double kBpm = 168.0;
-constexpr int kBars = 32;
+constexpr int kBars = 34;
 constexpr double kSwing = 0.63;  // lighter than triplet swing at this tempo
 
-// AABA. The last bar turns back to the top, so the loop is just another chorus.
+// AABA and a two-bar tag. The first A is played light, the second full; the bridge
+// builds and ends in a two-bar break where only the reed plays; the last A is the shout
+// chorus, and the tag settles back to the opening's level so the loop closes quietly.
 constexpr const char* kChanges =
     "F6 | D7 | Gm7 | C7 | F6 F7 | Bb6 Bbm6 | F6 D7 | Gm7 C7 | "
     "F6 | D7 | Gm7 | C7 | F6 F7 | Bb6 Bbm6 | F6 D7 | F6 E7 | "
     "A7 | A7 | D7 | D7 | G7 | G7 | Gm7 | C7 | "
-    "F6 | D7 | Gm7 | C7 | F6 F7 | Bb6 Bbm6 | F6 D7 | Gm7 C7 |";
+    "F6 | D7 | Gm7 | C7 | F6 F7 | Bb6 Bbm6 | F6 D7 | Gm7 C7 | "
+    "Am7 D7 | Gm7 C7 |";
+constexpr double kFullBeat = 32.0, kBreakBeat = 88.0, kShoutBeat = 96.0, kTagBeat = 128.0;
+
+bool inBreak(double beat) { return beat >= kBreakBeat && beat < kShoutBeat; }
+
+// The rhythm section's level through the form.
+float bandLevel(double beat) {
+    if (beat < kFullBeat) return 0.6f;
+    if (beat < kBreakBeat) return 0.85f + 0.15f * static_cast<float>((beat - kFullBeat) / (kBreakBeat - kFullBeat));
+    if (beat < kShoutBeat) return 1.0f;
+    if (beat < kTagBeat) return 1.2f;
+    return 0.65f;
+}
 
 constexpr const char* kTune = R"(
     A4:.5 G#4:.5 A4:.5 C5:.5 D5:1 C5:1 | r:.5 A4:.5 F#4:.5 A4:.5 C5:1.5 r:.5 |
@@ -39,15 +54,17 @@ constexpr const char* kTune = R"(
     E5:1.5 C#5:.5 E5:1 G5:1 | F5:.5 E5:.5 C#5:.5 A4:.5 E5:2 |
     D5:1.5 F#5:.5 A5:1 F#5:1 | G5:.5 F#5:.5 D5:.5 C5:.5 A4:2 |
     B4:1.5 D5:.5 F5:1 D5:1 | E5:.5 D5:.5 B4:.5 G4:.5 F5:2 |
-    Bb4:.5 C5:.5 D5:.5 F5:.5 E5:1 D5:1 | E5:.5 F5:.5 E5:.5 C5:.5 Bb4:1 G4:1 |
+    r:.5 D5:.5 F5:.5 A5:.5 G5:.5 F5:.5 D5:.5 Bb4:.5 | C5:.5 E5:.5 G5:.5 Bb5:.5 A5:.5 G5:.5 E5:.5 C5:.5 |
 
     A4:.5 G#4:.5 A4:.5 C5:.5 D5:1 C5:1 | r:.5 A4:.5 F#4:.5 A4:.5 C5:1.5 r:.5 |
     Bb4:.5 A4:.5 Bb4:.5 D5:.5 F5:1 D5:1 | C5:.5 Bb4:.5 G4:.5 E4:.5 G4:1 r:1 |
     A4:.5 C5:.5 F5:.5 A5:.5 G5:1 Eb5:1 | D5:1.5 C#5:.5 D5:1 Db5:1 |
-    C5:.5 A4:.5 F4:.5 A4:.5 C5:.5 D5:.5 Eb5:.5 D5:.5 | F5:1 D5:.5 Bb4:.5 E5:.5 C5:.5 Bb4:.5 G#4:.5 |
+    C5:.5 A4:.5 F4:.5 A4:.5 C5:.5 D5:.5 Eb5:.5 D5:.5 | F5:1 D5:.5 Bb4:.5 E5:.5 C5:.5 Bb4:.5 G4:.5 |
+
+    A4:1 r:.5 C5:.5 B4:1 r:1 | Bb4:.5 A4:.5 G4:.5 E4:.5 F4:.5 G4:.5 G#4:1 |
 )";
 
-// A muted horn holds the guide tones through the bridge.
+// A muted horn holds the guide tones through the bridge, up to the break.
 constexpr const char* kBridgeHorn = "C#4:4 | C#4:4 | C4:4 | C4:4 | B3:4 | B3:4 | Bb3:4 | Bb3:4 |";
 constexpr double kBridgeStart = 64.0;
 
@@ -157,10 +174,15 @@ Clip makeCantinaSwing() {
     // notes are scooped into.
     for (const Note& n : parseNotes(kTune)) {
         const bool light = offbeat(n.beat) && n.length <= 0.5;
+        // The break is a quiet aside: the reed drops back with the band gone.
+        const float section = n.beat < kFullBeat || n.beat >= kTagBeat ? 0.85f
+                              : inBreak(n.beat)                       ? 0.5f
+                              : n.beat >= kShoutBeat                  ? 1.1f
+                                                                      : 1.0f;
         const float velocity = n.velocity * (light ? 0.82f : 1.0f) + static_cast<float>(rng.uniform(-0.04, 0.04));
         const double bend = n.length >= 1.0 ? rng.uniform(25.0, 45.0) : 0.0;
         const Voice v = voiceFor(a, n.beat, n.length, n.midi, velocity, light ? 0.75 : 0.92);
-        a.place(clarinet(v, bend, rng), n.beat, 0.30f, 0.1f, 0.28f, rng.uniform(-0.004, 0.004));
+        a.place(clarinet(v, bend, rng), n.beat, 0.30f * section, 0.1f, 0.28f, rng.uniform(-0.004, 0.004));
     }
 
     BrassTone muted;
@@ -170,12 +192,23 @@ Clip makeCantinaSwing() {
     muted.release = 0.25;
     muted.vibratoCents = 6.0;
     for (const Note& n : parseNotes(kBridgeHorn, kBridgeStart)) {
+        if (inBreak(n.beat)) continue;
         const Voice v = voiceFor(a, n.beat, n.length, n.midi, 0.55f, 0.96);
         a.place(brass(v, muted, rng), n.beat, 0.16f, -0.45f, 0.35f);
     }
 
+    // In the shout chorus the horn opens up and doubles the tune an octave down.
+    for (const Note& n : parseNotes(kTune)) {
+        if (n.beat < kShoutBeat || n.beat >= kTagBeat) continue;
+        const Voice v = voiceFor(a, n.beat, n.length, n.midi - 12, 0.7f, 0.9);
+        a.place(brass(v, muted, rng), n.beat, 0.14f, -0.45f, 0.35f);
+    }
+
+    // The band stops for the break but for the hit on its first beat.
+    auto tacet = [](double beat) { return inBreak(beat) && beat > kBreakBeat; };
     for (const Note& n : walkingBass(changes, rng)) {
-        const Voice v = voiceFor(a, n.beat, n.length, n.midi, n.velocity, 0.9);
+        if (tacet(n.beat)) continue;
+        const Voice v = voiceFor(a, n.beat, n.length, n.midi, n.velocity * bandLevel(n.beat), 0.9);
         a.place(uprightBass(v, rng), n.beat, 0.62f, 0.0f, 0.06f, rng.uniform(-0.003, 0.003));
     }
 
@@ -184,8 +217,10 @@ Clip makeCantinaSwing() {
         const CompFigure& figure = wholeBar ? wholeBarFigures()[static_cast<std::size_t>(rng.below(4))]
                                             : halfBarFigures()[static_cast<std::size_t>(rng.below(3))];
         for (const Stab& s : figure) {
-            const double beat = c.beat + s.offset;
-            const float velocity = static_cast<float>((offbeat(beat) ? 0.62 : 0.5) + rng.uniform(-0.05, 0.05));
+            const double beat = inBreak(c.beat) ? c.beat : c.beat + s.offset;
+            if (tacet(beat) || (inBreak(beat) && s.offset > 0.0)) continue;
+            const float velocity =
+                bandLevel(beat) * static_cast<float>((offbeat(beat) ? 0.62 : 0.5) + rng.uniform(-0.05, 0.05));
             for (int midi : voicing(c)) {
                 const Voice v = voiceFor(a, beat, s.length, midi, velocity, 1.0);
                 a.place(piano(v, rng), beat, 0.16f, -0.3f, 0.22f, rng.uniform(0.0, 0.006));
@@ -194,7 +229,7 @@ Clip makeCantinaSwing() {
     }
 
     // Brushes circle on every two beats and tap on 2 and 4; the ride joins after the
-    // first chorus and the foot keeps time throughout.
+    // first chorus and sits out the tag; the foot keeps time but for the break.
     const double barBeats = 4.0;
     // A few ride strokes, struck once and reused: the stroke only scales with velocity,
     // and four spots on the cymbal are enough to keep it from ringing one fixed pitch.
@@ -202,23 +237,32 @@ Clip makeCantinaSwing() {
     for (int k = 0; k < 4; ++k) rideStrokes.push_back(rideCymbal(1.0f, rng));
     for (int bar = 0; bar < kBars; ++bar) {
         const double top = bar * barBeats;
-        for (double half : {0.0, 2.0}) {
-            a.place(brushSweep(a.secondsOf(top + half, 2.0) * 1.05, 0.22f, rng), top + half, 0.6f, -0.15f, 0.2f);
+        const float level = bandLevel(top);
+        if (inBreak(top)) {
+            if (top == kBreakBeat) {
+                a.place(brushTap(0.8f, rng), top, 0.42f, 0.2f, 0.2f);
+                a.place(kickFeather(0.6f, rng), top, 0.4f, 0.0f, 0.0f);
+            }
+        } else {
+            for (double half : {0.0, 2.0}) {
+                a.place(brushSweep(a.secondsOf(top + half, 2.0) * 1.05, 0.22f, rng), top + half, 0.6f * level, -0.15f, 0.2f);
+            }
+            for (double back : {1.0, 3.0}) {
+                a.place(brushTap(0.55f + static_cast<float>(rng.uniform(-0.05, 0.05)), rng), top + back, 0.42f * level, 0.2f, 0.2f);
+                a.place(hiHatFoot(0.5f, rng), top + back, 0.14f * level, 0.35f, 0.1f);
+            }
+            for (int beat = 0; beat < 4; ++beat) a.place(kickFeather(0.3f, rng), top + beat, 0.4f * level, 0.0f, 0.0f);
         }
-        for (double back : {1.0, 3.0}) {
-            a.place(brushTap(0.55f + static_cast<float>(rng.uniform(-0.05, 0.05)), rng), top + back, 0.42f, 0.2f, 0.2f);
-            a.place(hiHatFoot(0.5f, rng), top + back, 0.14f, 0.35f, 0.1f);
-        }
-        for (int beat = 0; beat < 4; ++beat) a.place(kickFeather(0.3f, rng), top + beat, 0.4f, 0.0f, 0.0f);
-        if (bar >= 8) {
+        if (top >= kFullBeat && top < kTagBeat && !inBreak(top)) {
             static constexpr std::array<std::pair<double, float>, 6> kRide = {
                 {{0.0, 0.55f}, {1.0, 0.75f}, {1.5, 0.4f}, {2.0, 0.55f}, {3.0, 0.75f}, {3.5, 0.4f}}};
             for (const auto& [offset, velocity] : kRide) {
                 const Mono& stroke = rideStrokes[static_cast<std::size_t>(rng.below(4))];
-                a.place(stroke, top + offset, 0.42f * velocity, 0.45f, 0.2f);
+                a.place(stroke, top + offset, 0.42f * velocity * level, 0.45f, 0.2f);
             }
         }
-        // Every eighth bar a little pickup on the snare turns the phrase.
+        // Every eighth bar a little pickup on the snare turns the phrase; the last one
+        // kicks the shout chorus off at the end of the break.
         if (bar % 8 == 7) {
             for (int k = 0; k < 3; ++k) {
                 a.place(brushTap(0.4f + 0.15f * k, rng), top + 2.5 + 0.5 * k, 0.42f, 0.2f, 0.2f);
@@ -231,8 +275,7 @@ Clip makeCantinaSwing() {
     club.damping = 0.45;
     club.preDelay = 0.012;
     Clip out = a.mixdown(club, 0.55f);
-    // Quieter than the theme on purpose: the game plays it 10 dB louder by default.
-    setLoudness(out, -24.0, -6.0);
+    masterLoop(out, -11.0, -1.0);
     return out;
 }
 

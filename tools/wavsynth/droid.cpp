@@ -76,7 +76,7 @@ Clip makeDroidChatter() {
     Clip clip = monoClip(std::move(out));
     // The game plays these 6 dB louder than the guns.
     removeDc(clip);
-    setPeak(clip, -7.0);
+    setPeak(clip, -1.0);
     fadeOut(clip, 0.02);
     return clip;
 }

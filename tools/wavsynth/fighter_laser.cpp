@@ -40,7 +40,7 @@ Clip makeFighterLaser() {
     Clip clip = monoClip(std::move(out));
     // The game plays fighter fire 11 dB louder than our own guns; this keeps them level.
     removeDc(clip);
-    setPeak(clip, -11.0);
+    setPeak(clip, -1.0);
     fadeOut(clip, 0.05);
     return clip;
 }

@@ -183,7 +183,7 @@ Clip makeHeroicTheme() {
     hall.damping = 0.3;
     hall.preDelay = 0.025;
     Clip out = a.mixdown(hall, 0.8f);
-    setLoudness(out, -15.0, -1.0);
+    masterLoop(out, -11.0, -1.0);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dynamics.h"
 #include "filters.h"
 
 namespace wavsynth {
@@ -23,6 +24,12 @@ double peakOf(const Clip& clip) {
     for (float s : clip.right) p = std::max(p, static_cast<double>(std::fabs(s)));
     return p;
 }
+
+void scale(Clip& clip, double gain) {
+    forEachChannel(clip, [g = static_cast<float>(gain)](Mono& ch) {
+        for (float& s : ch) s *= g;
+    });
+}
 }  // namespace
 
 Meter measure(const Clip& clip) {
@@ -36,25 +43,29 @@ Meter measure(const Clip& clip) {
 void setPeak(Clip& clip, double peakDb) {
     const double peak = peakOf(clip);
     if (peak <= 0.0) return;
-    const auto g = static_cast<float>(dbToGain(peakDb) / peak);
-    forEachChannel(clip, [g](Mono& ch) {
-        for (float& s : ch) s *= g;
-    });
+    scale(clip, dbToGain(peakDb) / peak);
 }
 
-void setLoudness(Clip& clip, double rmsDb, double ceilingDb) {
-    const Meter m = measure(clip);
-    const auto g = static_cast<float>(dbToGain(rmsDb - m.rmsDb));
-    const double ceiling = dbToGain(ceilingDb);
-    const double knee = ceiling * 0.6;
-    forEachChannel(clip, [&](Mono& ch) {
-        for (float& s : ch) {
-            const double x = s * g;
-            const double a = std::fabs(x);
-            const double y = a <= knee ? a : knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
-            s = static_cast<float>(std::copysign(y, x));
-        }
-    });
+void masterLoop(Clip& clip, double rmsDb, double ceilingDb) {
+    // Knee a little above the piece's own level at 1.5:1: only the loudest passages give
+    // up a dB or two, so the shape of the piece survives.
+    CompressorSettings levelling;
+    levelling.thresholdDb = measure(clip).rmsDb + 2.0;
+    compress(clip, levelling, Ends::Wrap);
+
+    // Limiting takes a little loudness off, so the drive is found in a few rounds.
+    LimiterSettings limiter;
+    limiter.ceilingDb = ceilingDb - 0.2;  // margin for the rounding to 16 bits
+    const Clip levelled = clip;
+    double driveDb = rmsDb - measure(levelled).rmsDb;
+    for (int round = 0; round < 6; ++round) {
+        clip = levelled;
+        scale(clip, dbToGain(driveDb));
+        limit(clip, limiter, Ends::Wrap);
+        const double error = rmsDb - measure(clip).rmsDb;
+        if (std::fabs(error) < 0.05) break;
+        driveDb += error;
+    }
 }
 
 void removeDc(Clip& clip) {

@@ -13,10 +13,10 @@ Meter measure(const Clip& clip);
 // Scales so the highest sample sits at `peakDb`.
 void setPeak(Clip& clip, double peakDb);
 
-// Scales towards `rmsDb`, then bends any sample above the knee smoothly so nothing
-// passes `ceilingDb`. The curve looks at one sample at a time, so a looping file stays
-// seamless.
-void setLoudness(Clip& clip, double rmsDb, double ceilingDb);
+// Brings a looping piece up to `rmsDb`: a gentle compressor evens its sections out,
+// then a look-ahead limiter holds its true peaks under `ceilingDb`. Both work round the
+// loop, so the seam stays as clean as the mix was.
+void masterLoop(Clip& clip, double rmsDb, double ceilingDb);
 
 // Highpass well below anything audible: takes out the offset that pulse waves and
 // integrated noise leave behind.

@@ -82,7 +82,7 @@ Clip makePhaserBeam() {
     for (Mono* ch : {&clip.left, &clip.right})
         for (float& s : *ch) s = static_cast<float>(std::tanh(1.2 * s));
     removeDc(clip);
-    setPeak(clip, -2.0);
+    setPeak(clip, -1.0);
     fadeOut(clip, 0.01);
     return clip;
 }

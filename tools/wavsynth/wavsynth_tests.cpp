@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "dynamics.h"
+#include "level_report.h"
 #include "mastering.h"
 #include "score.h"
 #include "sounds.h"
@@ -123,9 +125,7 @@ TEST(Sounds, EffectsAreRepeatableInRangeAndCentred) {
         EXPECT_EQ(a.left, b.left);
         EXPECT_EQ(a.right, b.right);
         EXPECT_GT(a.seconds(), 0.3);
-        const Meter m = measure(a);
-        EXPECT_LT(m.peakDb, 0.0);
-        EXPECT_GT(m.rmsDb, -40.0);
+        EXPECT_GT(measure(a).rmsDb, -40.0);
         EXPECT_LT(std::fabs(meanOf(a.left)), 1e-3);
         if (a.stereo()) {
             EXPECT_LT(std::fabs(meanOf(a.right)), 1e-3);
@@ -133,23 +133,120 @@ TEST(Sounds, EffectsAreRepeatableInRangeAndCentred) {
     }
 }
 
+// The tunes take seconds to render: each is made once for all the tests below.
+const Clip& tune(Clip (*make)()) {
+    static const Clip theme = makeHeroicTheme();
+    static const Clip cantina = makeCantinaSwing();
+    return make == makeHeroicTheme ? theme : cantina;
+}
+
+// A run of samples sitting at the file's peak is a flattened top: clipping before the
+// final gain.
+std::size_t longestRunAtPeak(const Clip& clip) {
+    const double peak = std::pow(10.0, measure(clip).peakDb / 20.0);
+    std::size_t longest = 0;
+    for (const Mono* ch : {&clip.left, &clip.right}) {
+        std::size_t run = 0;
+        for (float s : *ch) {
+            run = std::fabs(s) >= peak * 0.9999 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+TEST(Mastering, EveryFilePeaksAtMinusOneWithoutClippingAndTheMusicIsLoud) {
+    struct Case {
+        const char* name;
+        Clip (*make)();
+        bool music;
+    };
+    const std::vector<Case> cases = {
+        {"gunshot", makeGunshot, false},        {"explosion", makeExplosion, false},
+        {"torpedo", makeTorpedoLaunch, false},  {"fighter laser", makeFighterLaser, false},
+        {"phaser", makePhaserBeam, false},      {"droid", makeDroidChatter, false},
+        {"theme", makeHeroicTheme, true},       {"cantina", makeCantinaSwing, true},
+    };
+    for (const Case& c : cases) {
+        const Clip made = c.music ? Clip{} : c.make();
+        const Clip& clip = c.music ? tune(c.make) : made;
+        const Meter m = measure(clip);
+        EXPECT_LE(m.peakDb, -1.0 + 1e-3) << c.name;
+        EXPECT_LE(longestRunAtPeak(clip), 2u) << c.name;
+        if (c.music) {
+            EXPECT_LE(truePeakDb(clip, Ends::Wrap), -1.0) << c.name;
+            EXPECT_GE(m.rmsDb, -12.0) << c.name;
+            EXPECT_LE(m.rmsDb, -10.0) << c.name;
+        } else {
+            EXPECT_GE(m.peakDb, -1.0 - 1e-3) << c.name;
+        }
+    }
+}
+
+// A burst far over the ceiling that straddles the loop's seam, in a quiet tone.
+TEST(Mastering, TheLimiterHoldsTruePeaksAndLeavesQuietPassagesAlone) {
+    const std::size_t n = kRate;
+    Clip clip{Mono(n), Mono(n)};
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool burst = i < n / 20 || i >= n - n / 20;
+        const auto s = static_cast<float>((burst ? 1.6 : 0.1) * std::sin(kTwoPi * 1000.0 * static_cast<double>(i) / kRate));
+        clip.left[i] = s;
+        clip.right[i] = -s;
+    }
+    const Clip before = clip;
+    LimiterSettings settings;
+    settings.ceilingDb = -1.0;
+    limit(clip, settings, Ends::Wrap);
+    EXPECT_LE(truePeakDb(clip, Ends::Wrap), -1.0 + 0.05);
+    EXPECT_FLOAT_EQ(clip.left[n / 2], before.left[n / 2]);
+    EXPECT_FLOAT_EQ(clip.right[n / 2], before.right[n / 2]);
+    // Both ends of the burst are held down alike: the gain carries over the seam.
+    EXPECT_NEAR(clip.left[5] / before.left[5], clip.left[n - 5] / before.left[n - 5], 0.02);
+    EXPECT_LT(clip.left[5] / before.left[5], 0.6);
+}
+
+double brightnessDb(const Mono& m, std::size_t from, std::size_t count) {
+    double level = 0.0, slope = 0.0;
+    for (std::size_t i = from + 1; i < from + count; ++i) {
+        level += static_cast<double>(m[i]) * m[i];
+        slope += static_cast<double>(m[i] - m[i - 1]) * (m[i] - m[i - 1]);
+    }
+    return 10.0 * std::log10(slope / level);
+}
+
 // Played in a loop, the step from the last sample to the first must be no bigger than
-// the ordinary steps inside the music, or the seam clicks.
+// the ordinary steps inside the music, or the seam clicks; and the half second either
+// side of the seam must match in level and in brightness, or the wrap is heard.
 TEST(Sounds, TunesLoopWithoutAJumpAtTheSeam) {
     for (auto make : {makeHeroicTheme, makeCantinaSwing}) {
-        const Clip tune = make();
-        ASSERT_TRUE(tune.stereo());
-        EXPECT_GE(tune.seconds(), 30.0);
-        EXPECT_LE(tune.seconds(), 60.0);
-        EXPECT_LT(measure(tune).peakDb, 0.0);
-        for (const Mono* ch : {&tune.left, &tune.right}) {
+        const Clip& t = tune(make);
+        ASSERT_TRUE(t.stereo());
+        EXPECT_GE(t.seconds(), 30.0);
+        EXPECT_LE(t.seconds(), 60.0);
+        for (const Mono* ch : {&t.left, &t.right}) {
             std::vector<float> steps;
             for (std::size_t i = 1; i < ch->size(); ++i) steps.push_back(std::fabs((*ch)[i] - (*ch)[i - 1]));
             std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100), steps.end());
             const float typical = steps[steps.size() * 99 / 100];
             EXPECT_LE(std::fabs(ch->front() - ch->back()), typical);
         }
+        const std::size_t half = kRate / 2;
+        const std::size_t tail = t.frames() - half;
+        EXPECT_NEAR(blockRmsDb(t, tail, half, 1).at(0), blockRmsDb(t, 0, half, 1).at(0), 3.0);
+        EXPECT_NEAR(brightnessDb(t.left, tail, half), brightnessDb(t.left, 0, half), 3.0);
     }
+}
+
+// A loop that holds one level all the way sounds like a sample, not a piece: the cantina
+// has a break well below its choruses.
+TEST(Sounds, TheCantinaRisesAndFallsAroundABreak) {
+    const Clip& t = tune(makeCantinaSwing);
+    std::vector<double> seconds = blockRmsDb(t, 0, kRate, t.frames() / kRate);
+    ASSERT_GE(seconds.size(), 30u);
+    std::sort(seconds.begin(), seconds.end());
+    const double median = seconds[seconds.size() / 2];
+    EXPECT_GE(seconds.back() - seconds.front(), 6.0);
+    EXPECT_LE(seconds.front(), median - 5.0);
 }
 
 }  // namespace
