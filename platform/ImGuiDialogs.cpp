@@ -69,11 +69,12 @@ void ImGuiDialogs::listFolder(const std::string& pattern) {
 
 void ImGuiDialogs::draw(float) {
     if (!messages_.empty()) {
-        const Message& m = messages_.front();
+        Message& m = messages_.front();
         const std::string id = m.caption + "###messagebox";
         ImGui::OpenPopup(id.c_str());
         ImGui::SetNextWindowPos(ImGui::GetMainViewport()->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
         if (ImGui::BeginPopupModal(id.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+            m.shown = true;
             // Long lines wrap within most of the screen's width; short messages keep a narrow box.
             const float widest = ImGui::GetMainViewport()->Size.x * 0.8f - ImGui::GetStyle().WindowPadding.x * 2;
             const float natural = ImGui::CalcTextSize(m.text.c_str()).x;

@@ -21,6 +21,12 @@ public:
     void draw(float pixelsPerTwip);
 
     bool hasMessage() const { return !messages_.empty(); }
+    // Forget the message box the player has had in front of them: ending the game answers it.
+    // Messages not shown yet (those the shutdown itself left) stay.
+    void dropShownMessage() {
+        if (hasMessage() && messages_.front().shown) messages_.pop_front();
+        acknowledged_ = false;
+    }
     // Return or Escape pressed for the open message box. Taken from the key events themselves:
     // ImGui loses a press and release that both arrive within one frame.
     void acknowledgeMessage() {
@@ -30,6 +36,7 @@ public:
 private:
     struct Message {
         std::string text, caption;
+        bool shown = false;
     };
     std::deque<Message> messages_;
     bool acknowledged_ = false;

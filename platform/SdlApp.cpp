@@ -56,6 +56,9 @@ SdlApp::SdlApp() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of ours goes into the run directory but the settings
     ImGui::StyleColorsDark();
+    // No dimmed layer behind a message box: over the dark view it showed little, and a blended
+    // quad over the whole screen cost the software rasteriser as much again as the game's frame.
+    ImGui::GetStyle().Colors[ImGuiCol_ModalWindowDimBg].w = 0;
     const float ppt = pixelsPerTwip();
     const std::string regular = fontPath(false), bold = fontPath(true);
     // ImGui aborts on a missing font file: load only what is there.

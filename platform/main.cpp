@@ -98,6 +98,8 @@ std::string failureMessage() {
 // not start), with `failure` last, shown in the game window before it goes: a player who
 // started the game from the desktop never sees the terminal. Returns the exit status.
 int tellAtEnd(sc::SdlApp& app, sc::ImGuiDialogs& dialogs, const std::string& failure) {
+    // A box left open in play (Help, say) must not hold the program open once it has ended.
+    dialogs.dropShownMessage();
     if (!failure.empty()) {
         std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
         dialogs.messageBox(failure, "Space Combat");

@@ -28,6 +28,19 @@ for sig in HUP INT TERM; do
   expect_saved "SIG$sig"
 done
 
+# A message box the player left open (Help) does not hold the game open once the session ends it.
+start_with_music_on
+at=$(word_at "$(screenshot menu)" Help "$(px 450)")
+[ -n "$at" ] || fail "no Help in the menu bar"
+xdotool mousemove $at click 1; sleep 0.7
+grep -q "fires the phaser" <<<"$(read_text "$(screenshot help)")" || fail "the Help box did not open"
+kill -TERM "$GAME_PID"
+for _ in $(seq 30); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "SIGTERM with the Help box open: the game was still running 3 s later"
+wait "$GAME_PID" || true
+GAME_PID=
+expect_saved "SIGTERM with the Help box open"
+
 # The X server goes away under a running game.
 start_with_music_on
 kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null || true
