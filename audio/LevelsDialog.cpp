@@ -30,15 +30,15 @@ void applyBar(Game& g, int bar, int v) {
 
 // Setting a bar from code raises its change event only when the value really changes.
 void setBarValue(Game& g, int bar, int v) {
-    if (g.form2.VScroll[bar - 1] != v) VScroll_Change(g, bar, v);
+    if (g.levelsDialog.VScroll[bar - 1] != v) VScroll_Change(g, bar, v);
 }
 
 }  // namespace
 
 void loadLevelsDialog(Game& g) {
-    g.form2 = Form2{};
-    g.form2.loaded = true;
-    Levels& lv = g.g.levels;
+    g.levelsDialog = Form2{};
+    g.levelsDialog.loaded = true;
+    Levels& lv = g.globals.levels;
     if (lv.levelComputer == 0) lv.levelComputer = 100;
     for (int bar = 1; bar <= static_cast<int>(levelBars.size()); ++bar) {
         setBarValue(g, bar, lv.*levelBars[static_cast<std::size_t>(bar - 1)].level);
@@ -46,26 +46,26 @@ void loadLevelsDialog(Game& g) {
 }
 
 void unloadLevelsDialog(Game& g) {
-    g.form2 = Form2{};
-    g.g.paused = false;
+    g.levelsDialog = Form2{};
+    g.globals.paused = false;
 }
 
 void SetV_Click(Game& g) {
-    if (g.form2.Visible) {
+    if (g.levelsDialog.Visible) {
         unloadLevelsDialog(g);
         return;
     }
-    g.g.paused = true;
-    if (!g.form2.loaded) loadLevelsDialog(g);
-    g.form2.Visible = true;
+    g.globals.paused = true;
+    if (!g.levelsDialog.loaded) loadLevelsDialog(g);
+    g.levelsDialog.Visible = true;
 }
 
 void VScroll_Change(Game& g, int bar, int value) {
     if (bar < 1 || bar > static_cast<int>(levelBars.size())) return;
     const std::int16_t v = clamp16(value);
-    g.form2.VScroll[bar - 1] = v;
+    g.levelsDialog.VScroll[bar - 1] = v;
     applyBar(g, bar, v);
-    g.g.levels.*levelBars[static_cast<std::size_t>(bar - 1)].level = v;
+    g.globals.levels.*levelBars[static_cast<std::size_t>(bar - 1)].level = v;
 }
 
 }  // namespace sc

@@ -10,7 +10,7 @@ namespace sc {
 namespace {
 
 bool validSlot(Game& g, int slot) {
-    return slot >= firstSlot && slot <= lastSlot && g.bank.buffer[slot] >= 0 && g.m.sound;
+    return slot >= firstSlot && slot <= lastSlot && g.bank.buffer[slot] >= 0 && g.machine.sound;
 }
 
 // Bare names are looked up in the current directory, where the run directory keeps the sounds.
@@ -31,13 +31,13 @@ void startPoolVoice(Game& g, const std::array<int, N>& pool) {
 
 }  // namespace
 
-void CreateSoundDevice(Game& g) { g.bank.deviceReady = g.m.sound && g.m.sound->create(); }
+void CreateSoundDevice(Game& g) { g.bank.deviceReady = g.machine.sound && g.machine.sound->create(); }
 
 int LoadSoundBuffer(Game& g, const std::string& file, int slot) {
     if (slot < firstSlot || slot > lastSlot) return -1;
     g.bank.buffer[slot] = -1;
     if (!g.bank.deviceReady) return -1;
-    const int id = g.m.sound->load(file);
+    const int id = g.machine.sound->load(file);
     g.bank.buffer[slot] = id >= 0 ? id : -1;
     return g.bank.buffer[slot];
 }
@@ -49,8 +49,8 @@ void CreateSoundBank(Game& g) {
         // A file that is there but will not load counts as missing: its level stays unset too.
         if (LoadSoundBuffer(g, info.file, slot) < 0) continue;
         // The theme starts before its volume is set, so it is briefly heard at full volume.
-        if (slot == sndTheme && g.f.menu.Mus.Checked) playLooping(g, sndTheme);
-        std::int16_t& level = g.g.levels.*info.level;
+        if (slot == sndTheme && g.window.menu.Mus.Checked) playLooping(g, sndTheme);
+        std::int16_t& level = g.globals.levels.*info.level;
         setVolume(g, slot, level != 0 ? level : info.defaultLevel);
         if (level == 0) level = info.defaultLevel;
     }
@@ -58,7 +58,7 @@ void CreateSoundBank(Game& g) {
 
 void SetVol(Game& g) {
     for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) setVolume(g, slot, 0);
-    const Levels& lv = g.g.levels;
+    const Levels& lv = g.globals.levels;
     struct Step {
         std::int16_t Levels::*level;
         int slot;
@@ -79,17 +79,17 @@ void SetVol(Game& g) {
 }
 
 void playOnce(Game& g, int slot) {
-    if (validSlot(g, slot)) g.m.sound->playOnce(g.bank.buffer[slot]);
+    if (validSlot(g, slot)) g.machine.sound->playOnce(g.bank.buffer[slot]);
 }
 void playLooping(Game& g, int slot) {
-    if (validSlot(g, slot)) g.m.sound->playLooping(g.bank.buffer[slot]);
+    if (validSlot(g, slot)) g.machine.sound->playLooping(g.bank.buffer[slot]);
 }
 void stopSound(Game& g, int slot) {
-    if (validSlot(g, slot)) g.m.sound->stop(g.bank.buffer[slot]);
+    if (validSlot(g, slot)) g.machine.sound->stop(g.bank.buffer[slot]);
 }
-bool isPlaying(Game& g, int slot) { return validSlot(g, slot) && g.m.sound->isPlaying(g.bank.buffer[slot]); }
+bool isPlaying(Game& g, int slot) { return validSlot(g, slot) && g.machine.sound->isPlaying(g.bank.buffer[slot]); }
 void setVolume(Game& g, int slot, int hundredthsDb) {
-    if (validSlot(g, slot)) g.m.sound->setVolume(g.bank.buffer[slot], hundredthsDb);
+    if (validSlot(g, slot)) g.machine.sound->setVolume(g.bank.buffer[slot], hundredthsDb);
 }
 
 void startGunVoice(Game& g) { startPoolVoice(g, gunPool); }

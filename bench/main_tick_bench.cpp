@@ -12,7 +12,7 @@ using namespace sc;
 namespace {
 
 void fillEveryPool(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     f.gameOver = false;
     f.shields = 100;
     for (int i = 0; i < 20; ++i) {
@@ -43,8 +43,8 @@ void fillEveryPool(Game& g) {
     }
     f.Picture10.Visible = true;
     f.phaserBlinkCount = 10;
-    g.f.mouseX = 9000;
-    g.f.mouseY = 4000;
+    g.window.mouseX = 9000;
+    g.window.mouseY = 4000;
 }
 
 void BM_MainTickEveryPoolBusy(benchmark::State& state) {

@@ -68,7 +68,7 @@ void PhraseToFirstSample(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         // Idle, then post at a different point of the announcer's second each time.
-        loop.runUntil([&] { return g.tts.SpeakBtnEnabled; });
+        loop.runUntil([&] { return g.speechWindow.SpeakBtnEnabled; });
         const double phase = (n * 0.618034) - static_cast<int>(n * 0.618034);
         const double postAt = loop.timeOfDay() + phase;
         loop.runUntil([&] { return loop.timeOfDay() >= postAt; });
@@ -79,7 +79,7 @@ void PhraseToFirstSample(benchmark::State& state) {
         const double latency = firstSample - posted;
         latencies.push_back(latency);
         state.SetIterationTime(latency);
-        loop.runUntil([&] { return g.tts.SpeakBtnEnabled; });
+        loop.runUntil([&] { return g.speechWindow.SpeakBtnEnabled; });
         synthesis.push_back(voice->lastSynthesisSeconds());
         ++n;
     }

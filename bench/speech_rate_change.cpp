@@ -54,25 +54,25 @@ void RateRaisedWhileSpeaking(benchmark::State& state) {
     double seconds = 0;
     int flips = 0, lastWord = -1;
     for (auto _ : state) {
-        loop.runUntil([&] { return g.tts.SpeakBtnEnabled; });
+        loop.runUntil([&] { return g.speechWindow.SpeakBtnEnabled; });
         sc::setRateSlider(g, -10);
         // On the clipboard too, as copied text is: the announcer tick leaves it alone.
         clipboard.setText(phrase);
-        g.tts.MainTxtBox = phrase;
+        g.speechWindow.MainTxtBox = phrase;
         const double begin = loop.timeOfDay();
         sc::SpeakItX(g);
-        bool raised = false, wasEnabled = g.tts.SpeakBtnEnabled;
+        bool raised = false, wasEnabled = g.speechWindow.SpeakBtnEnabled;
         flips = 0;
         loop.runUntil([&] {
             if (!raised && loop.timeOfDay() - begin >= 3.0) {
                 sc::setRateSlider(g, 10);
                 raised = true;
             }
-            if (g.tts.SpeakBtnEnabled != wasEnabled) ++flips;
-            wasEnabled = g.tts.SpeakBtnEnabled;
-            if (g.tts.SelLength > 0 && g.tts.SelLength < static_cast<int>(g.tts.MainTxtBox.size()))
-                lastWord = g.tts.SelStart;
-            return raised && g.tts.SpeakBtnEnabled;
+            if (g.speechWindow.SpeakBtnEnabled != wasEnabled) ++flips;
+            wasEnabled = g.speechWindow.SpeakBtnEnabled;
+            if (g.speechWindow.SelLength > 0 && g.speechWindow.SelLength < static_cast<int>(g.speechWindow.MainTxtBox.size()))
+                lastWord = g.speechWindow.SelStart;
+            return raised && g.speechWindow.SpeakBtnEnabled;
         });
         seconds = loop.timeOfDay() - begin;
         state.SetIterationTime(seconds);

@@ -17,7 +17,7 @@ using namespace sc;
 // Sizes and places chosen so that within a refill period nothing rams or arrives, while some
 // fighters pass through firing sizes.
 void fillTheSky(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     for (int i = 0; i < 20; ++i) {
         Sprite& s = fighterSlot(f, i);
         s.Visible = true;
@@ -37,7 +37,7 @@ void fillTheSky(Game& g) {
     f.shields = 100;
     f.gameOver = false;
     f.Picture9.Visible = false;
-    g.g.navigationDamaged = g.g.torpedoDamaged = g.g.gunDamaged = g.g.phaserDamaged = false;
+    g.globals.navigationDamaged = g.globals.torpedoDamaged = g.globals.gunDamaged = g.globals.phaserDamaged = false;
 }
 
 void runTicks(benchmark::State& state, Game& g) {
@@ -56,10 +56,10 @@ void runTicks(benchmark::State& state, Game& g) {
     }
     // Shows the load was real: slots still up and the world moving after the last tick.
     int visible = 0;
-    for (int i = 0; i < 20; ++i) visible += fighterSlot(g.f, i).Visible;
-    for (int i = 0; i < 10; ++i) visible += asteroidSlot(g.f, i).Visible;
+    for (int i = 0; i < 20; ++i) visible += fighterSlot(g.window, i).Visible;
+    for (int i = 0; i < 10; ++i) visible += asteroidSlot(g.window, i).Visible;
     state.counters["slots_up"] = visible;
-    state.counters["steering"] = g.f.worldMovingRight || g.f.worldMovingLeft || g.f.worldMovingUp || g.f.worldMovingDown;
+    state.counters["steering"] = g.window.worldMovingRight || g.window.worldMovingLeft || g.window.worldMovingUp || g.window.worldMovingDown;
     if (ticks.empty()) return;
     std::nth_element(ticks.begin(), ticks.begin() + ticks.size() / 2, ticks.end());
     state.counters["median_us"] = ticks[ticks.size() / 2] * 1e6;
@@ -68,19 +68,19 @@ void runTicks(benchmark::State& state, Game& g) {
 void BM_TickPictureSlotsMouseSteering(benchmark::State& state) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    g.f.menu.UMouse.Checked = true;
-    g.f.mouseX = 2000;  // left of and above the centre: both axes steer
-    g.f.mouseY = 2000;
+    g.window.menu.UMouse.Checked = true;
+    g.window.mouseX = 2000;  // left of and above the centre: both axes steer
+    g.window.mouseY = 2000;
     runTicks(state, g);
 }
 
 void BM_TickFakeSlotsJoystickSteering(benchmark::State& state) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    g.f.menu.UMouse.Checked = false;
-    g.f.menu.UJoy.Checked = true;
-    g.f.menu.FakeTie.Checked = true;
-    g.f.menu.FakeA.Checked = true;
+    g.window.menu.UMouse.Checked = false;
+    g.window.menu.UJoy.Checked = true;
+    g.window.menu.FakeTie.Checked = true;
+    g.window.menu.FakeA.Checked = true;
     m.joystick.attached = true;
     m.joystick.state = JoystickState{20000, 60000, 0};  // left and back, gently enough to keep the sky full
     runTicks(state, g);

@@ -15,7 +15,7 @@
 namespace {
 
 void armBusyBattle(sc::Game& g) {
-    sc::Form1& f = g.f;
+    sc::Form1& f = g.window;
     f.Label1.caption = "0";
     f.Label2.caption = "30  Shields  100";
     for (int i = 0; i <= 19; ++i) {
@@ -45,13 +45,13 @@ void BM_MainTickWithEveryWeaponBusy(benchmark::State& state) {
     sc::fakes::FakeMachine m(7);
     sc::Game& g = m.start();
     armBusyBattle(g);
-    const sc::Form1 form = g.f;
-    const sc::Globals globals = g.g;
+    const sc::Form1 form = g.window;
+    const sc::Globals globals = g.globals;
     std::vector<double> samples;
     samples.reserve(1 << 20);
     for (auto _ : state) {
-        g.f = form;
-        g.g = globals;
+        g.window = form;
+        g.globals = globals;
         const auto t0 = std::chrono::steady_clock::now();
         sc::Timer1_Timer(g);
         const auto t1 = std::chrono::steady_clock::now();
@@ -65,7 +65,7 @@ void BM_MainTickWithEveryWeaponBusy(benchmark::State& state) {
         state.counters["median_us"] = *mid * 1e6;
     }
     state.counters["torpedoes_flying"] = static_cast<double>(
-        std::count_if(g.f.Shape3.begin(), g.f.Shape3.end(), [](const sc::Sprite& s) { return s.Visible; }));
+        std::count_if(g.window.Shape3.begin(), g.window.Shape3.end(), [](const sc::Sprite& s) { return s.Visible; }));
 }
 BENCHMARK(BM_MainTickWithEveryWeaponBusy)->UseManualTime();
 

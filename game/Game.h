@@ -17,27 +17,17 @@
 
 namespace sc {
 
-struct Machine {
-    EventLoop* loop = nullptr;
-    RandomSource* random = nullptr;
-    SoundDevice* sound = nullptr;
-    SpeechEngine* speech = nullptr;
-    JoystickReader* joystick = nullptr;
-    Clipboard* clipboard = nullptr;
-    Dialogs* dialogs = nullptr;
-};
-
 struct Game {
-    explicit Game(Machine machine, float screenW = 15360, float screenH = 11520)
-        : m(machine), ScreenW(screenW), ScreenH(screenH) {}
+    explicit Game(Machine on, float screenW = 15360, float screenH = 11520)
+        : machine(on), ScreenW(screenW), ScreenH(screenH) {}
 
-    Machine m;
+    Machine machine;
     float ScreenW, ScreenH;  // twips
 
-    Form1 f;
-    Globals g;
-    TTSSetup tts;
-    Form2 form2;
+    Form1 window;
+    Globals globals;
+    TTSSetup speechWindow;
+    Form2 levelsDialog;
     SoundBank bank;
 
     Timers timers;
@@ -49,10 +39,10 @@ struct Game {
     bool loaded = false;
     bool unloaded = false;
 
-    double rnd() { return m.random->next(); }
+    double rnd() { return machine.random->next(); }
 };
 
 // Announce: the phrase replaces whatever waits in the hand-off slot.
-inline void announce(Game& g, const std::string& phrase) { g.tts.SPKBX = phrase; }
+inline void announce(Game& g, const std::string& phrase) { g.speechWindow.SPKBX = phrase; }
 
 }  // namespace sc

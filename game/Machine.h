@@ -48,6 +48,21 @@ struct Dialogs {
     virtual void reportError(const std::string& text) = 0;
 };
 
+struct SoundDevice;
+struct SpeechEngine;
+struct JoystickReader;
+
+// The machine one game runs on.
+struct Machine {
+    EventLoop* loop = nullptr;
+    RandomSource* random = nullptr;
+    SoundDevice* sound = nullptr;
+    SpeechEngine* speech = nullptr;
+    JoystickReader* joystick = nullptr;
+    Clipboard* clipboard = nullptr;
+    Dialogs* dialogs = nullptr;
+};
+
 // Thrown by the quitting commands once the unload handler has run; the outermost loop ends the
 // program. It is not a std::exception, so handler boundaries let it through.
 struct ProgramEnded {};

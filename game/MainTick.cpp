@@ -10,7 +10,7 @@
 namespace sc {
 
 void Boom(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.joltActive) return;
     addToScore(g, -50);
     f.Picture1.Top += 100;
@@ -21,7 +21,7 @@ void Boom(Game& g) {
 }
 
 void Boom1(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     f.Picture1.Top -= 100;
     f.Picture2.Top -= 100;
     f.Image1.Top -= 100;
@@ -30,23 +30,23 @@ void Boom1(Game& g) {
 
 namespace {
 
-void flickerPanel(Game& g) { g.f.Picture13.Visible = !g.f.Picture13.Visible; }
+void flickerPanel(Game& g) { g.window.Picture13.Visible = !g.window.Picture13.Visible; }
 
 // A fighter's shot stays up only until the next tick.
 void clearFighterShots(Game& g) {
     for (int i = 10; i <= 30; ++i)
         skipErrors([&] {
-            if (g.f.Line4(i).Visible) g.f.Line4(i).Visible = false;
+            if (g.window.Line4(i).Visible) g.window.Line4(i).Visible = false;
         });
 }
 
 int drawSpawnRoll(Game& g) {
-    const int range = g.f.menu.NoAs.Checked ? 70 : 122;
+    const int range = g.window.menu.NoAs.Checked ? 70 : 122;
     return static_cast<int>(std::floor(g.rnd() * range)) + 1;
 }
 
 void restoreJolt(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (!f.joltActive) return;
     add16(f.joltTicks, 1);
     if (f.joltTicks >= 8) {
@@ -60,7 +60,7 @@ void moveFighters(Game& g) {
     const TickPhases& p = g.phases;
     for (int i = 0; i <= 19; ++i)
         skipErrors([&] {
-            if (!fighterSlot(g.f, i).Visible) return;
+            if (!fighterSlot(g.window, i).Visible) return;
             if (i <= 8) p.MoveTieFighter(g, i);
             else if (i <= 11) p.MoveTieFighter2(g, i);
             else p.MoveTiefighter1(g, i);
@@ -70,7 +70,7 @@ void moveFighters(Game& g) {
 }  // namespace
 
 void Timer1_Timer(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const TickPhases& p = g.phases;
     // The generator is seeded once; reseeding it from a coarse clock every tick would only repeat numbers.
     if (f.gameOver) return;
@@ -85,7 +85,7 @@ void Timer1_Timer(Game& g) {
     skipErrors([&] { p.DroidMissionStep(g); });
     skipErrors([&] { restoreJolt(g); });
     skipErrors([&] { p.PhaserBlink(g); });
-    if (g.g.paused) return;
+    if (g.globals.paused) return;
     skipErrors([&] { p.PollJoystick(g); });
     skipErrors([&] { p.MoveObj(g); });
     if (f.menu.UMouse.Checked) skipErrors([&] { p.MMove(g); });

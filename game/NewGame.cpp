@@ -23,7 +23,7 @@ void clearFighters(Form1& f) {
 }
 
 void clearAsteroids(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     for (int i = 0; i <= 9; ++i) {
         f.asteroidWidth[i] = 10;
         f.asteroidHeight[i] = 10;
@@ -40,8 +40,8 @@ void clearAsteroids(Game& g) {
 // Leaves torpedoes, the beam, explosions, electrical and computer damage, warp, refuelling, pause,
 // the droid's lock and cool-down, and the status line as they are.
 void NwGame(Game& g) {
-    Form1& f = g.f;
-    Globals& gl = g.g;
+    Form1& f = g.window;
+    Globals& gl = g.globals;
     ++gl.gamesStarted;
     if (f.menu.Mus.Checked) {
         stopSound(g, sndCantina);
@@ -63,7 +63,7 @@ void NwGame(Game& g) {
 
 // Empties the view; the score, clock, shields, game-over state and weapon damage stay.
 void ClearAll(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     f.Picture9.Visible = false;
     f.Picture8.Visible = false;
     f.Picture7.Visible = false;
@@ -72,7 +72,7 @@ void ClearAll(Game& g) {
     if (f.computerDamaged) {
         f.computerDamaged = false;
         setRateSlider(g, f.savedSpeechRate);
-        if (g.tts.RateSldr.Value < 0) setRateSlider(g, 0);
+        if (g.speechWindow.RateSldr.Value < 0) setRateSlider(g, 0);
     }
     for (int i = 0; i <= 6; ++i) f.Shape3(i).Visible = false;
     for (int i = 10; i <= 30; ++i) f.Line4(i).Visible = false;

@@ -14,7 +14,7 @@ namespace {
 // One resolution of the lock. Nothing checks that the target is still there: a target destroyed
 // meanwhile by another weapon explodes and scores a second time.
 void resolveLaserLock(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const int i = f.laserTargetIndex;
     if (f.laserOnFighter) {
         // No Death Star bonus for the droid.
@@ -34,7 +34,7 @@ void resolveLaserLock(Game& g) {
 }
 
 void phaserHitsFighter(Game& g, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const bool fake = f.menu.FakeTie.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
     f.Picture10.Visible = false;
@@ -44,7 +44,7 @@ void phaserHitsFighter(Game& g, int i) {
 }
 
 void phaserHitsAsteroid(Game& g, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
     f.Picture10.Visible = false;
     skipErrors([&] { hideAsteroid(g, i); });
@@ -54,7 +54,7 @@ void phaserHitsAsteroid(Game& g, int i) {
 }  // namespace
 
 void DroidLaserResolution(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (!f.laserOnFighter && !f.laserOnAsteroid) return;
     add16(f.laserTickCount, 1);
     if (f.laserTickCount < 7) return;
@@ -63,7 +63,7 @@ void DroidLaserResolution(Game& g) {
 }
 
 void DroidMissionStep(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (!f.r2d2OnMission) return;
     Sprite& droid = f.Picture14;
     droid.Top = g.ScreenH / 2 - 400;
@@ -78,7 +78,7 @@ void DroidMissionStep(Game& g) {
 }
 
 void PhaserBlink(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.phaserBlinkCount == 0) return;
     f.Picture10.Visible = !f.Picture10.Visible;
     add16(f.phaserBlinkCount, -1);
@@ -86,7 +86,7 @@ void PhaserBlink(Game& g) {
 }
 
 void PhaserHits(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const Sprite& P = f.Picture10;
     if (!P.Visible) return;
     for (int i = 0; i <= 19; ++i)

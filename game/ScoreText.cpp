@@ -23,9 +23,9 @@ long long textNumber(const std::string& text) {
 }
 
 void addToScore(Game& g, long long amount) {
-    g.f.Label1.caption = std::to_string(textNumber(g.f.Label1.caption) + amount);
+    g.window.Label1.caption = std::to_string(textNumber(g.window.Label1.caption) + amount);
 }
 
-long long clockValue(Game& g) { return textNumber(g.f.Label2.caption); }
+long long clockValue(Game& g) { return textNumber(g.window.Label2.caption); }
 
 }  // namespace sc

@@ -153,8 +153,8 @@ private:
 };
 
 void applyLines(Game& g, const std::vector<LineSplitter::Line>& lines) {
-    Form1Menus& m = g.f.menu;
-    Levels& lv = g.g.levels;
+    Form1Menus& m = g.window.menu;
+    Levels& lv = g.globals.levels;
     for (std::size_t i = 0; i < lines.size() && i < settingsLines; ++i) {
         // An over-long line holds nothing the game wrote: it counts as a bad value.
         const std::string field = lines[i].cut ? std::string() : settingsField(lines[i].text);
@@ -166,7 +166,7 @@ void applyLines(Game& g, const std::vector<LineSplitter::Line>& lines) {
                 } else {
                     m.UMouse.Checked = false;
                     m.UJoy.Checked = true;
-                    g.f.Label4.Visible = false;
+                    g.window.Label4.Visible = false;
                 }
                 break;
             case 2: setCheck(m.Mus, field); break;
@@ -240,12 +240,12 @@ std::string check(const MenuItem& item) { return item.Checked ? "TRUE" : "FALSE"
 }  // namespace
 
 std::string formatSettings(Game& g) {
-    const Form1Menus& m = g.f.menu;
-    const Levels& lv = g.g.levels;
-    std::string voice = g.tts.VoiceCB.Text;
+    const Form1Menus& m = g.window.menu;
+    const Levels& lv = g.globals.levels;
+    std::string voice = g.speechWindow.VoiceCB.Text;
     // A comma would end the field when read back; quotes keep the whole name.
     if (voice.find(',') != std::string::npos) voice = '"' + voice + '"';
-    const int rate = g.tts.RateSldr.Value;
+    const int rate = g.speechWindow.RateSldr.Value;
     const std::string lines[23] = {
         check(m.UMouse), check(m.Mus), check(m.NoTie), check(m.NoAs), check(m.FakeA), check(m.FakeTie),
         check(m.SR), check(m.ANS), check(m.ANF), check(m.ANSH), voice, number(rate), number(rate), check(m.ANND),

@@ -16,7 +16,7 @@
 namespace sc {
 
 void OpenGameWindow(Game& g) {
-    const double now = g.m.loop->timeOfDay();
+    const double now = g.machine.loop->timeOfDay();
     auto handler = [&g](void (*fn)(Game&)) {
         return [&g, fn] { runHandler([&] { fn(g); }); };
     };
@@ -32,7 +32,7 @@ namespace {
 
 void scatterStars(Game& g) {
     for (int i = 0; i <= 25; ++i) {
-        Sprite& star = g.f.Shape2(i);
+        Sprite& star = g.window.Shape2(i);
         star.Left = static_cast<float>(std::floor(g.rnd() * g.ScreenW - 2000) + 1);
         star.Top = static_cast<float>(std::floor(g.rnd() * g.ScreenH - 2000) + 1);
         star.Width = static_cast<float>(std::floor(g.rnd() * 100) + 1);
@@ -43,7 +43,7 @@ void scatterStars(Game& g) {
 }  // namespace
 
 void Form_Load(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH;
     CreateSoundDevice(g);                                          // 1
     for (Sprite* s : {&f.Picture7, &f.Picture2, &f.Picture1, &f.Picture13}) f.bringToFront(*s);  // 2
@@ -93,8 +93,8 @@ void Form_Load(Game& g) {
     f.Shape5.Top = 1700;
     for (Sprite* s : {&f.Image3, &f.Image4, &f.Image5(0), &f.Image2}) s->Visible = false;  // 26
     ensureSpeechWindow(g);                                         // 27
-    if (g.tts.RateSldr.Value < -2) setRateSlider(g, 0);            // 28
-    if (g.tts.RateSldr.Value > 2) setRateSlider(g, 0);
+    if (g.speechWindow.RateSldr.Value < -2) setRateSlider(g, 0);            // 28
+    if (g.speechWindow.RateSldr.Value > 2) setRateSlider(g, 0);
     f.Picture10.Left = W / 2 - f.Picture10.Width / 2;              // 29
     f.Picture10.Top = f.Picture5.Top;
     f.Picture16.Left = f.Picture2.Left + 7100;                     // 30
@@ -121,7 +121,7 @@ void Form_Unload(Game& g) {
     step([&] { unloadSpeechWindow(g); });
     step([&] { unloadRecognitionWindow(g); });
     step([&] {
-        if (!g.form2.loaded) loadLevelsDialog(g);
+        if (!g.levelsDialog.loaded) loadLevelsDialog(g);
         unloadLevelsDialog(g);
     });
     if (!failures.empty()) throw FatalError{failures};

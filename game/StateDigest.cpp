@@ -32,10 +32,10 @@ std::string fmt(const char* f, double v) {
 }  // namespace
 
 std::string stateDigest(Game& g, double seconds) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     std::string out = "t=" + fmt("%.3f", seconds) + " score=\"" + f.Label1.caption + "\" clock=\"" + f.Label2.caption +
                       "\" status=\"" + f.Label5.caption + "\" shields=" + std::to_string(f.shields) +
-                      " gameOver=" + std::to_string(f.gameOver) + " paused=" + std::to_string(g.g.paused) + "\n";
+                      " gameOver=" + std::to_string(f.gameOver) + " paused=" + std::to_string(g.globals.paused) + "\n";
     Hash hash;
     std::string visible;
     int count = 0;
@@ -52,7 +52,7 @@ std::string stateDigest(Game& g, double seconds) {
         count += s->Visible;
     }
     out += "visible=" + std::to_string(count) + visible + "\n";
-    out += "spoken=\"" + g.tts.SPKBX + "\" hash=" + std::to_string(hash.h) + "\n";
+    out += "spoken=\"" + g.speechWindow.SPKBX + "\" hash=" + std::to_string(hash.h) + "\n";
     return out;
 }
 

@@ -12,14 +12,14 @@ namespace sc {
 
 void explodeAt(Game& g, const Sprite& target) {
     playOnce(g, sndExplosion);
-    Sprite& blast = g.f.Picture8;
+    Sprite& blast = g.window.Picture8;
     blast.Left = target.Left - 300;
     blast.Top = target.Top - 300;
     blast.Visible = true;
 }
 
 void explodeAtAsteroid(Game& g, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     skipErrors([&] { playOnce(g, sndExplosion); });
     skipErrors([&] { f.Picture8.Left = asteroidSlot(f, i).Left - 300; });
     skipErrors([&] { f.Picture8.Top = asteroidSlot(f, i).Top - 300; });
@@ -27,7 +27,7 @@ void explodeAtAsteroid(Game& g, int i) {
 }
 
 void hideFighter(Game& g, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.menu.FakeTie.Checked) {
         f.Shape4(i).Visible = false;
         f.Line1(i).Visible = false;
@@ -38,10 +38,10 @@ void hideFighter(Game& g, int i) {
     }
 }
 
-void hideAsteroid(Game& g, int i) { asteroidSlot(g.f, i).Visible = false; }
+void hideAsteroid(Game& g, int i) { asteroidSlot(g.window, i).Visible = false; }
 
 void resetAsteroidSize(Game& g, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     f.asteroidWidth[i] = 10;
     f.asteroidHeight[i] = 10;
     if (f.menu.FakeA.Checked) {
@@ -56,16 +56,16 @@ void scoreHit(Game& g) { addToScore(g, 100); }
 
 void deathStarBonus(Game& g) {
     addToScore(g, 500);
-    g.f.Label5.caption = "Death star destoyed 500 points";
+    g.window.Label5.caption = "Death star destoyed 500 points";
     announceDamage(g, "Death star destroyed");
 }
 
-float torpedoHitLine(Game& g) { return g.f.Image1.Top + g.f.Image1.Height + 10; }
+float torpedoHitLine(Game& g) { return g.window.Image1.Top + g.window.Image1.Height + 10; }
 
 namespace {
 
 void torpedoHitsFighter(Game& g, Sprite& torpedo, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const bool fake = f.menu.FakeTie.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
     torpedo.Visible = false;
@@ -75,7 +75,7 @@ void torpedoHitsFighter(Game& g, Sprite& torpedo, int i) {
 }
 
 void torpedoHitsAsteroid(Game& g, Sprite& torpedo, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
     torpedo.Visible = false;
     skipErrors([&] { resetAsteroidSize(g, i); });
@@ -85,7 +85,7 @@ void torpedoHitsAsteroid(Game& g, Sprite& torpedo, int i) {
 }
 
 void flyTorpedo(Game& g, int j) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     Sprite& t = f.Shape3(j);
     add16(f.torpedoTop[j], -200);
     add16(f.torpedoSize[j], -35);
@@ -121,7 +121,7 @@ void flyTorpedo(Game& g, int j) {
 void TorpedoFlight(Game& g) {
     for (int j = 0; j <= 6; ++j)
         skipErrors([&] {
-            if (g.f.Shape3(j).Visible) flyTorpedo(g, j);
+            if (g.window.Shape3(j).Visible) flyTorpedo(g, j);
         });
 }
 

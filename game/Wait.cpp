@@ -5,7 +5,7 @@
 namespace sc {
 
 void waitSeconds(Game& g, double seconds) {
-    EventLoop& loop = *g.m.loop;
+    EventLoop& loop = *g.machine.loop;
     const double start = loop.timeOfDay();
     const double end = start + seconds;
     while (loop.timeOfDay() < end) {

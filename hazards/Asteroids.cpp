@@ -16,11 +16,11 @@ namespace {
 
 // Only the first asteroid of an approach lights the lamp and speaks; with the voice off neither happens.
 void warnOfAsteroid(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.asteroidWarned || !f.menu.SR.Checked || !f.menu.ANS.Checked) return;
     f.asteroidWarned = true;
     f.Picture16.Visible = true;
-    g.g.asteroidWarningBlinks = 20;
+    g.globals.asteroidWarningBlinks = 20;
     announce(g, "Asteroid ahead!");
 }
 
@@ -33,23 +33,23 @@ void resetSize(Form1& f, int i) {
 
 // A fake asteroid keeps its Left: it reappears wherever steering has carried its slot.
 void spawnFake(Game& g, int i) {
-    Sprite& rock = g.f.Shape1(i);
+    Sprite& rock = g.window.Shape1(i);
     if (rock.Visible || rollUpTo(g, 824) != 2) return;
     warnOfAsteroid(g);
     rock.Top = entryTop(g);
-    resetSize(g.f, i);
+    resetSize(g.window, i);
     rock.Width = rock.Height = 10;
     rock.Visible = true;
 }
 
 // Pictures enter over a fixed 23000 twips, whatever the screen width.
 void spawnPicture(Game& g, int i) {
-    Sprite& rock = g.f.Picture3(i);
+    Sprite& rock = g.window.Picture3(i);
     if (rock.Visible || rollUpTo(g, 824) != 6) return;
     warnOfAsteroid(g);
     rock.Top = entryTop(g);
     rock.Left = static_cast<float>(std::floor(g.rnd() * 23000) + 1);
-    resetSize(g.f, i);
+    resetSize(g.window, i);
     MinusZoom(g, i);
     rock.Visible = true;
 }
@@ -59,7 +59,7 @@ bool onScreen(Game& g, const Sprite& s) {
 }
 
 void strikeShip(Game& g, const Sprite& rock) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     playOnce(g, sndExplosion);
     f.Picture9.Left = rock.Left - 1000;
     f.Picture9.Top = rock.Top - 1000;
@@ -72,15 +72,15 @@ void strikeShip(Game& g, const Sprite& rock) {
 void AsteroidAppearance(Game& g) {
     for (int i = 0; i <= 9; ++i)
         skipErrors([&] {
-            if (g.f.menu.FakeA.Checked) spawnFake(g, i);
+            if (g.window.menu.FakeA.Checked) spawnFake(g, i);
             else spawnPicture(g, i);
         });
 }
 
 // Asteroids stand still and grow; each tick one may arrive, striking if it is still on the screen.
 void MoveObj(Game& g) {
-    Form1& f = g.f;
-    if (f.gameOver || g.g.paused) return;
+    Form1& f = g.window;
+    if (f.gameOver || g.globals.paused) return;
     for (int i = 0; i <= 9; ++i) {
         const bool fake = f.menu.FakeA.Checked;
         Sprite& rock = fake ? f.Shape1(i) : f.Picture3(i);

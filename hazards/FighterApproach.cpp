@@ -43,7 +43,7 @@ bool fakeFiresAt(float w) {
 
 // Wings and strut follow the body; they thicken one unit about every 20 steps.
 void growFake(Game& g, int i, const FighterFamily& fam) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     Sprite& body = f.Shape4(i);
     body.Top += 12;
     body.Height += 3;
@@ -61,10 +61,10 @@ void growFake(Game& g, int i, const FighterFamily& fam) {
 }
 
 void growPicture(Game& g, int i, const FighterFamily& fam) {
-    Sprite& fighter = g.f.Picture6(i);
+    Sprite& fighter = g.window.Picture6(i);
     fighter.Top += 12;
     ScalePicture(fighter, fam.growth(i));
-    if (fam.pictureDrift != 0 && !driftPaused(g.f, fam.pictureDriftPausedByRight))
+    if (fam.pictureDrift != 0 && !driftPaused(g.window, fam.pictureDriftPausedByRight))
         fighter.Left = static_cast<float>(fighter.Left + fam.pictureDrift);
 }
 
@@ -81,7 +81,7 @@ bool pictureRams(Game& g, int i, Sprite& fighter, const FighterFamily& fam) {
 }
 
 void ram(Game& g, int i, Sprite& body, bool fake) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     playOnce(g, sndExplosion);
     f.Picture9.Left = body.Left;
     f.Picture9.Top = body.Top;
@@ -97,7 +97,7 @@ void ram(Game& g, int i, Sprite& body, bool fake) {
 
 // The shot aims at a random point on the lower panel's top edge; the tick clears it again.
 void firePicture(Game& g, int i, const Sprite& fighter) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     playOnce(g, sndTie);
     f.Picture7.Left = fighter.Width / 2 + fighter.Left;
     f.Picture7.Top = fighter.Height / 2 + fighter.Top;
@@ -109,7 +109,7 @@ void firePicture(Game& g, int i, const Sprite& fighter) {
 }
 
 void fireFake(Game& g, const Sprite& body) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     playOnce(g, sndTie);
     f.Image7.Left = body.Left;
     f.Image7.Top = body.Top;
@@ -117,9 +117,9 @@ void fireFake(Game& g, const Sprite& body) {
 }
 
 void stepFighter(Game& g, int i, const FighterFamily& fam) {
-    if (g.f.gameOver) return;
-    const bool fake = g.f.menu.FakeTie.Checked;
-    Sprite& body = fake ? g.f.Shape4(i) : g.f.Picture6(i);
+    if (g.window.gameOver) return;
+    const bool fake = g.window.menu.FakeTie.Checked;
+    Sprite& body = fake ? g.window.Shape4(i) : g.window.Picture6(i);
     if (fake) growFake(g, i, fam);
     else growPicture(g, i, fam);
     const bool rams = fake ? fakeRams(g, body) : pictureRams(g, i, body, fam);

@@ -18,7 +18,7 @@ constexpr int maxShrinkSteps = 100;
 // Each step lets pending events run first, so the game keeps going during a long shrink.
 void shrinkPicture(Game& g, Sprite& picture, float limit) {
     for (int step = 0; step < maxShrinkSteps && picture.Width > limit; ++step) {
-        g.m.loop->doEvents();
+        g.machine.loop->doEvents();
         ScalePicture(picture, 0.8);
     }
 }
@@ -44,7 +44,7 @@ void showLine(Sprite& line, double x1, double y1, double x2, double y2) {
 }
 
 void spawnFake(Game& g, int slot, int k) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     Sprite& body = f.Shape4(slot);
     if (body.Visible) return;
     body.Height = 255;
@@ -63,7 +63,7 @@ void spawnFake(Game& g, int slot, int k) {
 }
 
 void spawnPicture(Game& g, int slot) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     Sprite& fighter = f.Picture6(slot);
     if (fighter.Visible) return;
     MinusZoom1(g, slot);
@@ -82,18 +82,18 @@ void spawnPicture(Game& g, int slot) {
 }  // namespace
 
 void TieFighter(Game& g) {
-    if (g.f.gameOver || g.g.paused) return;
+    if (g.window.gameOver || g.globals.paused) return;
     int fighterCount = rollUpTo(g, 23);
     if (fighterCount > 3) fighterCount = 1;
     for (int k = 1; k <= fighterCount; ++k) {
         int slot = rollUpTo(g, 20);
         if (slot == 20) slot = 0;
-        if (g.f.menu.FakeTie.Checked) spawnFake(g, slot, k);
+        if (g.window.menu.FakeTie.Checked) spawnFake(g, slot, k);
         else spawnPicture(g, slot);
     }
 }
 
-void MinusZoom(Game& g, int i) { shrinkPicture(g, g.f.Picture3(i), 100); }
-void MinusZoom1(Game& g, int i) { shrinkPicture(g, g.f.Picture6(i), 300); }
+void MinusZoom(Game& g, int i) { shrinkPicture(g, g.window.Picture3(i), 100); }
+void MinusZoom1(Game& g, int i) { shrinkPicture(g, g.window.Picture6(i), 300); }
 
 }  // namespace sc

@@ -22,7 +22,7 @@ std::int16_t storedTwips(float v) { return clamp16(std::llrint(std::clamp(v, -1e
 }  // namespace
 
 void MouseMoveOn(Game& g, Sprite* element, int, int, float x, float y) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     float mx, my;
     if (!element || element == &f.Label4 || element == &f.Picture13) {
         mx = x, my = y;

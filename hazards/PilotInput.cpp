@@ -13,10 +13,10 @@ namespace {
 
 // The reader fills the record kept for the whole run; with no stick attached the record stays as it was.
 bool readJoystick(Game& g) {
-    Globals& G = g.g;
-    if (!g.m.joystick) return false;
+    Globals& G = g.globals;
+    if (!g.machine.joystick) return false;
     JoystickState rec{G.joyRecordX, G.joyRecordY, G.joyRecordButtons};
-    if (!g.m.joystick->read(G.joystickId, rec)) return false;
+    if (!g.machine.joystick->read(G.joystickId, rec)) return false;
     G.joyRecordX = rec.x;
     G.joyRecordY = rec.y;
     G.joyRecordButtons = rec.buttons;
@@ -41,7 +41,7 @@ enum class Press { None, Act, Refused };
 // A latch makes a held button act once; it clears when the button is next seen released.
 // A damaged control refuses with its report, and the refusal ends the poll.
 Press weaponButton(Game& g, int button, bool& held, bool damaged, const char* refusal) {
-    if (!g.g.joyButtons[button]) {
+    if (!g.globals.joyButtons[button]) {
         held = false;
         return Press::None;
     }
@@ -57,9 +57,9 @@ Press weaponButton(Game& g, int button, bool& held, bool damaged, const char* re
 }  // namespace
 
 bool InitJoystick(Game& g, int number) {
-    Globals& G = g.g;
+    Globals& G = g.globals;
     G.joystickId = number;
-    if (!g.m.joystick || !g.m.joystick->capabilities(number)) return false;
+    if (!g.machine.joystick || !g.machine.joystick->capabilities(number)) return false;
     readJoystick(g);
     G.joyRestX = G.joyRecordX;
     G.joyRestY = G.joyRecordY;
@@ -67,9 +67,9 @@ bool InitJoystick(Game& g, int number) {
 }
 
 void PollJoystick(Game& g) {
-    Globals& G = g.g;
+    Globals& G = g.globals;
     if (G.joystickBlocked) return;
-    if (g.f.menu.UMouse.Checked) return;
+    if (g.window.menu.UMouse.Checked) return;
     // Buttons come from the previous read, so a press acts on the poll after the one that saw it.
     decodeButtons(G);
     if (G.navigationDamaged) return;
@@ -105,14 +105,14 @@ void PollJoystick(Game& g) {
 }
 
 void UJoy_Click(Game& g) {
-    Form1Menus& m = g.f.menu;
+    Form1Menus& m = g.window.menu;
     const bool toJoystick = !m.UJoy.Checked;
     m.UJoy.Checked = toJoystick;
     m.UMouse.Checked = !toJoystick;
 }
 
 void UMouse_Click(Game& g) {
-    Form1Menus& m = g.f.menu;
+    Form1Menus& m = g.window.menu;
     const bool toMouse = !m.UMouse.Checked;
     m.UMouse.Checked = toMouse;
     m.UJoy.Checked = !toMouse;

@@ -16,7 +16,7 @@ namespace sc {
 namespace {
 
 void destroyShip(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     announceVoice(g, "This ship has been destroyed.");
     setClockText(g, "Shields Down");  // the clock figure goes with it
     f.electricalDamaged = false;
@@ -26,21 +26,21 @@ void destroyShip(Game& g) {
 
 // The rate is slowed before the report, so the report itself is already spoken slowly.
 void damageComputer(Game& g) {
-    g.f.computerDamaged = true;
-    skipErrors([&] { g.f.savedSpeechRate = clamp16(g.tts.RateSldr.Value); });
+    g.window.computerDamaged = true;
+    skipErrors([&] { g.window.savedSpeechRate = clamp16(g.speechWindow.RateSldr.Value); });
     skipErrors([&] { setRateSlider(g, -7); });
 }
 
 void applyDamage(Game& g, const DamageRow& row) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (row.status) f.Label5.caption = row.status;
     switch (row.system) {
         case DamagedSystem::None: break;
         case DamagedSystem::Computer: damageComputer(g); break;
-        case DamagedSystem::Navigation: g.g.navigationDamaged = true; break;
-        case DamagedSystem::Torpedo: g.g.torpedoDamaged = true; break;
-        case DamagedSystem::Gun: g.g.gunDamaged = true; break;
-        case DamagedSystem::Phaser: g.g.phaserDamaged = true; break;
+        case DamagedSystem::Navigation: g.globals.navigationDamaged = true; break;
+        case DamagedSystem::Torpedo: g.globals.torpedoDamaged = true; break;
+        case DamagedSystem::Gun: g.globals.gunDamaged = true; break;
+        case DamagedSystem::Phaser: g.globals.phaserDamaged = true; break;
         case DamagedSystem::Electrical: f.electricalDamaged = true; break;
     }
     announce(g, row.spoken);
@@ -50,7 +50,7 @@ void applyDamage(Game& g, const DamageRow& row) {
 
 // A hit is resolved once this phase has seen the flash in eight ticks; later strikes meanwhile only move it.
 bool ShipHitDamage(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (!f.Picture9.Visible) return false;
     add16(f.shipHitTicks, 1);
     if (f.shipHitTicks < 8) return false;

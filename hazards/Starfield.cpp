@@ -8,7 +8,7 @@ namespace sc {
 // Image7 and Picture7 share one counter: with both up it rises twice a tick and Picture7's
 // reset lets Image7 stay longer than its 18 ticks.
 void EffectTimeouts(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.Image7.Visible) {
         add16(f.impactTicks, 1);
         if (f.impactTicks >= 18) {
@@ -35,7 +35,7 @@ void EffectTimeouts(Game& g) {
 // Only the right-edge wrap lands a star on the screen; the others put it beyond the opposite
 // edge by its overshoot, to drift back in as the world keeps moving.
 void StarDrift(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH;
     const bool still = !f.worldMovingDown && !f.worldMovingUp && !f.worldMovingRight && !f.worldMovingLeft;
     for (int i = 0; i <= 25; ++i) {

@@ -7,10 +7,10 @@ namespace sc {
 
 // Stick positions run 0..65535 with the centre near 32767; 0 is what an absent stick leaves behind.
 void MoveShip(Game& g) {
-    if (g.f.gameOver || g.g.paused || g.g.navigationDamaged) return;
-    clearWorldMoving(g.f);
+    if (g.window.gameOver || g.globals.paused || g.globals.navigationDamaged) return;
+    clearWorldMoving(g.window);
     for (int i = 0; i <= 19; ++i) {
-        const double X = g.g.joyX, Y = g.g.joyY;
+        const double X = g.globals.joyX, Y = g.globals.joyY;
         if (X >= 1 && X <= 28999) shiftWorld(g, i, WorldMove::Right, 28000 / X * 234);
         if (X >= 35001) shiftWorld(g, i, WorldMove::Left, X / 10000 * 134);
         if (Y >= 1 && Y <= 28999) shiftWorld(g, i, WorldMove::Up, 28000 / Y * 134);
@@ -20,8 +20,8 @@ void MoveShip(Game& g) {
 
 // The pointer's sense is the stick's reversed vertically: pointing above the centre moves the world down.
 void MMove(Game& g) {
-    Form1& f = g.f;
-    if (f.gameOver || g.g.navigationDamaged || !f.menu.UMouse.Checked) return;
+    Form1& f = g.window;
+    if (f.gameOver || g.globals.navigationDamaged || !f.menu.UMouse.Checked) return;
     clearWorldMoving(f);
     const double halfW = g.ScreenW / 2.0, halfH = g.ScreenH / 2.0;
     for (int i = 0; i <= 19; ++i) {

@@ -33,7 +33,7 @@ void moveSprite(Sprite& s, WorldMove dir, double amount) {
 }
 
 void shiftWorld(Game& g, int i, WorldMove dir, double amount) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (i <= 9) {
         moveSprite(asteroidSlot(f, i), dir, amount);
         // Runs once per slot 0..9, so stars and torpedoes travel 100 twips per call whatever the deflection.

@@ -26,7 +26,7 @@ constexpr Entry voiceItems[] = {
 template <std::size_t N>
 void drawItems(Game& g, const Entry (&entries)[N], const std::function<void(MenuId)>& choose) {
     for (const Entry& e : entries) {
-        const MenuItem& item = g.f.menu.*(e.item);
+        const MenuItem& item = g.window.menu.*(e.item);
         if (ImGui::MenuItem(item.caption, nullptr, item.Checked, item.Enabled)) choose(e.id);
     }
 }

@@ -72,7 +72,7 @@ float labelTextWidth(const Sprite& s, const LabelFonts& fonts, float ppt) {
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float ppt) {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    const std::vector<Sprite*> order = drawOrder(g.f);
+    const std::vector<Sprite*> order = drawOrder(g.window);
     std::vector<const Sprite*> labels;
     for (const Sprite* s : order)
         if (s->Visible && s->kind == SpriteKind::Label) labels.push_back(s);

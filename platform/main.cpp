@@ -144,7 +144,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     machine.clipboard = &clipboard;
     machine.dialogs = &dialogs;
     auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
-    game->tts.debugForm.engine = recognizer.get();
+    game->speechWindow.debugForm.engine = recognizer.get();
     dialogs.onFileChosen = [g = game.get()](const std::string& path) { sc::textFileChosen(*g, path); };
     // Whatever way this ends, the window no longer shows this game and a lost display saves nothing.
     struct Detach {
@@ -165,7 +165,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
 
     std::vector<std::string> keys;
     std::vector<std::pair<float, float>> sizes;
-    collectPictures(game->f, keys, sizes);
+    collectPictures(game->window, keys, sizes);
     if (timing) std::fprintf(stderr, "spacecombat: window and adapters ready at %.1f ms\n", since(t0));
     app.loadPictures(keys, sizes);
     if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));

@@ -12,11 +12,11 @@ namespace sc {
 
 namespace {
 
-std::string clipboardText(Game& g) { return g.m.clipboard ? g.m.clipboard->getText() : std::string(); }
+std::string clipboardText(Game& g) { return g.machine.clipboard ? g.machine.clipboard->getText() : std::string(); }
 
 // The taken text, after word replacement, becomes the box's text and is spoken.
 void speakTaken(Game& g, const std::string& taken) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     t.MainTxtBox = ApplyWordList(t.wordList, taken);
     t.SelStart = t.SelLength = 0;
     SpeakItX(g);
@@ -24,14 +24,14 @@ void speakTaken(Game& g, const std::string& taken) {
 
 }  // namespace
 
-SpeechEngine* workingVoice(Game& g) { return g.m.speech && g.m.speech->available() ? g.m.speech : nullptr; }
+SpeechEngine* workingVoice(Game& g) { return g.machine.speech && g.machine.speech->available() ? g.machine.speech : nullptr; }
 
 void applySpeakingState(Game& g, bool speaking) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     t.menuFileOpenTextEnabled = !speaking;
     t.SpeakBtnEnabled = !speaking;
     if (!speaking && t.ClearIt) {
-        if (g.m.clipboard) g.m.clipboard->setText("");
+        if (g.machine.clipboard) g.machine.clipboard->setText("");
         t.MainTxtBox.clear();
         t.SelStart = t.SelLength = 0;
     }
@@ -40,25 +40,25 @@ void applySpeakingState(Game& g, bool speaking) {
 }
 
 void AnnouncerTick(Game& g) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     if (!t.loaded) return;
     std::string taken;
     if (!t.SPKBX.empty() && t.SpeakBtnEnabled) {
         // A phrase posted during this yield replaces the one seen above.
-        g.m.loop->doEvents();
+        g.machine.loop->doEvents();
         taken = upperCase(t.SPKBX);
         t.SPKBX.clear();
     } else {
         if (!t.ChkClipboard) return;
         if (clipboardText(g) == t.MainTxtBox) return;
-        g.m.loop->doEvents();
+        g.machine.loop->doEvents();
         taken = clipboardText(g);
     }
     speakTaken(g, taken);
 }
 
 void clipboardTextArrived(Game& g) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     // A busy voice is left to the tick, which cuts it off as before; game phrases are never taken
     // here, so they still wait for the tick.
     if (!t.loaded || !t.ChkClipboard || !t.SpeakBtnEnabled) return;
@@ -70,12 +70,12 @@ void clipboardTextArrived(Game& g) {
 }
 
 void SpeakItX(Game& g) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     if (t.MainTxtBox.empty()) return;
     bool requested = false;
     if (SpeechEngine* voice = workingVoice(g)) {
         try {
-            voice->speak(t.MainTxtBox, g.g.speakFlags);
+            voice->speak(t.MainTxtBox, g.globals.speakFlags);
             requested = true;
         } catch (const std::exception&) {
             // A failed request leaves the announcer idle, silently.
@@ -91,18 +91,18 @@ void StopVoice(Game& g) {
     // follows the notifications for the blank.
     if (SpeechEngine* voice = workingVoice(g)) {
         try {
-            voice->speak(" ", g.g.speakFlags);
+            voice->speak(" ", g.globals.speakFlags);
         } catch (const std::exception&) {
         }
     }
     // The focus passes through "CLOSE" on its way to the text box; only the last move is seen.
-    if (g.tts.Visible) g.tts.focus = TTSFocus::MainTxtBox;
+    if (g.speechWindow.Visible) g.speechWindow.focus = TTSFocus::MainTxtBox;
 }
 
 void voiceStreamStarted(Game& g) { applySpeakingState(g, true); }
 
 void voiceWordReached(Game& g, int position, int length) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     // A selection outside the text is ignored.
     if (position < 0 || length < 0 || static_cast<std::size_t>(position) + static_cast<std::size_t>(length) > t.MainTxtBox.size())
         return;
@@ -111,13 +111,13 @@ void voiceWordReached(Game& g, int position, int length) {
 }
 
 void voiceStreamEnded(Game& g) {
-    g.tts.SelStart = 0;
-    g.tts.SelLength = static_cast<int>(g.tts.MainTxtBox.size());
+    g.speechWindow.SelStart = 0;
+    g.speechWindow.SelLength = static_cast<int>(g.speechWindow.MainTxtBox.size());
     applySpeakingState(g, false);
 }
 
 void voiceChanged(Game& g, int voiceIndex) {
-    ComboBox& cb = g.tts.VoiceCB;
+    ComboBox& cb = g.speechWindow.VoiceCB;
     SpeechEngine* voice = workingVoice(g);
     std::string description;
     if (voice) {
@@ -135,14 +135,14 @@ void voiceChanged(Game& g, int voiceIndex) {
 }
 
 void connectVoiceEvents(Game& g) {
-    if (!g.m.speech) return;
+    if (!g.machine.speech) return;
     Game* game = &g;
     SpeechEvents e;
     e.streamStart = [game] { runHandler([&] { voiceStreamStarted(*game); }); };
     e.word = [game](int position, int length) { runHandler([&] { voiceWordReached(*game, position, length); }); };
     e.streamEnd = [game] { runHandler([&] { voiceStreamEnded(*game); }); };
     e.voiceChange = [game](int index) { runHandler([&] { voiceChanged(*game, index); }); };
-    g.m.speech->setEvents(std::move(e));
+    g.machine.speech->setEvents(std::move(e));
 }
 
 }  // namespace sc

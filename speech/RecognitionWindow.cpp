@@ -28,25 +28,25 @@ bool prepareRecognition(DebugForm& d) {
 }  // namespace
 
 void ensureRecognitionWindow(Game& g) {
-    DebugForm& d = g.tts.debugForm;
+    DebugForm& d = g.speechWindow.debugForm;
     if (d.loaded) return;
     d.loaded = true;
     d.dictation = true;
     d.grammarLoaded = false;
     d.recognitionActive = false;
-    if (!prepareRecognition(d) && g.m.dialogs) g.m.dialogs->messageBox(recognitionLoadError, "Space Combat");
+    if (!prepareRecognition(d) && g.machine.dialogs) g.machine.dialogs->messageBox(recognitionLoadError, "Space Combat");
 }
 
 const DebugForm& recognitionWindow(Game& g) {
     ensureRecognitionWindow(g);
-    return g.tts.debugForm;
+    return g.speechWindow.debugForm;
 }
 
 void releaseRecognitionWindow(Game& g) {
-    DebugForm& d = g.tts.debugForm;
+    DebugForm& d = g.speechWindow.debugForm;
     if (d.engine) d.engine->release();
     d.loaded = false;
-    g.g.paused = false;
+    g.globals.paused = false;
 }
 
 }  // namespace sc

@@ -48,7 +48,7 @@ std::string formatName(int index) {
 }
 
 void ensureSpeechWindow(Game& g) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     if (t.loaded) return;
     t.loaded = true;
     connectVoiceEvents(g);                                                // 1
@@ -68,7 +68,7 @@ void ensureSpeechWindow(Game& g) {
         t.AudioOutputCB.Enabled = false;
     }
     audioOutputChosen(g, 0);                                              // 7
-    g.g.speakFlags = SpeakAsync | SpeakPurge | SpeakMarkup;               // 8
+    g.globals.speakFlags = SpeakAsync | SpeakPurge | SpeakMarkup;               // 8
     applySpeakingState(g, false);
     t.Height = ttsHeight;                                                 // 9
     t.Width = ttsWidthClosed;
@@ -77,51 +77,51 @@ void ensureSpeechWindow(Game& g) {
 }
 
 void selectVoiceByName(Game& g, const std::string& name) {
-    auto& cb = g.tts.VoiceCB;
+    auto& cb = g.speechWindow.VoiceCB;
     auto it = std::find(cb.items.begin(), cb.items.end(), name);
     if (it == cb.items.end()) return;
     voiceChosen(g, static_cast<int>(it - cb.items.begin()));
 }
 
 void setRateSlider(Game& g, int rate) {
-    g.tts.RateSldr.Value = std::clamp(rate, g.tts.RateSldr.Min, g.tts.RateSldr.Max);
-    if (SpeechEngine* voice = workingVoice(g)) voice->setRate(g.tts.RateSldr.Value);
+    g.speechWindow.RateSldr.Value = std::clamp(rate, g.speechWindow.RateSldr.Min, g.speechWindow.RateSldr.Max);
+    if (SpeechEngine* voice = workingVoice(g)) voice->setRate(g.speechWindow.RateSldr.Value);
 }
 
 void setVolumeSlider(Game& g, int volume) {
-    g.tts.VolumeSldr.Value = std::clamp(volume, g.tts.VolumeSldr.Min, g.tts.VolumeSldr.Max);
-    if (SpeechEngine* voice = workingVoice(g)) voice->setVolume(g.tts.VolumeSldr.Value);
+    g.speechWindow.VolumeSldr.Value = std::clamp(volume, g.speechWindow.VolumeSldr.Min, g.speechWindow.VolumeSldr.Max);
+    if (SpeechEngine* voice = workingVoice(g)) voice->setVolume(g.speechWindow.VolumeSldr.Value);
 }
 
 void showSpeechWindow(Game& g) {
-    g.g.paused = true;
+    g.globals.paused = true;
     ensureSpeechWindow(g);
-    g.tts.Visible = true;
+    g.speechWindow.Visible = true;
 }
 
 void unloadSpeechWindow(Game& g) {
     ensureSpeechWindow(g);
     std::string error;
     const bool written = writeVicIni(g, error);
-    g.tts.Visible = false;
-    g.g.paused = false;
-    if (g.m.speech) {
-        g.m.speech->setEvents(SpeechEvents{});
-        g.m.speech->release();
+    g.speechWindow.Visible = false;
+    g.globals.paused = false;
+    if (g.machine.speech) {
+        g.machine.speech->setEvents(SpeechEvents{});
+        g.machine.speech->release();
     }
-    g.tts.loaded = false;
+    g.speechWindow.loaded = false;
     if (!written) throw FatalError{"Space Combat could not save its speech settings: " + error};
 }
 
 void voiceChosen(Game& g, int index) {
-    ComboBox& cb = g.tts.VoiceCB;
+    ComboBox& cb = g.speechWindow.VoiceCB;
     if (!inRange(cb, index)) return;
     select(cb, index);
     if (SpeechEngine* voice = workingVoice(g)) voice->setVoice(index);
 }
 
 void formatChosen(Game& g, int index) {
-    ComboBox& cb = g.tts.FormatCB;
+    ComboBox& cb = g.speechWindow.FormatCB;
     if (!inRange(cb, index)) return;
     select(cb, index);
     if (SpeechEngine* voice = workingVoice(g))
@@ -129,62 +129,62 @@ void formatChosen(Game& g, int index) {
 }
 
 void audioOutputChosen(Game& g, int index) {
-    ComboBox& cb = g.tts.AudioOutputCB;
+    ComboBox& cb = g.speechWindow.AudioOutputCB;
     if (!inRange(cb, index)) return;
     select(cb, index);
     SpeechEngine* voice = workingVoice(g);
     if (!voice) return;
     // The placeholder entry of a machine without outputs has no output behind it.
     if (cb.Enabled) ignoreFailure([&] { voice->setAudioOutput(index); });
-    formatChosen(g, g.tts.FormatCB.ListIndex);
+    formatChosen(g, g.speechWindow.FormatCB.ListIndex);
 }
 
 void speakButton(Game& g) { SpeakItX(g); }
 
 void stopButton(Game& g) {
-    g.tts.MainTxtBox.clear();
-    g.tts.SelStart = g.tts.SelLength = 0;
-    g.tts.SPKBX.clear();
+    g.speechWindow.MainTxtBox.clear();
+    g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
+    g.speechWindow.SPKBX.clear();
     StopVoice(g);
 }
 
 void playClipboardButton(Game& g) {
-    g.tts.MainTxtBox = g.m.clipboard ? g.m.clipboard->getText() : std::string();
-    g.tts.SelStart = g.tts.SelLength = 0;
+    g.speechWindow.MainTxtBox = g.machine.clipboard ? g.machine.clipboard->getText() : std::string();
+    g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
     SpeakIt(g);
 }
 
 void testButton(Game& g) {
-    g.tts.MainTxtBox = testSentence;
-    g.tts.SelStart = g.tts.SelLength = 0;
+    g.speechWindow.MainTxtBox = testSentence;
+    g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
     SpeakItX(g);
 }
 
 void closeButton(Game& g) {
-    g.tts.Visible = false;
-    g.g.paused = false;
+    g.speechWindow.Visible = false;
+    g.globals.paused = false;
 }
 
-void closeMenu(Game& g) { g.tts.Visible = false; }
+void closeMenu(Game& g) { g.speechWindow.Visible = false; }
 
 void aboutMenu(Game& g) {
-    if (g.m.dialogs)
-        g.m.dialogs->messageBox("Space Combat speech setup: the announcer's voice, rate, volume and word list.",
+    if (g.machine.dialogs)
+        g.machine.dialogs->messageBox("Space Combat speech setup: the announcer's voice, rate, volume and word list.",
                                 "Space Combat");
 }
 
 void openTextFileMenu(Game& g) {
-    if (!g.tts.menuFileOpenTextEnabled || !g.m.dialogs) return;
+    if (!g.speechWindow.menuFileOpenTextEnabled || !g.machine.dialogs) return;
     // The second filter is the one selected (0-based 1).
-    g.m.dialogs->openFile("Open a Text File",
+    g.machine.dialogs->openFile("Open a Text File",
                           {{"All Files (*.*)", "*.*"}, {"Text, XML Files (*.txt;*.xml)", "*.txt;*.xml"}}, 1);
 }
 
 void textFileChosen(Game& g, const std::string& path) {
     // A file that cannot be read is ignored without a message.
     if (auto text = readTextFile(path)) {
-        g.tts.MainTxtBox = std::move(*text);
-        g.tts.SelStart = g.tts.SelLength = 0;
+        g.speechWindow.MainTxtBox = std::move(*text);
+        g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
     }
 }
 

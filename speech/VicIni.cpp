@@ -59,7 +59,7 @@ bool readOldVicIni(std::optional<std::string>& old, std::string& error) {
 }  // namespace
 
 std::vector<VicIniLine> vicIniLines(Game& g) {
-    const TTSSetup& t = g.tts;
+    const TTSSetup& t = g.speechWindow;
     const DebugForm& d = recognitionWindow(g);
     return {
         {"VOICECB=", number(t.VoiceCB.ListIndex)},

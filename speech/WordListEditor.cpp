@@ -10,7 +10,7 @@
 namespace sc {
 
 void editListMenu(Game& g) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     if (t.Width >= ttsWidthEditor) {
         t.Width = ttsWidthClosed;
         return;
@@ -46,7 +46,7 @@ std::string withCrLf(const std::string& text) {
 }  // namespace
 
 void saveWordList(Game& g) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     t.Width = ttsWidthClosed;
     std::string error;
     const bool saved = writeFileAtomically(wordListFileName, withCrLf(t.TalkBox) + "\r\n", error);
@@ -61,21 +61,21 @@ void saveWordList(Game& g) {
     for (int n = 0; n < 9999 && !list.empty() && list.back() == '|'; ++n) list.pop_back();
     t.wordList = std::move(list);
     t.TalkBox.clear();
-    if (!saved) g.m.dialogs->messageBox("The word list was not saved to Speech.lst: " + error, "Space Combat");
+    if (!saved) g.machine.dialogs->messageBox("The word list was not saved to Speech.lst: " + error, "Space Combat");
 }
 
 void discardWordListEdits(Game& g) {
-    g.tts.TalkBox.clear();
-    if (g.tts.Visible) g.tts.Width = ttsWidthClosed;
+    g.speechWindow.TalkBox.clear();
+    if (g.speechWindow.Visible) g.speechWindow.Width = ttsWidthClosed;
 }
 
 void sortWordList(Game& g) {
     std::vector<std::string> entries(1);
-    for (char c : g.tts.TalkBox) {
+    for (char c : g.speechWindow.TalkBox) {
         if (c == '\r') continue;
         if (c == '\n') {
             if (static_cast<int>(entries.size()) == sortListEntryLimit) {
-                g.m.dialogs->messageBox("Could not sort the list. Only 2000 entries allowed", "Space Combat");
+                g.machine.dialogs->messageBox("Could not sort the list. Only 2000 entries allowed", "Space Combat");
                 return;
             }
             entries.emplace_back();
@@ -96,22 +96,22 @@ void sortWordList(Game& g) {
                 swapped = true;
             }
         }
-        g.m.loop->doEvents();
+        g.machine.loop->doEvents();
     }
     std::string text;
     for (const std::string& e : entries)
         if (!e.empty()) text += e + "\r\n";
-    g.tts.TalkBox = std::move(text);
+    g.speechWindow.TalkBox = std::move(text);
 }
 
 void testLastWordInList(Game& g) {
-    const std::string& box = g.tts.TalkBox;
+    const std::string& box = g.speechWindow.TalkBox;
     const std::size_t eq = box.rfind('=');
     const std::size_t from = eq == std::string::npos ? 0 : eq + 1;
     const std::string word = box.substr(from, utf8PrefixBytes(box, from, 255));
-    if (!g.m.speech) return;
+    if (!g.machine.speech) return;
     try {
-        g.m.speech->speak(word, 0);
+        g.machine.speech->speak(word, 0);
     } catch (const std::exception&) {
         // A failed test request says nothing.
     }

@@ -7,13 +7,13 @@
 namespace sc {
 
 void setClockText(Game& g, const std::string& text) {
-    if (g.f.Label2.caption == text) return;  // only a change counts
-    g.f.Label2.caption = text;
+    if (g.window.Label2.caption == text) return;  // only a change counts
+    g.window.Label2.caption = text;
     if (clockValue(g) < 4) SetVol(g);
 }
 
 void writeClock(Game& g, long long seconds) {
-    const int s = g.f.shields;
+    const int s = g.window.shields;
     // A shield value of 0 or more keeps a blank where a minus sign would go.
     setClockText(g, std::to_string(seconds) + "  Shields " + (s >= 0 ? " " : "") + std::to_string(s));
 }

@@ -19,7 +19,7 @@ namespace sc {
 namespace {
 
 void fireGunKey(Game& g) {
-    if (g.g.gunDamaged) {
+    if (g.globals.gunDamaged) {
         announceDamage(g, "Gun control damaged");
         return;
     }
@@ -30,7 +30,7 @@ void fireGunKey(Game& g) {
 void warpKey(Game& g) {
     // A warp may never carry the clock to the end of the mission.
     if (clockValue(g) + 20 >= 240) {
-        g.f.Label5.caption = "Can not enter warp at this time";
+        g.window.Label5.caption = "Can not enter warp at this time";
         announceDamage(g, "Can not enter warp at this time");
         return;
     }
@@ -39,7 +39,7 @@ void warpKey(Game& g) {
 
 void refuelKey(Game& g) {
     if (clockValue(g) + 40 >= 240) {
-        g.f.Label5.caption = "Can not refuel at this time";
+        g.window.Label5.caption = "Can not refuel at this time";
         announceDamage(g, "Can not refuel at this time");
         return;
     }
@@ -47,7 +47,7 @@ void refuelKey(Game& g) {
 }
 
 void torpedoClick(Game& g) {
-    if (g.g.torpedoDamaged) {
+    if (g.globals.torpedoDamaged) {
         announceDamage(g, "Torpedo control damaged");
         return;
     }
@@ -56,7 +56,7 @@ void torpedoClick(Game& g) {
 }
 
 void phaserClick(Game& g) {
-    if (g.g.phaserDamaged) {
+    if (g.globals.phaserDamaged) {
         announceDamage(g, "Phaser control damaged");
         return;
     }
@@ -83,12 +83,12 @@ bool inQuitArea(float x) { return 15500 < x && x < 17500; }
 void KyDown(Game& g, int keyAscii) {
     switch (keyAscii) {
         case 's': skipErrors([&] { SendR2D2(g); }); break;
-        case 'p': g.g.paused = !g.g.paused; break;
+        case 'p': g.globals.paused = !g.globals.paused; break;
         case 'g': skipErrors([&] { fireGunKey(g); }); break;
         case 'w': skipErrors([&] { warpKey(g); }); break;
         case 'q': EndProgram(g);
         case 'n':
-            g.f.Label5.caption = "New Game Started";
+            g.window.Label5.caption = "New Game Started";
             skipErrors([&] { NwGame(g); });
             break;
         case 'r': skipErrors([&] { refuelKey(g); }); break;
@@ -97,7 +97,7 @@ void KyDown(Game& g, int keyAscii) {
 }
 
 void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     // The button acts on a click, which only the left button makes.
     if (element == &f.Command1) {
         if (button == 1) EndProgram(g);
@@ -127,7 +127,7 @@ void EndProgram(Game& g) {
 }
 
 void MenuClick(Game& g, MenuId item) {
-    Form1Menus& m = g.f.menu;
+    Form1Menus& m = g.window.menu;
     auto toggle = [](MenuItem& i) { i.Checked = !i.Checked; };
     switch (item) {
         case MenuId::ex: EndProgram(g);
@@ -154,10 +154,10 @@ void MenuClick(Game& g, MenuId item) {
         case MenuId::ANF: toggle(m.ANF); break;
         case MenuId::ANSH: toggle(m.ANSH); break;
         case MenuId::ANND: toggle(m.ANND); break;
-        case MenuId::PP: g.g.paused = !g.g.paused; break;
+        case MenuId::PP: g.globals.paused = !g.globals.paused; break;
         case MenuId::TTS: showSpeechWindow(g); break;
         case MenuId::SetV: SetV_Click(g); break;
-        case MenuId::Hlp: g.m.dialogs->messageBox(helpText(), "Space Combat"); break;
+        case MenuId::Hlp: g.machine.dialogs->messageBox(helpText(), "Space Combat"); break;
     }
 }
 

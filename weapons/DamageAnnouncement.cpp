@@ -5,15 +5,15 @@
 namespace sc {
 
 void announceDamage(Game& g, const std::string& phrase) {
-    if (g.f.menu.SR.Checked && g.f.menu.ANND.Checked) announce(g, phrase);
+    if (g.window.menu.SR.Checked && g.window.menu.ANND.Checked) announce(g, phrase);
 }
 
 void announceShields(Game& g, const std::string& phrase) {
-    if (g.f.menu.SR.Checked && g.f.menu.ANSH.Checked) announce(g, phrase);
+    if (g.window.menu.SR.Checked && g.window.menu.ANSH.Checked) announce(g, phrase);
 }
 
 void announceVoice(Game& g, const std::string& phrase) {
-    if (g.f.menu.SR.Checked) announce(g, phrase);
+    if (g.window.menu.SR.Checked) announce(g, phrase);
 }
 
 }  // namespace sc

@@ -6,7 +6,7 @@ namespace sc {
 namespace {
 
 void aimAt(Game& g, const Sprite& target, int i) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const Sprite& droid = f.Picture14;
     Sprite& beam = f.Line4(9);
     beam.X1 = droid.Left + droid.Width;
@@ -21,7 +21,7 @@ void aimAt(Game& g, const Sprite& target, int i) {
 
 // The lock is only ever set here; the tick's resolution clears it.
 void SendLaser(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     for (int i = 0; i <= 19; ++i) {
         if (i <= 9 && asteroidSlot(f, i).Visible) {
             aimAt(g, asteroidSlot(f, i), i);

@@ -7,7 +7,7 @@
 namespace sc {
 
 void SendR2D2(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.gameOver) return;
     if (f.r2d2Cooldown >= 1) {
         f.Label5.caption = "R2D2 is not back from his last mission";
@@ -23,7 +23,7 @@ void SendR2D2(Game& g) {
     // A mission leaves the droid shrunk below 100 twips: grow it back while the game goes on.
     while (droid.Width < 2100 && droid.Width > 0) {
         ScalePicture(droid, 1.05);
-        g.m.loop->doEvents();
+        g.machine.loop->doEvents();
     }
     droid.Left = 4000;
     droid.Top = f.Picture2.Top;

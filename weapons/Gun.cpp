@@ -17,7 +17,7 @@ bool sightInTarget(const Sprite& s, const Sprite& t) {
 }  // namespace
 
 void ShootIt(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.gameOver) return;
     const Sprite& sight = f.Image1;
     for (int i = 0; i <= 9; ++i) {

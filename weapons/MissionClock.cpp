@@ -19,17 +19,17 @@ namespace sc {
 namespace {
 
 void coolDroid(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     // The joystick rests for the first two seconds after a launch.
     if (f.r2d2Cooldown > 0) {
-        g.g.joystickBlocked = true;
+        g.globals.joystickBlocked = true;
         f.r2d2Cooldown = static_cast<std::int16_t>(f.r2d2Cooldown - 1);
     }
-    if (f.r2d2Cooldown < 18) g.g.joystickBlocked = false;
+    if (f.r2d2Cooldown < 18) g.globals.joystickBlocked = false;
 }
 
 void stretchFlickerPanel(Game& g) {
-    Sprite& panel = g.f.Picture13;
+    Sprite& panel = g.window.Picture13;
     panel.Left = 0;
     panel.Top = 0;
     panel.Width = g.ScreenW;
@@ -37,7 +37,7 @@ void stretchFlickerPanel(Game& g) {
 }
 
 void shieldBonusAt(Game& g, long long second) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (clockValue(g) != second || f.shields >= 80) return;
     f.Label5.caption = "Shields restored by 20 percent";
     f.shields = static_cast<std::int16_t>(f.shields + 20);
@@ -54,14 +54,14 @@ std::string trimmed(const std::string& s) {
 // the clock handler: the clock would stand still for them, and a new game started meanwhile
 // would not count. A new game silences what is left of them.
 void winTheGame(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     f.gameOver = true;
     f.Label3.Visible = true;
-    const double now = g.m.loop->timeOfDay();
-    const std::uint32_t game = g.g.gamesStarted;
+    const double now = g.machine.loop->timeOfDay();
+    const std::uint32_t game = g.globals.gamesStarted;
     const auto say = [&g, game](double at, std::function<std::string()> words) {
         g.timers.once(at, [&g, game, words = std::move(words)] {
-            if (g.g.gamesStarted == game) skipErrors([&] { announceVoice(g, words()); });
+            if (g.globals.gamesStarted == game) skipErrors([&] { announceVoice(g, words()); });
         });
     };
     say(now + 2, [] { return std::string("Congratulations, you won this conflict."); });
@@ -82,9 +82,9 @@ void countSecond(Game& g) {
 }  // namespace
 
 void Timer2_Timer(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.gameOver) skipErrors([&] { ClearAll(g); });
-    if (g.g.paused) return;
+    if (g.globals.paused) return;
     skipErrors([&] { coolDroid(g); });
     if (f.electricalDamaged) skipErrors([&] { stretchFlickerPanel(g); });
     if (f.warpSecondsLeft >= 1) skipErrors([&] { WarpPhase(g); });
@@ -93,8 +93,8 @@ void Timer2_Timer(Game& g) {
 }
 
 void Timer3_Timer(Game& g) {
-    Globals& gl = g.g;
-    Sprite& lamp = g.f.Picture16;
+    Globals& gl = g.globals;
+    Sprite& lamp = g.window.Picture16;
     if (gl.asteroidWarningBlinks > 0) {
         lamp.Visible = !lamp.Visible;
         gl.asteroidWarningBlinks = static_cast<std::int16_t>(gl.asteroidWarningBlinks - 1);

@@ -7,8 +7,8 @@ namespace sc {
 // Neither game over nor damage is checked here: the callers refuse a damaged phaser.
 void ShootPhaser(Game& g) {
     playOnce(g, sndPhaser);
-    g.f.phaserBlinkCount = 10;
-    g.f.Picture10.Visible = true;
+    g.window.phaserBlinkCount = 10;
+    g.window.Picture10.Visible = true;
 }
 
 }  // namespace sc

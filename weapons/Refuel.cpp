@@ -12,12 +12,12 @@ namespace sc {
 namespace {
 
 void refuseRefuel(Game& g) {
-    g.f.Label5.caption = "Can not refuel at this time";
+    g.window.Label5.caption = "Can not refuel at this time";
     announceDamage(g, "Can not refuel at this time");
 }
 
 void approachEarth(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     Sprite& earth = f.Picture11;
     while (earth.Width > 200) ScalePicture(earth, 0.05);
     earth.Left = g.ScreenW - 8000;
@@ -33,14 +33,14 @@ void approachEarth(Game& g) {
     announceDamage(g, "Approaching earth");
     for (int n = 0; n < 75; ++n) {
         waitSeconds(g, 0.05);
-        g.m.loop->doEvents();
+        g.machine.loop->doEvents();
         ScalePicture(earth, 1.1);
         if (earth.Width >= 13860) break;
     }
 }
 
 void dockTanker(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const Sprite& earth = f.Picture11;
     Sprite& tanker = f.Picture12;
     f.Label5.caption = "Refueling ship leaving earth";
@@ -57,7 +57,7 @@ void dockTanker(Game& g) {
         tanker.Left -= static_cast<float>(j * 30);
         tanker.Top -= 150;
         if (tanker.Width >= 14736) break;
-        g.m.loop->doEvents();
+        g.machine.loop->doEvents();
     }
     tanker.Visible = false;
     waitSeconds(g, 2);
@@ -71,7 +71,7 @@ void dockTanker(Game& g) {
 }  // namespace
 
 void Refuel(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     // Events run during the waits below; a second "r" must not start a second run.
     if (f.refuelling) return;
     // The music switches before the refusal test, so a refused refuel leaves the cantina playing.

@@ -10,15 +10,15 @@ namespace sc {
 namespace {
 
 void reportRepair(Game& g, const char* status, const char* phrase) {
-    g.f.Label5.caption = status;
+    g.window.Label5.caption = status;
     announceDamage(g, phrase);
 }
 
 }  // namespace
 
 void repairAllSystems(Game& g) {
-    Form1& f = g.f;
-    Globals& gl = g.g;
+    Form1& f = g.window;
+    Globals& gl = g.globals;
     if (gl.torpedoDamaged) {
         gl.torpedoDamaged = false;
         reportRepair(g, "Torpedo control repaired", "Torpedo control repaired");

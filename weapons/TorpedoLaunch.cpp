@@ -19,9 +19,9 @@ std::int16_t roundTo16(double v) {
 }  // namespace
 
 void FireRocket(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (f.gameOver) return;
-    if (g.g.torpedoDamaged) {
+    if (g.globals.torpedoDamaged) {
         announceDamage(g, "Torpedo control damaged");
         return;
     }

@@ -9,8 +9,8 @@ namespace sc {
 
 void Warp(Game& g) {
     writeClock(g, clockValue(g) + 20);
-    g.f.warpSecondsLeft = 4;
-    g.f.Label5.caption = "Entering Warp Speed. Lose 20 seconds";
+    g.window.warpSecondsLeft = 4;
+    g.window.Label5.caption = "Entering Warp Speed. Lose 20 seconds";
     announceDamage(g, "Entering Warp Speed");
 }
 
@@ -18,7 +18,7 @@ namespace {
 
 // Eight streaks from the centre of the view to its edges and corners.
 void layOutStreaks(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH, midY = H / 2 - 300;
     for (int k = 0; k <= 7; ++k) {
         f.Line4(k).X1 = W / 2;
@@ -34,10 +34,10 @@ void layOutStreaks(Game& g) {
 
 // The near ends race outward, one displayed frame per step, until they reach the left edge.
 void animateStreaks(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     const float step[8][2] = {{-100, -50}, {-100, 0}, {-100, 50}, {100, -50}, {100, 0}, {100, 50}, {0, -50}, {0, 50}};
     while (f.Line4(0).X1 > 0) {
-        g.m.loop->presentFrame();
+        g.machine.loop->presentFrame();
         for (int k = 0; k <= 7; ++k) {
             f.Line4(k).X1 += step[k][0];
             f.Line4(k).Y1 += step[k][1];
@@ -46,7 +46,7 @@ void animateStreaks(Game& g) {
 }
 
 void sweepView(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     for (Sprite* s : {&f.Picture11, &f.Picture12, &f.Picture7, &f.Picture9, &f.Picture8}) s->Visible = false;
     for (int i = 0; i <= 6; ++i) f.Shape3(i).Visible = false;
     // The fake asteroids are left where they are.
@@ -69,7 +69,7 @@ void sweepView(Game& g) {
 }
 
 void exitWarp(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     for (Sprite& star : f.Shape2) star.Visible = true;
     f.Label5.caption = "Exiting Warp Speed";
     announceDamage(g, "Exiting Warp speed");
@@ -79,7 +79,7 @@ void exitWarp(Game& g) {
 }  // namespace
 
 void WarpPhase(Game& g) {
-    Form1& f = g.f;
+    Form1& f = g.window;
     if (!f.Line4(0).Visible) layOutStreaks(g);
     if (f.warpSecondsLeft == 4) {
         // About a second and a half inside the clock handler: the clock second falling due

@@ -41,7 +41,7 @@ float levelsDialogScale(float pixelsPerTwip) {
 }
 
 void drawLevelsDialog(Game& g, float pixelsPerTwip) {
-    if (!g.form2.Visible) return;
+    if (!g.levelsDialog.Visible) return;
     const float s = levelsDialogScale(pixelsPerTwip);
     auto at = [s](float left, float top) {
         const ImVec2 origin = ImGui::GetCursorStartPos();
@@ -72,7 +72,7 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
 
             // A level from an edited settings file may lie outside the bar: show it at the end.
             const int low = std::min(bar.top, bar.bottom), high = std::max(bar.top, bar.bottom);
-            int value = std::clamp<int>(g.form2.VScroll[i], low, high);
+            int value = std::clamp<int>(g.levelsDialog.VScroll[i], low, high);
             at(bar.left, barTop);
             const std::string id = "##bar" + std::to_string(n);
             // ImGui puts the larger value at the top, which is the loudest end of every bar.
@@ -82,13 +82,13 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
                 ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                                                     ImGui::GetColorU32(ImGuiCol_NavHighlight));
                 if (const int step = keyStep(bar)) {
-                    value = std::clamp(g.form2.VScroll[i] + step, low, high);
-                    changed = value != g.form2.VScroll[i];
+                    value = std::clamp(g.levelsDialog.VScroll[i] + step, low, high);
+                    changed = value != g.levelsDialog.VScroll[i];
                 }
             }
             if (changed) runHandler([&] { VScroll_Change(g, n, value); });
 
-            centredText(std::to_string(g.form2.VScroll[i]).c_str(), bar.left + barWidth / 2, barTop + barHeight + 40);
+            centredText(std::to_string(g.levelsDialog.VScroll[i]).c_str(), bar.left + barWidth / 2, barTop + barHeight + 40);
         }
         storage->SetInt(focusKey, focused);
         at(closeLeft, closeTop + valueRowHeight);

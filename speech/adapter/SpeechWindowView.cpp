@@ -124,7 +124,7 @@ void drawSpokenText(const Layout& l, TTSSetup& t) {
 void drawMenus(Game& g) {
     if (!ImGui::BeginMenuBar()) return;
     if (ImGui::BeginMenu("File")) {
-        if (ImGui::MenuItem("Open Text File", nullptr, false, g.tts.menuFileOpenTextEnabled))
+        if (ImGui::MenuItem("Open Text File", nullptr, false, g.speechWindow.menuFileOpenTextEnabled))
             runHandler([&] { openTextFileMenu(g); });
         if (ImGui::MenuItem("Close")) runHandler([&] { closeMenu(g); });
         ImGui::EndMenu();
@@ -138,7 +138,7 @@ void drawMenus(Game& g) {
 }
 
 void drawEditor(const Layout& l, Game& g) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     label(l, "Edit Word replacement List. I.E. RD = Road", editorLeft, 60);
     l.at(editorLeft, editorTop);
     ImGui::InputTextMultiline("##TalkBox", &t.TalkBox, l.size(editorWidth, editorHeight));
@@ -159,7 +159,7 @@ void drawEditor(const Layout& l, Game& g) {
 }  // namespace
 
 void drawSpeechWindow(Game& g, float pixelsPerTwip) {
-    TTSSetup& t = g.tts;
+    TTSSetup& t = g.speechWindow;
     if (!t.loaded || !t.Visible) return;
     const float s = pixelsPerTwip;
     // The editor widens the window to the right; keep all of it on the screen.

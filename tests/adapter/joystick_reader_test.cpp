@@ -82,7 +82,7 @@ TEST(SdlJoystickReader, TheGamePollSeesTheStickAndKeepsItsLastValuesWhenItIsPull
     auto reader = makeSdlJoystickReader();
     fakes::FakeMachine m;
     Game& g = m.start();
-    g.m.joystick = reader.get();
+    g.machine.joystick = reader.get();
     UJoy_Click(g);
 
     VirtualStick stick;
@@ -90,19 +90,19 @@ TEST(SdlJoystickReader, TheGamePollSeesTheStickAndKeepsItsLastValuesWhenItIsPull
     EXPECT_TRUE(InitJoystick(g, 0));
     stick.set(-32768, 32767, {4, 9});  // buttons no weapon listens to
     PollJoystick(g);
-    EXPECT_EQ(g.g.joyX, 0);
-    EXPECT_EQ(g.g.joyY, 65535);
-    EXPECT_EQ(g.g.joyRecordButtons, (1u << 4) | (1u << 9));
+    EXPECT_EQ(g.globals.joyX, 0);
+    EXPECT_EQ(g.globals.joyY, 65535);
+    EXPECT_EQ(g.globals.joyRecordButtons, (1u << 4) | (1u << 9));
     PollJoystick(g);
-    EXPECT_TRUE(g.g.joyButtons[4]);
-    EXPECT_TRUE(g.g.joyButtons[9]);
-    EXPECT_FALSE(g.g.joyButtons[0]);
+    EXPECT_TRUE(g.globals.joyButtons[4]);
+    EXPECT_TRUE(g.globals.joyButtons[9]);
+    EXPECT_FALSE(g.globals.joyButtons[0]);
 
     stick.unplug();
     PollJoystick(g);
-    EXPECT_EQ(g.g.joyX, 0);
-    EXPECT_EQ(g.g.joyY, 65535);
-    EXPECT_EQ(g.g.joyRecordButtons, (1u << 4) | (1u << 9));
+    EXPECT_EQ(g.globals.joyX, 0);
+    EXPECT_EQ(g.globals.joyY, 65535);
+    EXPECT_EQ(g.globals.joyRecordButtons, (1u << 4) | (1u << 9));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_P(LabelLayoutTest, theLongestTextsInPlayAreNeitherCoveredNorCut) {
-    Form1& f = game->f;
+    Form1& f = game->window;
     const float screenW = game->ScreenW;
     const std::vector<std::string> statuses = {"R2D2 is not back from his last mission",
                                                "Entering Warp Speed. Lose 20 seconds", "Death star destoyed 500 points",
@@ -89,7 +89,7 @@ TEST_P(LabelLayoutTest, theLongestTextsInPlayAreNeitherCoveredNorCut) {
 }
 
 TEST_P(LabelLayoutTest, anEmptyLabelShowsNothing) {
-    Form1& f = game->f;
+    Form1& f = game->window;
     f.Label5.caption.clear();
     f.Label2.caption = "106  Shields  100";
     const auto placed = placeLabels({&f.Label2, &f.Label5}, game->ScreenW,

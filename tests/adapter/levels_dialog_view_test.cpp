@@ -101,16 +101,16 @@ TEST_F(LevelsDialogViewTest, ArrowsStepTheClickedBarByOneAndPageKeysByALargeStep
         SCOPED_TRACE(bar.caption);
         // The click gives the bar the keys (and moves it to the middle of its track).
         click(client(bar.left + barWidth / 2, barTop + barHeight / 2));
-        const int start = game->form2.VScroll[c.bar];
+        const int start = game->levelsDialog.VScroll[c.bar];
         for (int i = 0; i < c.taps; ++i) tap(c.key);
         const int sign = bar.top > bar.bottom ? 1 : -1;
-        EXPECT_EQ(game->form2.VScroll[c.bar], start + sign * c.louder);
-        EXPECT_EQ(game->g.levels.*bar.level, game->form2.VScroll[c.bar]) << "the level follows the bar at once";
+        EXPECT_EQ(game->levelsDialog.VScroll[c.bar], start + sign * c.louder);
+        EXPECT_EQ(game->globals.levels.*bar.level, game->levelsDialog.VScroll[c.bar]) << "the level follows the bar at once";
     }
     // Held against the loud end, it stays there.
     click(client(levelBars[0].left + barWidth / 2, barTop + barHeight / 2));
     for (int i = 0; i < 30; ++i) tap(SDLK_PAGEUP);
-    EXPECT_EQ(game->form2.VScroll[0], levelBars[0].top);
+    EXPECT_EQ(game->levelsDialog.VScroll[0], levelBars[0].top);
 }
 
 TEST_F(LevelsDialogViewTest, DraggingTheGunsBarToTheBottomSetsAllFourGunsAndTheLevel) {
@@ -127,31 +127,31 @@ TEST_F(LevelsDialogViewTest, DraggingTheGunsBarToTheBottomSetsAllFourGunsAndTheL
     }
     frame(below, false);
 
-    EXPECT_EQ(game->g.levels.levelGuns, -4000);
-    EXPECT_EQ(game->form2.VScroll[2], -4000);
+    EXPECT_EQ(game->globals.levels.levelGuns, -4000);
+    EXPECT_EQ(game->levelsDialog.VScroll[2], -4000);
     for (const auto& b : {0, 1, 2, 3}) EXPECT_EQ(machine.sound.buffers[static_cast<std::size_t>(b)].volume, -4000);
     EXPECT_EQ(std::count(machine.sound.log.end() - 4, machine.sound.log.end(), "volume 0 -4000"), 1);
-    EXPECT_EQ(game->g.levels.levelTheme, -2000) << "only the dragged bar changes";
+    EXPECT_EQ(game->globals.levels.levelTheme, -2000) << "only the dragged bar changes";
 }
 
 TEST_F(LevelsDialogViewTest, CloseButtonClosesAndUnpauses) {
     SetV_Click(*game);
     frame(ImVec2(0, 0), false);
     frame(ImVec2(0, 0), false);
-    ASSERT_TRUE(game->g.paused);
+    ASSERT_TRUE(game->globals.paused);
     click(client(closeLeft + closeWidth / 2, closeTop + 300 + closeHeight / 2));
-    EXPECT_FALSE(game->form2.Visible);
-    EXPECT_FALSE(game->g.paused);
+    EXPECT_FALSE(game->levelsDialog.Visible);
+    EXPECT_FALSE(game->globals.paused);
 }
 
 TEST_F(LevelsDialogViewTest, DrawingALevelOutsideItsBarLeavesTheLevelAlone) {
-    game->g.levels.levelTheme = 500;
-    game->g.levels.levelCantina = -9000;
+    game->globals.levels.levelTheme = 500;
+    game->globals.levels.levelCantina = -9000;
     SetV_Click(*game);
     machine.sound.log.clear();
     for (int i = 0; i < 5; ++i) frame(ImVec2(0, 0), false);
-    EXPECT_EQ(game->g.levels.levelTheme, 500);
-    EXPECT_EQ(game->g.levels.levelCantina, -9000);
+    EXPECT_EQ(game->globals.levels.levelTheme, 500);
+    EXPECT_EQ(game->globals.levels.levelCantina, -9000);
     EXPECT_TRUE(machine.sound.log.empty());
 }
 

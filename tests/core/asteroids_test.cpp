@@ -28,7 +28,7 @@ TEST_F(Asteroids, EachModeStartsOnItsOwnRollAndPlacesTheRock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.fake ? "fake" : "picture") << " roll " << c.roll);
         restart();
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.menu.FakeA.Checked = c.fake;
         Sprite& rock = c.fake ? f.Shape1(0) : f.Picture3(0);
         rock.Left = -3000;
@@ -54,7 +54,7 @@ TEST_F(Asteroids, EachModeStartsOnItsOwnRollAndPlacesTheRock) {
 }
 
 TEST_F(Asteroids, AVisibleSlotDrawsNoRoll) {
-    for (int i = 0; i <= 9; ++i) g().f.Picture3(i).Visible = true;
+    for (int i = 0; i <= 9; ++i) g().window.Picture3(i).Visible = true;
     queueRandom({drawFor(6, 824)});
     AsteroidAppearance(g());
     EXPECT_EQ(m().random.queue.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(Asteroids, TheFirstAsteroidOfAnApproachIsAnnounced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.announceAsteroids << c.warnedBefore);
         restart();
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.menu.FakeA.Checked = true;
         f.menu.SR.Checked = c.voice;
         f.menu.ANS.Checked = c.announceAsteroids;
@@ -86,8 +86,8 @@ TEST_F(Asteroids, TheFirstAsteroidOfAnApproachIsAnnounced) {
         EXPECT_TRUE(f.Shape1(0).Visible);
         EXPECT_EQ(f.asteroidWarned, c.warns || c.warnedBefore);
         EXPECT_EQ(f.Picture16.Visible, c.warns);
-        EXPECT_EQ(g().g.asteroidWarningBlinks, c.warns ? 20 : 0);
-        EXPECT_EQ(g().tts.SPKBX, c.warns ? "Asteroid ahead!" : "");
+        EXPECT_EQ(g().globals.asteroidWarningBlinks, c.warns ? 20 : 0);
+        EXPECT_EQ(g().speechWindow.SPKBX, c.warns ? "Asteroid ahead!" : "");
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << (fake ? "fake" : "picture") << " at " << c.left << "," << c.top);
             restart();
-            Form1& f = g().f;
+            Form1& f = g().window;
             f.menu.FakeA.Checked = fake;
             f.asteroidWarned = true;
             Sprite& rock = fake ? f.Shape1(3) : f.Picture3(3);
@@ -133,7 +133,7 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
 
 // From 10 twips at +30 a tick a fake rock is 3010 wide after 100 ticks; the limit is at least 3000.
 TEST_F(Asteroids, AFakeAsteroidCannotArriveBeforeItsHundredthTick) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.menu.FakeA.Checked = true;
     Sprite& rock = f.Shape1(0);
     rock.Visible = true;
@@ -154,7 +154,7 @@ TEST_F(Asteroids, AFakeAsteroidCannotArriveBeforeItsHundredthTick) {
 }
 
 TEST_F(Asteroids, APictureAsteroidGrowsByTwoAndAHalfPercentATick) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     Sprite& rock = f.Picture3(7);
     rock.Visible = true;
     rock.Width = 1000;
@@ -174,14 +174,14 @@ TEST_F(Asteroids, FrozenAsteroidsNeitherGrowNorDrawLimits) {
         const char* name;
         void (*set)(Game&);
     } cases[] = {
-        {"fake mode with picture rocks up", [](Game& g) { g.f.menu.FakeA.Checked = true; }},
-        {"paused", [](Game& g) { g.g.paused = true; }},
-        {"game over", [](Game& g) { g.f.gameOver = true; }},
+        {"fake mode with picture rocks up", [](Game& g) { g.window.menu.FakeA.Checked = true; }},
+        {"paused", [](Game& g) { g.globals.paused = true; }},
+        {"game over", [](Game& g) { g.window.gameOver = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        Sprite& rock = g().f.Picture3(2);
+        Sprite& rock = g().window.Picture3(2);
         rock.Visible = true;
         rock.Width = 13000;
         c.set(g());

@@ -121,16 +121,16 @@ TEST(AtomicFile, aKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     const std::string bigOld(200000, 'o'), bigNew(300000, 'n');
     killWhileSaving(m, "big.lst", [&](bool v) { std::string e; writeFileAtomically("big.lst", v ? bigNew : bigOld, e); }, 40);
     killWhileSaving(m, settingsFileName, [&](bool v) {
-        g.f.menu.Mus.Checked = v;
+        g.window.menu.Mus.Checked = v;
         writeSettingsFile(g);
     }, 40);
     killWhileSaving(m, "VIC.INI", [&](bool v) {
-        g.tts.RateSldr.Value = v ? 5 : -5;
+        g.speechWindow.RateSldr.Value = v ? 5 : -5;
         std::string e;
         writeVicIni(g, e);
     }, 40);
     killWhileSaving(m, "Speech.lst", [&](bool v) {
-        g.tts.TalkBox = v ? "ASAP|AS SOON AS POSSIBLE\r\n" : "ETA|ESTIMATED TIME OF ARRIVAL\r\n";
+        g.speechWindow.TalkBox = v ? "ASAP|AS SOON AS POSSIBLE\r\n" : "ETA|ESTIMATED TIME OF ARRIVAL\r\n";
         saveWordList(g);
     }, 40);
 }

@@ -29,8 +29,8 @@ struct Battle {
         // Every slot gets a buffer, so the sound log shows what each routine played.
         for (int slot = sndGun1; slot <= sndR2D2; ++slot)
             if (g.bank.buffer[slot] < 0) g.bank.buffer[slot] = m.sound.load("slot" + std::to_string(slot) + ".wav");
-        g.f.Label1.caption = "0";
-        g.f.Label2.caption = "0";
+        g.window.Label1.caption = "0";
+        g.window.Label2.caption = "0";
     }
 
     void ticks(int n) {
@@ -38,7 +38,7 @@ struct Battle {
     }
 
     Sprite& fighter(int i, float left, float top) {
-        Sprite& s = fighterSlot(g.f, i);
+        Sprite& s = fighterSlot(g.window, i);
         s.Left = left;
         s.Top = top;
         s.Visible = true;
@@ -46,7 +46,7 @@ struct Battle {
     }
 
     Sprite& asteroid(int i, float left, float top) {
-        Sprite& s = asteroidSlot(g.f, i);
+        Sprite& s = asteroidSlot(g.window, i);
         s.Left = left;
         s.Top = top;
         s.Visible = true;
@@ -54,9 +54,9 @@ struct Battle {
     }
 
     // Puts a target's top-left corner inside the gunsight.
-    Sprite& fighterUnderSight(int i) { return fighter(i, g.f.Image1.Left + 10, g.f.Image1.Top + 10); }
+    Sprite& fighterUnderSight(int i) { return fighter(i, g.window.Image1.Left + 10, g.window.Image1.Top + 10); }
 
-    std::string score() const { return g.f.Label1.caption; }
+    std::string score() const { return g.window.Label1.caption; }
 
     int plays(int slot) const {
         const std::string entry = "play " + std::to_string(g.bank.buffer[slot]);

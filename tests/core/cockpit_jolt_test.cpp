@@ -20,23 +20,23 @@ TEST(CockpitJolt, costsFiftyOnceAndIsUndoneAfterEightTicks) {
     fakes::FakeMachine m;
     Game& g = m.start();
     quietPhases(g);
-    g.f.Label1.caption = "100";
-    const float upper = g.f.Picture1.Top, lower = g.f.Picture2.Top, sight = g.f.Image1.Top, lamp = g.f.Shape5.Top;
+    g.window.Label1.caption = "100";
+    const float upper = g.window.Picture1.Top, lower = g.window.Picture2.Top, sight = g.window.Image1.Top, lamp = g.window.Shape5.Top;
     Boom(g);
-    EXPECT_EQ(g.f.Label1.caption, "50");
-    EXPECT_FLOAT_EQ(g.f.Picture1.Top, upper + 100);
-    EXPECT_FLOAT_EQ(g.f.Picture2.Top, lower + 100);
-    EXPECT_FLOAT_EQ(g.f.Image1.Top, sight + 100);
-    EXPECT_FLOAT_EQ(g.f.Shape5.Top, lamp + 100);
+    EXPECT_EQ(g.window.Label1.caption, "50");
+    EXPECT_FLOAT_EQ(g.window.Picture1.Top, upper + 100);
+    EXPECT_FLOAT_EQ(g.window.Picture2.Top, lower + 100);
+    EXPECT_FLOAT_EQ(g.window.Image1.Top, sight + 100);
+    EXPECT_FLOAT_EQ(g.window.Shape5.Top, lamp + 100);
     for (int tick = 1; tick <= 8; ++tick) {
         if (tick == 3) Boom(g);  // a second hit during the jolt costs nothing and does not prolong it
         Timer1_Timer(g);
-        EXPECT_EQ(g.f.joltActive, tick < 8) << tick;
+        EXPECT_EQ(g.window.joltActive, tick < 8) << tick;
     }
-    EXPECT_EQ(g.f.Label1.caption, "50");
-    EXPECT_FLOAT_EQ(g.f.Picture1.Top, upper);
-    EXPECT_FLOAT_EQ(g.f.Shape5.Top, lamp);
-    EXPECT_EQ(g.f.joltTicks, 0);
+    EXPECT_EQ(g.window.Label1.caption, "50");
+    EXPECT_FLOAT_EQ(g.window.Picture1.Top, upper);
+    EXPECT_FLOAT_EQ(g.window.Shape5.Top, lamp);
+    EXPECT_EQ(g.window.joltTicks, 0);
 }
 
 TEST(CockpitJolt, isHeldThroughAWarpAndRestoredAfterIt) {
@@ -45,11 +45,11 @@ TEST(CockpitJolt, isHeldThroughAWarpAndRestoredAfterIt) {
     quietPhases(g);
     Boom(g);
     for (int i = 0; i < 5; ++i) Timer1_Timer(g);
-    g.f.warpSecondsLeft = 2;
+    g.window.warpSecondsLeft = 2;
     for (int i = 0; i < 50; ++i) Timer1_Timer(g);
-    EXPECT_TRUE(g.f.joltActive);
-    EXPECT_EQ(g.f.joltTicks, 5);
-    g.f.warpSecondsLeft = 0;
+    EXPECT_TRUE(g.window.joltActive);
+    EXPECT_EQ(g.window.joltTicks, 5);
+    g.window.warpSecondsLeft = 0;
     for (int i = 0; i < 3; ++i) Timer1_Timer(g);
-    EXPECT_FALSE(g.f.joltActive);
+    EXPECT_FALSE(g.window.joltActive);
 }

@@ -24,35 +24,35 @@ TEST(Keys, OnlyLowerCaseLettersAct) {
     }
     // None of the upper-case twins does anything, "Q" included.
     Battle b;
-    b.g.f.Label2.caption = "50  Shields  100";
-    b.g.f.Label5.caption = "before";
+    b.g.window.Label2.caption = "50  Shields  100";
+    b.g.window.Label5.caption = "before";
     for (int key : {'S', 'P', 'G', 'W', 'Q', 'N', 'R'}) EXPECT_NO_THROW(sc::KyDown(b.g, key));
-    EXPECT_FALSE(b.g.g.paused);
-    EXPECT_EQ(b.g.f.Label2.caption, "50  Shields  100");
-    EXPECT_EQ(b.g.f.Label5.caption, "before");
-    EXPECT_FALSE(b.g.f.r2d2OnMission);
+    EXPECT_FALSE(b.g.globals.paused);
+    EXPECT_EQ(b.g.window.Label2.caption, "50  Shields  100");
+    EXPECT_EQ(b.g.window.Label5.caption, "before");
+    EXPECT_FALSE(b.g.window.r2d2OnMission);
 }
 
 TEST(Keys, ADamagedGunNeitherSoundsNorFires) {
     for (bool announce : {true, false}) {
         Battle b;
         b.muteAnnouncer();
-        b.g.f.menu.ANND.Checked = announce;
-        b.g.g.gunDamaged = true;
+        b.g.window.menu.ANND.Checked = announce;
+        b.g.globals.gunDamaged = true;
         b.fighterUnderSight(2);
         sc::KyDown(b.g, 'g');
         EXPECT_EQ(b.score(), "0");
         EXPECT_EQ(b.plays(sc::sndGun1), 0);
-        EXPECT_EQ(b.g.tts.SPKBX, announce ? "Gun control damaged" : "");
+        EXPECT_EQ(b.g.speechWindow.SPKBX, announce ? "Gun control damaged" : "");
     }
 }
 
 TEST(Keys, PPausesAndResumes) {
     Battle b;
     sc::KyDown(b.g, 'p');
-    EXPECT_TRUE(b.g.g.paused);
+    EXPECT_TRUE(b.g.globals.paused);
     sc::KyDown(b.g, 'p');
-    EXPECT_FALSE(b.g.g.paused);
+    EXPECT_FALSE(b.g.globals.paused);
 }
 
 TEST(Keys, WarpAndRefuelAreRefusedWhenTheyWouldReachTheEndOfTheMission) {
@@ -70,19 +70,19 @@ TEST(Keys, WarpAndRefuelAreRefusedWhenTheyWouldReachTheEndOfTheMission) {
         SCOPED_TRACE(testing::Message() << static_cast<char>(c.key) << " at " << c.clock);
         Battle b;
         b.muteAnnouncer();
-        b.g.f.shields = 50;
-        b.g.f.Label2.caption = std::to_string(c.clock) + "  Shields  50";
-        b.g.f.Label5.caption = "";
+        b.g.window.shields = 50;
+        b.g.window.Label2.caption = std::to_string(c.clock) + "  Shields  50";
+        b.g.window.Label5.caption = "";
         sc::KyDown(b.g, c.key);
         if (*c.refusal) {
-            EXPECT_EQ(b.g.f.Label5.caption, c.refusal);
-            EXPECT_EQ(b.g.tts.SPKBX, c.refusal);
-            EXPECT_EQ(b.g.f.warpSecondsLeft, 0);
-            EXPECT_EQ(b.g.f.shields, 50);
+            EXPECT_EQ(b.g.window.Label5.caption, c.refusal);
+            EXPECT_EQ(b.g.speechWindow.SPKBX, c.refusal);
+            EXPECT_EQ(b.g.window.warpSecondsLeft, 0);
+            EXPECT_EQ(b.g.window.shields, 50);
         } else {
-            EXPECT_EQ(b.g.f.warpSecondsLeft, 4);  // a refuel ends in a warp too
+            EXPECT_EQ(b.g.window.warpSecondsLeft, 4);  // a refuel ends in a warp too
             EXPECT_GE(sc::clockValue(b.g), c.clock + 20);
-            EXPECT_EQ(b.g.f.shields, c.key == 'r' ? 70 : 50);
+            EXPECT_EQ(b.g.window.shields, c.key == 'r' ? 70 : 50);
         }
     }
 }
@@ -109,17 +109,17 @@ TEST(MouseButtons, TheQuitAreaOfTheLowerPanelEndsTheProgramElseATorpedoFlies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " button " << c.button << " mouse " << c.useMouse);
         Battle b;
-        b.g.f.menu.UMouse.Checked = c.useMouse;
-        b.g.f.menu.UJoy.Checked = !c.useMouse;
+        b.g.window.menu.UMouse.Checked = c.useMouse;
+        b.g.window.menu.UJoy.Checked = !c.useMouse;
         const std::string outcome = c.outcome;
         if (outcome == "quit") {
-            EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.f.Picture2, c.button, 0, c.x, 100), sc::ProgramEnded);
+            EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.Picture2, c.button, 0, c.x, 100), sc::ProgramEnded);
             continue;
         }
-        sc::MouseDownOn(b.g, &b.g.f.Picture2, c.button, 0, c.x, 100);
+        sc::MouseDownOn(b.g, &b.g.window.Picture2, c.button, 0, c.x, 100);
         EXPECT_FALSE(b.g.unloaded);
-        EXPECT_EQ(b.g.f.Shape3(0).Visible, outcome == "torpedo");
-        EXPECT_EQ(b.g.f.Picture10.Visible, outcome == "phaser");
+        EXPECT_EQ(b.g.window.Shape3(0).Visible, outcome == "torpedo");
+        EXPECT_EQ(b.g.window.Picture10.Visible, outcome == "phaser");
     }
 }
 
@@ -143,26 +143,26 @@ TEST(MouseButtons, EveryViewElementFiresAndOtherElementsDoNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Battle b;
-        sc::MouseDownOn(b.g, c.element(b.g.f), 1, 0, 10, 10);
-        EXPECT_EQ(b.g.f.Shape3(0).Visible, c.fires);
+        sc::MouseDownOn(b.g, c.element(b.g.window), 1, 0, 10, 10);
+        EXPECT_EQ(b.g.window.Shape3(0).Visible, c.fires);
     }
 }
 
 TEST(MouseButtons, DamagedControlsRefuseTheViewClicksButNotThePad) {
     Battle b;
     b.muteAnnouncer();
-    b.g.g.torpedoDamaged = true;
-    b.g.g.phaserDamaged = true;
-    b.g.g.gunDamaged = true;
+    b.g.globals.torpedoDamaged = true;
+    b.g.globals.phaserDamaged = true;
+    b.g.globals.gunDamaged = true;
     sc::MouseDownOn(b.g, nullptr, 1, 0, 10, 10);
-    EXPECT_EQ(b.g.tts.SPKBX, "Torpedo control damaged");
+    EXPECT_EQ(b.g.speechWindow.SPKBX, "Torpedo control damaged");
     sc::MouseDownOn(b.g, nullptr, 2, 0, 10, 10);
-    EXPECT_EQ(b.g.tts.SPKBX, "Phaser control damaged");
-    EXPECT_FALSE(b.g.f.Shape3(0).Visible);
-    EXPECT_FALSE(b.g.f.Picture10.Visible);
+    EXPECT_EQ(b.g.speechWindow.SPKBX, "Phaser control damaged");
+    EXPECT_FALSE(b.g.window.Shape3(0).Visible);
+    EXPECT_FALSE(b.g.window.Picture10.Visible);
     // The pad's gun ignores the damage.
     b.fighterUnderSight(1);
-    sc::MouseDownOn(b.g, &b.g.f.Label4, 1, 0, 10, 10);
+    sc::MouseDownOn(b.g, &b.g.window.Label4, 1, 0, 10, 10);
     EXPECT_EQ(b.score(), "100");
 }
 
@@ -175,41 +175,41 @@ TEST(MouseButtons, ThePadFiresATorpedoOnTheRightButtonAndTheGunOnTheOthers) {
         SCOPED_TRACE(c.button);
         Battle b;
         b.fighterUnderSight(1);
-        sc::MouseDownOn(b.g, &b.g.f.Label4, c.button, 0, 10, 10);
-        EXPECT_EQ(b.g.f.Shape3(0).Visible, c.torpedo);
+        sc::MouseDownOn(b.g, &b.g.window.Label4, c.button, 0, 10, 10);
+        EXPECT_EQ(b.g.window.Shape3(0).Visible, c.torpedo);
         EXPECT_EQ(b.score(), c.gun ? "100" : "0");
     }
 }
 
 TEST(MouseButtons, TheQuitButtonWorksWhateverTheSteering) {
     Battle b;
-    b.g.f.menu.UMouse.Checked = false;
-    b.g.f.menu.UJoy.Checked = true;
-    sc::MouseDownOn(b.g, &b.g.f.Command1, 2, 0, 10, 10);  // a right press is no click
+    b.g.window.menu.UMouse.Checked = false;
+    b.g.window.menu.UJoy.Checked = true;
+    sc::MouseDownOn(b.g, &b.g.window.Command1, 2, 0, 10, 10);  // a right press is no click
     EXPECT_FALSE(b.g.unloaded);
-    EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.f.Command1, 1, 0, 10, 10), sc::ProgramEnded);
+    EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.Command1, 1, 0, 10, 10), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
 }
 
 TEST(Menus, ExitNewGameAndFakeTieFighter) {
     Battle b;
-    b.g.f.Label1.caption = "700";
+    b.g.window.Label1.caption = "700";
     b.fighter(2, 100, 100);
     sc::MenuClick(b.g, sc::MenuId::FakeTie);
-    EXPECT_TRUE(b.g.f.menu.FakeTie.Checked);
+    EXPECT_TRUE(b.g.window.menu.FakeTie.Checked);
     EXPECT_EQ(b.score(), "0");
-    EXPECT_FALSE(b.g.f.Picture6(2).Visible);
+    EXPECT_FALSE(b.g.window.Picture6(2).Visible);
 
-    b.g.f.Label1.caption = "700";
+    b.g.window.Label1.caption = "700";
     sc::MenuClick(b.g, sc::MenuId::FakeTie);
-    EXPECT_FALSE(b.g.f.menu.FakeTie.Checked);
+    EXPECT_FALSE(b.g.window.menu.FakeTie.Checked);
     EXPECT_EQ(b.score(), "0");
 
-    b.g.f.Label1.caption = "700";
-    b.g.f.Shape3(4).Visible = true;
+    b.g.window.Label1.caption = "700";
+    b.g.window.Shape3(4).Visible = true;
     sc::MenuClick(b.g, sc::MenuId::NGame);
     EXPECT_EQ(b.score(), "0");
-    EXPECT_FALSE(b.g.f.Shape3(4).Visible);
+    EXPECT_FALSE(b.g.window.Shape3(4).Visible);
 
     EXPECT_THROW(sc::MenuClick(b.g, sc::MenuId::ex), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
@@ -217,7 +217,7 @@ TEST(Menus, ExitNewGameAndFakeTieFighter) {
 
 TEST(Menus, TogglesAndPause) {
     Battle b;
-    sc::Form1Menus& m = b.g.f.menu;
+    sc::Form1Menus& m = b.g.window.menu;
     struct Case {
         sc::MenuId id;
         sc::MenuItem* item;
@@ -231,9 +231,9 @@ TEST(Menus, TogglesAndPause) {
         EXPECT_NE(c.item->Checked, before) << c.item->caption;
     }
     sc::MenuClick(b.g, sc::MenuId::PP);
-    EXPECT_TRUE(b.g.g.paused);
+    EXPECT_TRUE(b.g.globals.paused);
     sc::MenuClick(b.g, sc::MenuId::PP);
-    EXPECT_FALSE(b.g.g.paused);
+    EXPECT_FALSE(b.g.globals.paused);
 }
 
 TEST(Menus, HelpShowsNineLinesUnderTheGameTitle) {

@@ -14,49 +14,49 @@ TEST(SendDroid, ASecondLaunchWithinTwentySecondsIsOnlyRefusedAndGameOverDoesNoth
     Battle b;
     b.muteAnnouncer();
     sc::SendR2D2(b.g);
-    b.g.f.r2d2Cooldown = 5;
-    b.g.f.Picture14.Left = 9000;
+    b.g.window.r2d2Cooldown = 5;
+    b.g.window.Picture14.Left = 9000;
     sc::SendR2D2(b.g);
-    EXPECT_EQ(b.g.f.Label5.caption, "R2D2 is not back from his last mission");
-    EXPECT_EQ(b.g.tts.SPKBX, "R 2 D 2 is not back from his last mission.");
-    EXPECT_EQ(b.g.f.r2d2Cooldown, 5);
-    EXPECT_FLOAT_EQ(b.g.f.Picture14.Left, 9000);
+    EXPECT_EQ(b.g.window.Label5.caption, "R2D2 is not back from his last mission");
+    EXPECT_EQ(b.g.speechWindow.SPKBX, "R 2 D 2 is not back from his last mission.");
+    EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
+    EXPECT_FLOAT_EQ(b.g.window.Picture14.Left, 9000);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
 
     Battle over;
-    over.g.f.gameOver = true;
+    over.g.window.gameOver = true;
     sc::SendR2D2(over.g);
-    EXPECT_EQ(over.g.f.r2d2Cooldown, 0);
-    EXPECT_FALSE(over.g.f.r2d2OnMission);
+    EXPECT_EQ(over.g.window.r2d2Cooldown, 0);
+    EXPECT_FALSE(over.g.window.r2d2OnMission);
 }
 
 TEST(SendDroid, ACoolDownEndedDuringAMissionRestartsWithoutASecondDroid) {
     Battle b;
     sc::SendR2D2(b.g);
-    b.g.f.r2d2Cooldown = 0;
-    b.g.f.Picture14.Left = 9000;
+    b.g.window.r2d2Cooldown = 0;
+    b.g.window.Picture14.Left = 9000;
     sc::SendR2D2(b.g);
-    EXPECT_EQ(b.g.f.r2d2Cooldown, 20);
-    EXPECT_FLOAT_EQ(b.g.f.Picture14.Left, 9000);
+    EXPECT_EQ(b.g.window.r2d2Cooldown, 20);
+    EXPECT_FLOAT_EQ(b.g.window.Picture14.Left, 9000);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
 }
 
 TEST(Warp, TakesTwentySecondsOffTheClock) {
     Battle b;
     b.muteAnnouncer();
-    b.g.f.Label2.caption = "100  Shields  100";
+    b.g.window.Label2.caption = "100  Shields  100";
     sc::Warp(b.g);
-    EXPECT_EQ(b.g.f.Label2.caption, "120  Shields  100");
-    EXPECT_EQ(b.g.f.warpSecondsLeft, 4);
-    EXPECT_EQ(b.g.f.Label5.caption, "Entering Warp Speed. Lose 20 seconds");
-    EXPECT_EQ(b.g.tts.SPKBX, "Entering Warp Speed");
+    EXPECT_EQ(b.g.window.Label2.caption, "120  Shields  100");
+    EXPECT_EQ(b.g.window.warpSecondsLeft, 4);
+    EXPECT_EQ(b.g.window.Label5.caption, "Entering Warp Speed. Lose 20 seconds");
+    EXPECT_EQ(b.g.speechWindow.SPKBX, "Entering Warp Speed");
 }
 
 // Four clock seconds of warp: streaks, a swept view, the stars back at the end.
 TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     Battle b;
     b.muteAnnouncer();
-    sc::Form1& f = b.g.f;
+    sc::Form1& f = b.g.window;
     b.fighter(3, 5000, 3000);
     b.asteroid(2, 6000, 3000);
     f.Shape1(4).Visible = true;
@@ -92,7 +92,7 @@ TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     EXPECT_FALSE(f.Shape3(1).Visible);
     EXPECT_FALSE(f.Picture9.Visible);
     EXPECT_EQ(f.Label5.caption, "Exiting Warp Speed");
-    EXPECT_EQ(b.g.tts.SPKBX, "Exiting Warp speed");
+    EXPECT_EQ(b.g.speechWindow.SPKBX, "Exiting Warp speed");
 }
 
 TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
@@ -105,13 +105,13 @@ TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
         SCOPED_TRACE(testing::Message() << c.clock << " " << c.shields);
         Battle b;
         b.muteAnnouncer();
-        b.g.f.Label2.caption = std::to_string(c.clock);
-        b.g.f.shields = static_cast<std::int16_t>(c.shields);
+        b.g.window.Label2.caption = std::to_string(c.clock);
+        b.g.window.shields = static_cast<std::int16_t>(c.shields);
         const double start = b.m.loop.now;
         if (c.refused) {
             sc::Refuel(b.g);
-            EXPECT_EQ(b.g.f.Label5.caption, "Can not refuel at this time");
-            EXPECT_EQ(b.g.tts.SPKBX, "Can not refuel at this time");
+            EXPECT_EQ(b.g.window.Label5.caption, "Can not refuel at this time");
+            EXPECT_EQ(b.g.speechWindow.SPKBX, "Can not refuel at this time");
             EXPECT_EQ(b.m.loop.now, start);
         } else {
             sc::Refuel(b.g);
@@ -129,17 +129,17 @@ TEST(Refuel, RaisesTheShieldsBy20UpTo100) {
     };
     for (const Case& c : {Case{80, 100}, Case{30, 50}, Case{75, 95}}) {
         Battle b;
-        b.g.f.Label2.caption = "10";
-        b.g.f.shields = static_cast<std::int16_t>(c.before);
+        b.g.window.Label2.caption = "10";
+        b.g.window.shields = static_cast<std::int16_t>(c.before);
         sc::Refuel(b.g);
-        EXPECT_EQ(b.g.f.shields, c.after) << c.before;
+        EXPECT_EQ(b.g.window.shields, c.after) << c.before;
     }
 }
 
 // The whole run in virtual time, with the clock and the tick going on around it.
 TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
     Battle b;
-    sc::Form1& f = b.g.f;
+    sc::Form1& f = b.g.window;
     f.Label2.caption = "200  Shields  40";
     f.shields = 40;
     f.electricalDamaged = true;

@@ -15,14 +15,14 @@ protected:
         else MoveTiefighter1(g(), i);
     }
     Sprite& fake(int i, float left, float top) {
-        g().f.menu.FakeTie.Checked = true;
-        Sprite& s = g().f.Shape4(i);
+        g().window.menu.FakeTie.Checked = true;
+        Sprite& s = g().window.Shape4(i);
         s.Left = left, s.Top = top, s.Width = s.Height = 255, s.Visible = true;
-        g().f.fakeFighterLineWidth[i] = 4.0;
+        g().window.fakeFighterLineWidth[i] = 4.0;
         return s;
     }
     Sprite& picture(int i, float left, float top, float width) {
-        Sprite& s = g().f.Picture6(i);
+        Sprite& s = g().window.Picture6(i);
         s.Left = left, s.Top = top, s.Width = width, s.Height = width, s.Visible = true;
         return s;
     }
@@ -30,7 +30,7 @@ protected:
 
 // Warning shots come at fixed sizes; a fake fighter grows 3 twips a step from 255.
 TEST_F(FighterApproach, AFakeFighterFiresInItsBandsAndRamsPast1200) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     Sprite& body = fake(9, 7000, 1000);  // the centre family does not drift
     std::vector<float> firedAt;
     int steps = 0;
@@ -61,7 +61,7 @@ TEST_F(FighterApproach, AFakeFighterFiresInItsBandsAndRamsPast1200) {
 }
 
 TEST_F(FighterApproach, FakeWingsFollowTheBodyAndThicken) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     fake(9, 1000, 2000);
     step(9);  // body now 1000, 2012, 258 x 258
     struct Expected {
@@ -97,7 +97,7 @@ TEST_F(FighterApproach, APictureFighterFiresInItsBandsWithAShotAtTheLowerPanel) 
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "width " << c.widthBefore);
         restart();
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.Picture2.Top = 9000;
         Sprite& s = picture(4, 5000, 3000, c.widthBefore);
         queueRandom({0.25});
@@ -132,7 +132,7 @@ TEST_F(FighterApproach, APictureFighterRamsWhenTooBigOrFarOffScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " left " << c.left << " width " << c.width);
         restart();
-        Form1& f = g().f;
+        Form1& f = g().window;
         Sprite& s = picture(c.slot, c.left, 3000, c.width);
         step(c.slot);
         EXPECT_EQ(s.Visible, !c.rams);
@@ -173,12 +173,12 @@ TEST_F(FighterApproach, AFakeFighterRamsOffScreenOnlyPastTheRightEdge) {
         Sprite& s = fake(c.slot, c.left, 3000);
         step(c.slot);
         EXPECT_EQ(s.Visible, !c.rams);
-        EXPECT_EQ(g().f.Picture9.Visible, c.rams);
+        EXPECT_EQ(g().window.Picture9.Visible, c.rams);
     }
 }
 
 TEST_F(FighterApproach, RammingInAFiringBandAlsoFires) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     Sprite& s = picture(15, 15360 + 2300, 3000, 781);
     step(15);
     EXPECT_FALSE(s.Visible);
@@ -206,7 +206,7 @@ TEST_F(FighterApproach, SidewaysDriftFollowsTheFamilyTable) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << (c.fake ? " fake" : " picture") << " L"
                                           << c.worldLeft << " R" << c.worldRight);
         restart();
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.worldMovingLeft = c.worldLeft;
         f.worldMovingRight = c.worldRight;
         Sprite& s = c.fake ? fake(c.slot, 5000, 3000) : picture(c.slot, 5000, 3000, 500);
@@ -217,7 +217,7 @@ TEST_F(FighterApproach, SidewaysDriftFollowsTheFamilyTable) {
 }
 
 TEST_F(FighterApproach, NothingMovesAfterTheGame) {
-    g().f.gameOver = true;
+    g().window.gameOver = true;
     Sprite& s = picture(3, 5000, 3000, 500);
     step(3);
     EXPECT_EQ(s.Left, 5000);

@@ -31,26 +31,26 @@ TEST_F(FighterSpawn, EachFamilyEntersInItsPartOfTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.fake ? "fake" : "picture") << " slot " << c.slot);
         restart();
-        g().f.menu.FakeTie.Checked = c.fake;
+        g().window.menu.FakeTie.Checked = c.fake;
         const bool centre = c.slot >= 9 && c.slot <= 11;
         queueRandom({oneFighter, slotDraw(c.slot)});
         if (!centre) queueRandom({half});
         queueRandom({half});
         TieFighter(g());
-        const Sprite& body = c.fake ? g().f.Shape4(c.slot) : g().f.Picture6(c.slot);
+        const Sprite& body = c.fake ? g().window.Shape4(c.slot) : g().window.Picture6(c.slot);
         EXPECT_TRUE(body.Visible);
         EXPECT_EQ(body.Left, c.left);
         EXPECT_EQ(body.Top, c.top);
-        EXPECT_EQ(g().f.fakeFighterLineWidth[c.slot], 4.0);
+        EXPECT_EQ(g().window.fakeFighterLineWidth[c.slot], 4.0);
         EXPECT_TRUE(m().random.queue.empty()) << "draws used as queued";
         int visible = 0;
-        for (int i = 0; i < 20; ++i) visible += fighterSlot(g().f, i).Visible;
+        for (int i = 0; i < 20; ++i) visible += fighterSlot(g().window, i).Visible;
         EXPECT_EQ(visible, 1);
     }
 }
 
 TEST_F(FighterSpawn, AFakeFighterGetsItsWingsAndStrutAroundTheBody) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.menu.FakeTie.Checked = true;
     f.Shape4(3).Width = f.Shape4(3).Height = 900;
     f.Line2(3).lineWidth = 9;
@@ -79,13 +79,13 @@ TEST_F(FighterSpawn, AFakeFighterGetsItsWingsAndStrutAroundTheBody) {
 }
 
 TEST_F(FighterSpawn, TheThirdOfThreeFakeFightersStarts1600Lower) {
-    g().f.menu.FakeTie.Checked = true;
+    g().window.menu.FakeTie.Checked = true;
     queueRandom({drawFor(3, 23), slotDraw(3), half, half, slotDraw(4), half, half, slotDraw(5), half, half});
     TieFighter(g());
-    EXPECT_EQ(g().f.Shape4(3).Top, 7560);
-    EXPECT_EQ(g().f.Shape4(4).Top, 8360);
-    EXPECT_EQ(g().f.Shape4(5).Top, 9160);
-    EXPECT_EQ(g().f.Shape4(5).Left, g().f.Shape4(3).Left);
+    EXPECT_EQ(g().window.Shape4(3).Top, 7560);
+    EXPECT_EQ(g().window.Shape4(4).Top, 8360);
+    EXPECT_EQ(g().window.Shape4(5).Top, 9160);
+    EXPECT_EQ(g().window.Shape4(5).Left, g().window.Shape4(3).Left);
 }
 
 // Counts above 3 become 1: one fighter with probability 21/23.
@@ -96,18 +96,18 @@ TEST_F(FighterSpawn, TheCountDrawGivesOneToThreeFighters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "drawn " << c.drawn);
         restart();
-        g().f.menu.FakeTie.Checked = true;
+        g().window.menu.FakeTie.Checked = true;
         queueRandom({drawFor(c.drawn, 23)});
         for (int k = 0; k < 3; ++k) queueRandom({slotDraw(2 + k), half, half});
         TieFighter(g());
         int visible = 0;
-        for (const Sprite& s : g().f.Shape4) visible += s.Visible;
+        for (const Sprite& s : g().window.Shape4) visible += s.Visible;
         EXPECT_EQ(visible, c.spawned);
     }
 }
 
 TEST_F(FighterSpawn, ABusySlotLosesItsPass) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.menu.FakeTie.Checked = true;
     queueRandom({drawFor(2, 23), slotDraw(6), half, half, slotDraw(6), 0.9, 0.9});
     TieFighter(g());
@@ -115,7 +115,7 @@ TEST_F(FighterSpawn, ABusySlotLosesItsPass) {
     EXPECT_EQ(m().random.queue.size(), 2u) << "the second pass drew only its slot";
 
     restart();
-    Form1& f2 = g().f;
+    Form1& f2 = g().window;
     for (Sprite& s : f2.Picture6) s.Visible = true, s.Left = 123;
     const std::string status = f2.Label5.caption;
     queueRandom({drawFor(3, 23), slotDraw(1), slotDraw(10), slotDraw(15)});
@@ -127,11 +127,11 @@ TEST_F(FighterSpawn, ABusySlotLosesItsPass) {
 TEST_F(FighterSpawn, NothingSpawnsWhilePausedOrAfterTheGame) {
     for (bool paused : {true, false}) {
         restart();
-        g().g.paused = paused;
-        g().f.gameOver = !paused;
+        g().globals.paused = paused;
+        g().window.gameOver = !paused;
         queueRandom({oneFighter, slotDraw(3), half, half});
         TieFighter(g());
-        EXPECT_FALSE(g().f.Picture6(3).Visible);
+        EXPECT_FALSE(g().window.Picture6(3).Visible);
     }
 }
 
@@ -148,25 +148,25 @@ TEST_F(FighterSpawn, TheDeathStarIsAnnouncedUnderVoiceAndAnnounceDamage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.damage << c.bogies);
         restart();
-        Form1Menus& menu = g().f.menu;
+        Form1Menus& menu = g().window.menu;
         menu.SR.Checked = c.voice;
         menu.ANND.Checked = c.damage;
         menu.ANF.Checked = c.bogies;
         queueRandom({oneFighter, slotDraw(10), half});
         TieFighter(g());
-        EXPECT_TRUE(g().f.Picture6(10).Visible);
-        EXPECT_EQ(g().f.Label5.caption, "Death star dead ahead");
-        EXPECT_EQ(g().tts.SPKBX, c.spoken ? "Death star dead ahead" : "");
+        EXPECT_TRUE(g().window.Picture6(10).Visible);
+        EXPECT_EQ(g().window.Label5.caption, "Death star dead ahead");
+        EXPECT_EQ(g().speechWindow.SPKBX, c.spoken ? "Death star dead ahead" : "");
     }
 }
 
 TEST_F(FighterSpawn, APictureFighterIsShrunkBackBeforeItEnters) {
-    g().f.Picture6(3).Width = 4100;
-    g().f.Picture6(3).Height = 4000;
+    g().window.Picture6(3).Width = 4100;
+    g().window.Picture6(3).Height = 4000;
     queueRandom({oneFighter, slotDraw(3), half, half});
     TieFighter(g());
-    EXPECT_LE(g().f.Picture6(3).Width, 300);
-    EXPECT_GT(g().f.Picture6(3).Width, 240);
+    EXPECT_LE(g().window.Picture6(3).Width, 300);
+    EXPECT_GT(g().window.Picture6(3).Width, 240);
 }
 
 // Each step lets pending events run first, then multiplies by 0.8, until at or below the limit.
@@ -181,7 +181,7 @@ TEST_F(FighterSpawn, ShrinkingStopsAtTheLimitAndLetsEventsRunFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.asteroid ? "MinusZoom " : "MinusZoom1 ") << c.width);
-        Sprite& pic = c.asteroid ? g().f.Picture3(2) : g().f.Picture6(2);
+        Sprite& pic = c.asteroid ? g().window.Picture3(2) : g().window.Picture6(2);
         pic.Width = c.width;
         std::vector<float> widthsSeenByEvents;
         m().loop.at(m().loop.now, [&] { widthsSeenByEvents.push_back(pic.Width); });
@@ -198,9 +198,9 @@ TEST_F(FighterSpawn, ShrinkingStopsAtTheLimitAndLetsEventsRunFirst) {
 }
 
 TEST_F(FighterSpawn, APictureThatCannotShrinkEndsTheLoopAnyway) {
-    g().f.Picture3(5).Width = INFINITY;
+    g().window.Picture3(5).Width = INFINITY;
     MinusZoom(g(), 5);
-    EXPECT_TRUE(std::isinf(g().f.Picture3(5).Width));
+    EXPECT_TRUE(std::isinf(g().window.Picture3(5).Width));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ void key(Battle& b, double at, char c) {
 
 TEST(HeldInput, ARefuelStartedDuringTheWarpStreaksRunsBesideTheClock) {
     Battle b;
-    b.g.f.Label2.caption = "10  Shields  50";
-    b.g.f.shields = 50;
+    b.g.window.Label2.caption = "10  Shields  50";
+    b.g.window.shields = 50;
     const double start = b.m.loop.now;
     key(b, start + 0.5, 'w');
     // The streaks fill about a second and a half of the next clock second, from about start + 1.
@@ -38,8 +38,8 @@ TEST(HeldInput, ARefuelStartedDuringTheWarpStreaksRunsBesideTheClock) {
 
     EXPECT_GT(keyRunAt, start + 1.3);
     EXPECT_LT(keyRunAt, start + 3);
-    EXPECT_FALSE(b.g.f.refuelling);
-    EXPECT_EQ(b.g.f.shields, 70);
+    EXPECT_FALSE(b.g.window.refuelling);
+    EXPECT_EQ(b.g.window.shields, 70);
     // 10, + 30 seconds counted, + 20 for each of the two warps (the player's and the refuel's
     // last), - the one second each warp's streaks hold the clock handler for.
     const long long clock = sc::clockValue(b.g);
@@ -65,24 +65,24 @@ TEST(HeldInput, KeysHeldDuringAWaitRunInTheOrderTheyCame) {
 TEST(HeldInput, ANewGameDuringTheWinsClosingWordsCountsAtOnceAndSilencesThem) {
     Battle b;
     b.muteAnnouncer();
-    b.g.f.menu.SR.Checked = true;
-    b.g.f.menu.ANND.Checked = false;
-    b.g.f.Label2.caption = "238  Shields  100";
+    b.g.window.menu.SR.Checked = true;
+    b.g.window.menu.ANND.Checked = false;
+    b.g.window.Label2.caption = "238  Shields  100";
     const double start = b.m.loop.now;
     std::vector<std::string> said;
     for (int i = 1; i <= 200; ++i)
         b.m.loop.at(start + 0.1 * i, [&] {
-            if (!b.g.tts.SPKBX.empty()) said.push_back(b.g.tts.SPKBX);
-            b.g.tts.SPKBX.clear();
+            if (!b.g.speechWindow.SPKBX.empty()) said.push_back(b.g.speechWindow.SPKBX);
+            b.g.speechWindow.SPKBX.clear();
         });
     b.m.random.queue.assign(64, 0.5);  // no repairs drawn
     b.m.loop.runFor(2.5);              // the clock reaches 240 and the game is won
-    ASSERT_TRUE(b.g.f.gameOver);
+    ASSERT_TRUE(b.g.window.gameOver);
     const double newGameAt = start + 4.6;  // after the congratulations, before the score
     key(b, newGameAt, 'n');
     b.m.loop.runFor(10);
 
-    EXPECT_FALSE(b.g.f.gameOver);
+    EXPECT_FALSE(b.g.window.gameOver);
     EXPECT_EQ(said, std::vector<std::string>{"Congratulations, you won this conflict."});
     // The new game has counted every clock second since it began (the clock's phase is its own).
     EXPECT_NEAR(static_cast<double>(sc::clockValue(b.g)), b.m.loop.now - newGameAt, 1.0);

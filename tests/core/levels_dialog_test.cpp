@@ -32,9 +32,9 @@ using LevelsDialogTest = DialogFixture;
 
 TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThatMove) {
     Game& g = *game;
-    g.g.levels.levelTie = 0;  // a bar already at its level raises no change
+    g.globals.levels.levelTie = 0;  // a bar already at its level raises no change
     setVolumeSlider(g, 40);
-    ASSERT_EQ(g.g.levels.levelComputer, 0);
+    ASSERT_EQ(g.globals.levels.levelComputer, 0);
 
     SetV_Click(g);
 
@@ -48,12 +48,12 @@ TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThat
         "volume 13 -1000",                                                      // R2D2
     };
     EXPECT_EQ(m.sound.log, expected);
-    EXPECT_EQ(g.g.levels.levelComputer, 100);
-    EXPECT_EQ(g.form2.VScroll[7], 100);
-    EXPECT_EQ(g.tts.VolumeSldr.Value, 100);
+    EXPECT_EQ(g.globals.levels.levelComputer, 100);
+    EXPECT_EQ(g.levelsDialog.VScroll[7], 100);
+    EXPECT_EQ(g.speechWindow.VolumeSldr.Value, 100);
     EXPECT_EQ(m.speech.currentVolume, 100);
-    EXPECT_EQ(g.form2.VScroll[6], 0);
-    EXPECT_EQ(g.g.levels.levelTie, 0);
+    EXPECT_EQ(g.levelsDialog.VScroll[6], 0);
+    EXPECT_EQ(g.globals.levels.levelTie, 0);
 }
 
 struct BarCase {
@@ -76,10 +76,10 @@ TEST_P(BarChangeTest, AppliesAtOnceAndStoresTheLevel) {
     VScroll_Change(g, c.bar, c.value);
 
     EXPECT_EQ(m.sound.log, c.sound);
-    EXPECT_EQ(g.g.levels.*c.level, c.value);
-    EXPECT_EQ(g.form2.VScroll[c.bar - 1], c.value);
+    EXPECT_EQ(g.globals.levels.*c.level, c.value);
+    EXPECT_EQ(g.levelsDialog.VScroll[c.bar - 1], c.value);
     if (c.bar == 8) {
-        EXPECT_EQ(g.tts.VolumeSldr.Value, c.value);
+        EXPECT_EQ(g.speechWindow.VolumeSldr.Value, c.value);
         EXPECT_EQ(m.speech.currentVolume, c.value);
     } else {
         EXPECT_EQ(m.speech.currentVolume, speechBefore);
@@ -114,15 +114,15 @@ TEST_F(LevelsDialogTest, SetVolumesTwiceOpensPausedThenClosesUnpausedWhateverThe
     Game& g = *game;
     for (int pausePresses : {0, 1, 2, 3}) {
         SCOPED_TRACE("pause presses while open: " + std::to_string(pausePresses));
-        g.g.paused = false;
+        g.globals.paused = false;
         MenuClick(g, MenuId::SetV);
-        EXPECT_TRUE(g.form2.Visible);
-        EXPECT_TRUE(g.g.paused);
+        EXPECT_TRUE(g.levelsDialog.Visible);
+        EXPECT_TRUE(g.globals.paused);
         for (int i = 0; i < pausePresses; ++i) MenuClick(g, MenuId::PP);
         MenuClick(g, MenuId::SetV);
-        EXPECT_FALSE(g.form2.Visible);
-        EXPECT_FALSE(g.form2.loaded);
-        EXPECT_FALSE(g.g.paused);
+        EXPECT_FALSE(g.levelsDialog.Visible);
+        EXPECT_FALSE(g.levelsDialog.loaded);
+        EXPECT_FALSE(g.globals.paused);
     }
 }
 
@@ -131,12 +131,12 @@ TEST_F(LevelsDialogTest, CloseButtonUnpausesAndReopeningStartsFromTheLevels) {
     SetV_Click(g);
     VScroll_Change(g, 3, -4000);
     unloadLevelsDialog(g);
-    EXPECT_FALSE(g.g.paused);
-    EXPECT_FALSE(g.form2.Visible);
+    EXPECT_FALSE(g.globals.paused);
+    EXPECT_FALSE(g.levelsDialog.Visible);
 
     m.sound.log.clear();
     SetV_Click(g);
-    EXPECT_EQ(g.form2.VScroll[2], -4000);
+    EXPECT_EQ(g.levelsDialog.VScroll[2], -4000);
     // A new dialog's bars start at 0, so the guns are applied again on opening.
     EXPECT_EQ(std::count(m.sound.log.begin(), m.sound.log.end(), "volume 0 -4000"), 1);
 }

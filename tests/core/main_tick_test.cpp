@@ -45,7 +45,7 @@ struct TickFixture : ::testing::Test {
     void TearDown() override { calls = nullptr; }
     // A roll of 2 on the spawn draw calls the fighter spawn.
     void tickWithSpawnRoll(int roll) {
-        const double range = g->f.menu.NoAs.Checked ? 70 : 122;
+        const double range = g->window.menu.NoAs.Checked ? 70 : 122;
         m.random.queue.push_back((roll - 1 + 0.5) / range);
         log.clear();
         Timer1_Timer(*g);
@@ -67,17 +67,17 @@ TEST_F(TickFixture, phaseOrderUnderEachGuard) {
     } cases[] = {
         {"normal play", [](Game&) {},
          "laser spawn mission blink joy asteroids mouse torpedoes phaser effects appear stars"},
-        {"joystick mode skips mouse steering", [](Game& g) { g.f.menu.UMouse.Checked = false; },
+        {"joystick mode skips mouse steering", [](Game& g) { g.window.menu.UMouse.Checked = false; },
          "laser spawn mission blink joy asteroids torpedoes phaser effects appear stars"},
-        {"no asteroids skips their appearance", [](Game& g) { g.f.menu.NoAs.Checked = true; },
+        {"no asteroids skips their appearance", [](Game& g) { g.window.menu.NoAs.Checked = true; },
          "laser spawn mission blink joy asteroids mouse torpedoes phaser effects stars"},
-        {"no tie fighters skips the spawn", [](Game& g) { g.f.menu.NoTie.Checked = true; },
+        {"no tie fighters skips the spawn", [](Game& g) { g.window.menu.NoTie.Checked = true; },
          "laser mission blink joy asteroids mouse torpedoes phaser effects appear stars"},
-        {"paused", [](Game& g) { g.g.paused = true; }, "laser spawn mission blink"},
-        {"warping", [](Game& g) { g.f.warpSecondsLeft = 3; }, "laser"},
-        {"refuelling", [](Game& g) { g.f.refuelling = true; }, ""},
-        {"game over", [](Game& g) { g.f.gameOver = true; }, ""},
-        {"hit flash up runs the damage phase", [](Game& g) { g.f.Picture9.Visible = true; },
+        {"paused", [](Game& g) { g.globals.paused = true; }, "laser spawn mission blink"},
+        {"warping", [](Game& g) { g.window.warpSecondsLeft = 3; }, "laser"},
+        {"refuelling", [](Game& g) { g.window.refuelling = true; }, ""},
+        {"game over", [](Game& g) { g.window.gameOver = true; }, ""},
+        {"hit flash up runs the damage phase", [](Game& g) { g.window.Picture9.Visible = true; },
          "laser spawn mission blink joy asteroids mouse torpedoes phaser damage effects appear stars"},
     };
     for (const Case& c : cases) {
@@ -100,7 +100,7 @@ TEST_F(TickFixture, spawnOnlyOnARollOfTwoFromTheRightRange) {
     tickWithSpawnRoll(2);
     EXPECT_NE(joined().find("spawn"), std::string::npos);
     // Without asteroids the draw covers 1..70, so a fighter comes more often.
-    g->f.menu.NoAs.Checked = true;
+    g->window.menu.NoAs.Checked = true;
     m.random.queue.push_back(1.5 / 70);
     log.clear();
     Timer1_Timer(*g);
@@ -108,39 +108,39 @@ TEST_F(TickFixture, spawnOnlyOnARollOfTwoFromTheRightRange) {
 }
 
 TEST_F(TickFixture, fightersMoveByFamilyAndOnlyWhenVisible) {
-    for (int i : {0, 8, 9, 11, 12, 19}) g->f.Picture6(i).Visible = true;
-    g->f.Shape4(5).Visible = true;  // a fake body only counts with "Fake Tie Fighter"
+    for (int i : {0, 8, 9, 11, 12, 19}) g->window.Picture6(i).Visible = true;
+    g->window.Shape4(5).Visible = true;  // a fake body only counts with "Fake Tie Fighter"
     tickWithSpawnRoll(1);
     EXPECT_NE(joined().find("stars A0 A8 B9 B11 C12 C19"), std::string::npos) << joined();
-    g->f.menu.FakeTie.Checked = true;
+    g->window.menu.FakeTie.Checked = true;
     tickWithSpawnRoll(1);
     EXPECT_NE(joined().find("stars A5"), std::string::npos) << joined();
 }
 
 TEST_F(TickFixture, electricalDamageFlickersEvenWhileRefuellingButNotAfterTheGame) {
-    g->f.electricalDamaged = true;
-    g->f.refuelling = true;
-    g->f.Picture13.Visible = true;
+    g->window.electricalDamaged = true;
+    g->window.refuelling = true;
+    g->window.Picture13.Visible = true;
     tickWithSpawnRoll(1);
-    EXPECT_FALSE(g->f.Picture13.Visible);
+    EXPECT_FALSE(g->window.Picture13.Visible);
     tickWithSpawnRoll(1);
-    EXPECT_TRUE(g->f.Picture13.Visible);
-    g->f.gameOver = true;
+    EXPECT_TRUE(g->window.Picture13.Visible);
+    g->window.gameOver = true;
     tickWithSpawnRoll(1);
-    EXPECT_TRUE(g->f.Picture13.Visible);
+    EXPECT_TRUE(g->window.Picture13.Visible);
 }
 
 TEST_F(TickFixture, fighterShotsLastOneTick) {
-    for (int i = 8; i <= 30; ++i) g->f.Line4(i).Visible = true;
-    g->g.paused = true;  // cleared before the pause guard
+    for (int i = 8; i <= 30; ++i) g->window.Line4(i).Visible = true;
+    g->globals.paused = true;  // cleared before the pause guard
     tickWithSpawnRoll(1);
-    EXPECT_TRUE(g->f.Line4(8).Visible);
-    EXPECT_TRUE(g->f.Line4(9).Visible);  // the droid laser is not a fighter shot
-    for (int i = 10; i <= 30; ++i) EXPECT_FALSE(g->f.Line4(i).Visible) << i;
+    EXPECT_TRUE(g->window.Line4(8).Visible);
+    EXPECT_TRUE(g->window.Line4(9).Visible);  // the droid laser is not a fighter shot
+    for (int i = 10; i <= 30; ++i) EXPECT_FALSE(g->window.Line4(i).Visible) << i;
 }
 
 TEST_F(TickFixture, aFailingPhaseDoesNotStopTheTick) {
-    g->phases.MoveObj = [](Game& gg) { gg.f.Picture6(99).Visible = true; };
+    g->phases.MoveObj = [](Game& gg) { gg.window.Picture6(99).Visible = true; };
     tickWithSpawnRoll(1);
     EXPECT_EQ(joined(), "laser mission blink joy mouse torpedoes phaser effects appear stars");
 }

@@ -30,10 +30,10 @@ TEST(MissionClock, CountsASecondAndShowsTheShields) {
                           {"  7", 0, "8  Shields  0"}};
     for (const Case& c : cases) {
         Battle b;
-        b.g.f.Label2.caption = c.before;
-        b.g.f.shields = static_cast<std::int16_t>(c.shields);
+        b.g.window.Label2.caption = c.before;
+        b.g.window.shields = static_cast<std::int16_t>(c.shields);
         clockSecond(b);
-        EXPECT_EQ(b.g.f.Label2.caption, c.after);
+        EXPECT_EQ(b.g.window.Label2.caption, c.after);
     }
 }
 
@@ -56,32 +56,32 @@ TEST(MissionClock, RestoresTwentyPercentOfWeakShieldsOnReaching60And120) {
         SCOPED_TRACE(c.before);
         Battle b;
         b.muteAnnouncer();
-        b.g.f.menu.ANSH.Checked = c.announceShields;
-        b.g.f.Label2.caption = c.before;
-        b.g.f.Label5.caption = "";
-        b.g.f.shields = static_cast<std::int16_t>(c.shields);
+        b.g.window.menu.ANSH.Checked = c.announceShields;
+        b.g.window.Label2.caption = c.before;
+        b.g.window.Label5.caption = "";
+        b.g.window.shields = static_cast<std::int16_t>(c.shields);
         clockSecond(b);
-        EXPECT_EQ(b.g.f.Label2.caption, c.label);
-        EXPECT_EQ(b.g.f.shields, c.shieldsAfter);
-        EXPECT_EQ(b.g.f.Label5.caption, c.restored ? "Shields restored by 20 percent" : "");
-        EXPECT_EQ(b.g.tts.SPKBX,
+        EXPECT_EQ(b.g.window.Label2.caption, c.label);
+        EXPECT_EQ(b.g.window.shields, c.shieldsAfter);
+        EXPECT_EQ(b.g.window.Label5.caption, c.restored ? "Shields restored by 20 percent" : "");
+        EXPECT_EQ(b.g.speechWindow.SPKBX,
                   c.restored && c.announceShields ? "Shields have been restored by twenty percent." : "");
         clockSecond(b);
-        EXPECT_EQ(b.g.f.shields, c.shieldsAfter);
-        EXPECT_NE(b.g.f.Label2.caption.find("Shields  " + std::to_string(c.shieldsAfter)), std::string::npos);
+        EXPECT_EQ(b.g.window.shields, c.shieldsAfter);
+        EXPECT_NE(b.g.window.Label2.caption.find("Shields  " + std::to_string(c.shieldsAfter)), std::string::npos);
     }
 }
 
 TEST(MissionClock, AWarpFrom50To70JumpsOverTheBonus) {
     Battle b;
-    b.g.f.Label2.caption = "50  Shields  70";
-    b.g.f.shields = 70;
+    b.g.window.Label2.caption = "50  Shields  70";
+    b.g.window.shields = 70;
     sc::Warp(b.g);
     EXPECT_EQ(sc::clockValue(b.g), 70);
     b.m.loop.runFor(6);
-    EXPECT_EQ(b.g.f.shields, 70);
+    EXPECT_EQ(b.g.window.shields, 70);
     EXPECT_GE(sc::clockValue(b.g), 73);
-    EXPECT_EQ(b.g.f.warpSecondsLeft, 0);
+    EXPECT_EQ(b.g.window.warpSecondsLeft, 0);
 }
 
 // The ending waits 2 + 4 + 2 seconds inside the clock second, speaking between the waits.
@@ -91,22 +91,22 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         Battle b;
         b.muteAnnouncer();
         b.g.timers[b.g.timer2].Enabled = false;  // this test runs the clock second itself
-        b.g.f.menu.SR.Checked = voice;
-        b.g.f.menu.ANND.Checked = false;  // the ending needs "Voice" only
-        b.g.f.Label1.caption = "1234";
-        b.g.f.Label2.caption = "239  Shields  100";
+        b.g.window.menu.SR.Checked = voice;
+        b.g.window.menu.ANND.Checked = false;  // the ending needs "Voice" only
+        b.g.window.Label1.caption = "1234";
+        b.g.window.Label2.caption = "239  Shields  100";
         const double start = b.m.loop.now;
         std::vector<std::string> heard;
-        for (double t : {1.0, 3.0, 7.0}) b.m.loop.at(start + t, [&] { heard.push_back(b.g.tts.SPKBX); });
+        for (double t : {1.0, 3.0, 7.0}) b.m.loop.at(start + t, [&] { heard.push_back(b.g.speechWindow.SPKBX); });
         clockSecond(b);
         // The clock handler does not wait for the closing words: they follow 2, 6 and 8 s later.
         EXPECT_EQ(b.m.loop.now, start);
         b.m.loop.runFor(8.05);
-        heard.push_back(b.g.tts.SPKBX);
+        heard.push_back(b.g.speechWindow.SPKBX);
 
-        EXPECT_TRUE(b.g.f.gameOver);
-        EXPECT_TRUE(b.g.f.Label3.Visible);
-        EXPECT_EQ(b.g.f.Label2.caption, "240  Shields  100");
+        EXPECT_TRUE(b.g.window.gameOver);
+        EXPECT_TRUE(b.g.window.Label3.Visible);
+        EXPECT_EQ(b.g.window.Label2.caption, "240  Shields  100");
         const std::vector<std::string> expected =
             voice ? std::vector<std::string>{"", "Congratulations, you won this conflict.", "Your score is 1234.",
                                              "Click, on GAME, and then click, on New, Game, to engage the enemy"}
@@ -115,22 +115,22 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
 
         // Once over, the clock stands still and clears the view every second.
         b.fighter(1, 100, 100);
-        const bool lamp = b.g.f.Shape5.Visible;
+        const bool lamp = b.g.window.Shape5.Visible;
         clockSecond(b);
-        EXPECT_EQ(b.g.f.Label2.caption, "240  Shields  100");
-        EXPECT_FALSE(b.g.f.Picture6(1).Visible);
-        EXPECT_NE(b.g.f.Shape5.Visible, lamp);
+        EXPECT_EQ(b.g.window.Label2.caption, "240  Shields  100");
+        EXPECT_FALSE(b.g.window.Picture6(1).Visible);
+        EXPECT_NE(b.g.window.Shape5.Visible, lamp);
     }
 }
 
 TEST(MissionClock, ARefuelsFinalWarpPastTheEndWinsAtTheNextSecond) {
     Battle b;
-    b.g.f.Label2.caption = "230  Shields  100";
+    b.g.window.Label2.caption = "230  Shields  100";
     sc::Warp(b.g);  // as the refuel's last step does
-    EXPECT_FALSE(b.g.f.gameOver);
+    EXPECT_FALSE(b.g.window.gameOver);
     b.m.loop.runFor(1.5);
-    EXPECT_TRUE(b.g.f.gameOver);
-    EXPECT_TRUE(b.g.f.Label3.Visible);
+    EXPECT_TRUE(b.g.window.gameOver);
+    EXPECT_TRUE(b.g.window.Label3.Visible);
 }
 
 TEST(MissionClock, RepairsEveryDamagedSystemOnARollOfTwo) {
@@ -142,36 +142,36 @@ TEST(MissionClock, RepairsEveryDamagedSystemOnARollOfTwo) {
         SCOPED_TRACE(c.u);
         Battle b;
         b.muteAnnouncer();
-        b.g.g.torpedoDamaged = true;
-        b.g.f.electricalDamaged = true;
-        b.g.g.navigationDamaged = true;
-        b.g.f.Picture13.Visible = true;
-        b.g.f.Label5.caption = "";
+        b.g.globals.torpedoDamaged = true;
+        b.g.window.electricalDamaged = true;
+        b.g.globals.navigationDamaged = true;
+        b.g.window.Picture13.Visible = true;
+        b.g.window.Label5.caption = "";
         clockSecond(b, c.u);
-        EXPECT_EQ(b.g.g.torpedoDamaged, !c.repaired);
-        EXPECT_EQ(b.g.f.electricalDamaged, !c.repaired);
-        EXPECT_EQ(b.g.g.navigationDamaged, !c.repaired);
-        EXPECT_EQ(b.g.f.Picture13.Visible, !c.repaired);
+        EXPECT_EQ(b.g.globals.torpedoDamaged, !c.repaired);
+        EXPECT_EQ(b.g.window.electricalDamaged, !c.repaired);
+        EXPECT_EQ(b.g.globals.navigationDamaged, !c.repaired);
+        EXPECT_EQ(b.g.window.Picture13.Visible, !c.repaired);
         // Several repairs in one second: the last in the fixed order has the final word.
-        EXPECT_EQ(b.g.f.Label5.caption, c.repaired ? "Navigation repaired" : "");
-        EXPECT_EQ(b.g.tts.SPKBX, c.repaired ? "Navigation repaired" : "");
+        EXPECT_EQ(b.g.window.Label5.caption, c.repaired ? "Navigation repaired" : "");
+        EXPECT_EQ(b.g.speechWindow.SPKBX, c.repaired ? "Navigation repaired" : "");
     }
 }
 
 TEST(MissionClock, RepairingTheComputerRestoresTheRateAndKeepsTheVoiceNamed) {
     Battle b;
     b.muteAnnouncer();
-    sc::TTSSetup& tts = b.g.tts;
+    sc::TTSSetup& tts = b.g.speechWindow;
     tts.VoiceCB.Text = "Fake Voice Two";
-    b.g.f.computerDamaged = true;
-    b.g.f.savedSpeechRate = 3;
+    b.g.window.computerDamaged = true;
+    b.g.window.savedSpeechRate = 3;
     tts.RateSldr.Value = -7;
     clockSecond(b, 0.0);
-    EXPECT_FALSE(b.g.f.computerDamaged);
+    EXPECT_FALSE(b.g.window.computerDamaged);
     EXPECT_EQ(tts.RateSldr.Value, 3);
     EXPECT_EQ(b.m.speech.currentRate, 3);
     EXPECT_EQ(tts.VoiceCB.Text, "Fake Voice Two");
-    EXPECT_EQ(b.g.f.Label5.caption, "Computer repaired");
+    EXPECT_EQ(b.g.window.Label5.caption, "Computer repaired");
 }
 
 TEST(MissionClock, TheDroidCoolDownBlocksTheJoystickForTwoSeconds) {
@@ -181,44 +181,44 @@ TEST(MissionClock, TheDroidCoolDownBlocksTheJoystickForTwoSeconds) {
     };
     const Row rows[] = {{19, true}, {18, true}, {17, false}, {16, false}};
     Battle b;
-    b.g.f.r2d2Cooldown = 20;
+    b.g.window.r2d2Cooldown = 20;
     for (const Row& r : rows) {
         clockSecond(b);
-        EXPECT_EQ(b.g.f.r2d2Cooldown, r.cooldown);
-        EXPECT_EQ(b.g.g.joystickBlocked, r.blocked) << r.cooldown;
+        EXPECT_EQ(b.g.window.r2d2Cooldown, r.cooldown);
+        EXPECT_EQ(b.g.globals.joystickBlocked, r.blocked) << r.cooldown;
     }
 }
 
 TEST(MissionClock, StandsStillWhilePausedButTheAsteroidLampStillBlinks) {
     Battle b;
-    b.g.g.paused = true;
-    b.g.f.Label2.caption = "30  Shields  100";
-    b.g.f.r2d2Cooldown = 5;
-    b.g.f.warpSecondsLeft = 2;
-    b.g.g.gunDamaged = true;
-    const bool lamp = b.g.f.Shape5.Visible;
+    b.g.globals.paused = true;
+    b.g.window.Label2.caption = "30  Shields  100";
+    b.g.window.r2d2Cooldown = 5;
+    b.g.window.warpSecondsLeft = 2;
+    b.g.globals.gunDamaged = true;
+    const bool lamp = b.g.window.Shape5.Visible;
     clockSecond(b, 0.0);
-    EXPECT_EQ(b.g.f.Label2.caption, "30  Shields  100");
-    EXPECT_EQ(b.g.f.r2d2Cooldown, 5);
-    EXPECT_EQ(b.g.f.warpSecondsLeft, 2);
-    EXPECT_TRUE(b.g.g.gunDamaged);
-    EXPECT_EQ(b.g.f.Shape5.Visible, lamp);
+    EXPECT_EQ(b.g.window.Label2.caption, "30  Shields  100");
+    EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
+    EXPECT_EQ(b.g.window.warpSecondsLeft, 2);
+    EXPECT_TRUE(b.g.globals.gunDamaged);
+    EXPECT_EQ(b.g.window.Shape5.Visible, lamp);
 
-    b.g.g.asteroidWarningBlinks = 3;
-    b.g.f.Picture16.Visible = true;
+    b.g.globals.asteroidWarningBlinks = 3;
+    b.g.window.Picture16.Visible = true;
     const bool shown[] = {false, true, false, false};
     for (bool s : shown) {
         sc::Timer3_Timer(b.g);
-        EXPECT_EQ(b.g.f.Picture16.Visible, s);
+        EXPECT_EQ(b.g.window.Picture16.Visible, s);
     }
-    EXPECT_EQ(b.g.g.asteroidWarningBlinks, 0);
+    EXPECT_EQ(b.g.globals.asteroidWarningBlinks, 0);
 }
 
 TEST(MissionClock, StretchesTheFlickerPanelOverTheScreenWhileElectricsAreDamaged) {
     Battle b;
-    b.g.f.electricalDamaged = true;
+    b.g.window.electricalDamaged = true;
     clockSecond(b);
-    const sc::Sprite& p = b.g.f.Picture13;
+    const sc::Sprite& p = b.g.window.Picture13;
     EXPECT_FLOAT_EQ(p.Left, 0);
     EXPECT_FLOAT_EQ(p.Top, 0);
     EXPECT_FLOAT_EQ(p.Width, 15360);
@@ -239,14 +239,14 @@ TEST(ClockLabel, AChangeBelowFourSecondsAppliesTheVolumeLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         Battle b;
-        b.g.f.Label2.caption = c.from;
+        b.g.window.Label2.caption = c.from;
         auto volumeWrites = [&] {
             return std::count_if(b.m.sound.log.begin(), b.m.sound.log.end(),
                                  [](const std::string& e) { return e.rfind("volume ", 0) == 0; });
         };
         const auto before = volumeWrites();
         sc::setClockText(b.g, c.to);
-        EXPECT_EQ(b.g.f.Label2.caption, c.to);
+        EXPECT_EQ(b.g.window.Label2.caption, c.to);
         EXPECT_EQ(volumeWrites() > before, c.applies);
     }
 }

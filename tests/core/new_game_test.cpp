@@ -12,11 +12,11 @@ namespace {
 
 // A game mid-fight: damage everywhere, enemies up, a torpedo and an explosion on screen.
 void midFight(Battle& b) {
-    sc::Form1& f = b.g.f;
+    sc::Form1& f = b.g.window;
     f.Label1.caption = "900";
     f.Label2.caption = "75  Shields  40";
     f.shields = 40;
-    b.g.g.gunDamaged = b.g.g.torpedoDamaged = b.g.g.phaserDamaged = b.g.g.navigationDamaged = true;
+    b.g.globals.gunDamaged = b.g.globals.torpedoDamaged = b.g.globals.phaserDamaged = b.g.globals.navigationDamaged = true;
     f.electricalDamaged = true;
     f.computerDamaged = true;
     f.savedSpeechRate = 2;
@@ -34,13 +34,13 @@ void midFight(Battle& b) {
 TEST(NewGame, TheKeyRestartsTheGameButLeavesShotsExplosionsAndTheComputerAlone) {
     Battle b;
     midFight(b);
-    sc::Form1& f = b.g.f;
+    sc::Form1& f = b.g.window;
     sc::KyDown(b.g, 'n');
     EXPECT_EQ(f.Label1.caption, "0");
     EXPECT_EQ(f.Label2.caption, "0");
     EXPECT_EQ(f.shields, 100);
     EXPECT_EQ(f.Label5.caption, "New Game Started");
-    EXPECT_FALSE(b.g.g.gunDamaged || b.g.g.torpedoDamaged || b.g.g.phaserDamaged || b.g.g.navigationDamaged);
+    EXPECT_FALSE(b.g.globals.gunDamaged || b.g.globals.torpedoDamaged || b.g.globals.phaserDamaged || b.g.globals.navigationDamaged);
     EXPECT_FALSE(f.worldMovingLeft || f.worldMovingUp);
     EXPECT_FALSE(f.Picture6(5).Visible);
     EXPECT_FLOAT_EQ(f.Picture6(5).Left, -4000);
@@ -51,7 +51,7 @@ TEST(NewGame, TheKeyRestartsTheGameButLeavesShotsExplosionsAndTheComputerAlone) 
     EXPECT_TRUE(f.Picture8.Visible);
     EXPECT_TRUE(f.electricalDamaged);
     EXPECT_TRUE(f.computerDamaged);
-    EXPECT_EQ(b.g.tts.RateSldr.Value, -7);
+    EXPECT_EQ(b.g.speechWindow.RateSldr.Value, -7);
 }
 
 TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
@@ -63,11 +63,11 @@ TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
         SCOPED_TRACE(c.saved);
         Battle b;
         midFight(b);
-        b.g.f.savedSpeechRate = static_cast<std::int16_t>(c.saved);
+        b.g.window.savedSpeechRate = static_cast<std::int16_t>(c.saved);
         sc::MenuClick(b.g, sc::MenuId::NGame);
-        const sc::Form1& f = b.g.f;
+        const sc::Form1& f = b.g.window;
         EXPECT_FALSE(f.computerDamaged);
-        EXPECT_EQ(b.g.tts.RateSldr.Value, c.rate);
+        EXPECT_EQ(b.g.speechWindow.RateSldr.Value, c.rate);
         EXPECT_EQ(b.m.speech.currentRate, c.rate);
         EXPECT_FALSE(f.electricalDamaged);
         EXPECT_FALSE(f.Picture13.Visible);
@@ -80,7 +80,7 @@ TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
 
 TEST(NewGame, AfterAWinTheMenuStartsAFreshGameAndTheTickRunsAgain) {
     Battle b;
-    sc::Form1& f = b.g.f;
+    sc::Form1& f = b.g.window;
     f.gameOver = true;
     f.Label3.Visible = true;
     f.Label1.caption = "4200";
@@ -100,7 +100,7 @@ TEST(NewGame, AfterAWinTheMenuStartsAFreshGameAndTheTickRunsAgain) {
 TEST(NewGame, MusicSwitchesBackToTheThemeOnlyWhenTicked) {
     for (bool music : {true, false}) {
         Battle b;
-        b.g.f.menu.Mus.Checked = music;
+        b.g.window.menu.Mus.Checked = music;
         sc::stopSound(b.g, sc::sndTheme);
         sc::playLooping(b.g, sc::sndCantina);
         sc::NwGame(b.g);
@@ -112,7 +112,7 @@ TEST(NewGame, MusicSwitchesBackToTheThemeOnlyWhenTicked) {
 TEST(ClearAll, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
     Battle b;
     midFight(b);
-    sc::Form1& f = b.g.f;
+    sc::Form1& f = b.g.window;
     f.gameOver = true;
     f.Label3.Visible = true;
     f.r2d2OnMission = true;
@@ -133,7 +133,7 @@ TEST(ClearAll, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
     EXPECT_EQ(f.Label2.caption, "75  Shields  40");
     EXPECT_EQ(f.shields, 40);
     EXPECT_TRUE(f.gameOver && f.Label3.Visible);
-    EXPECT_TRUE(b.g.g.gunDamaged && b.g.g.navigationDamaged);
+    EXPECT_TRUE(b.g.globals.gunDamaged && b.g.globals.navigationDamaged);
     EXPECT_TRUE(f.laserOnFighter && f.Line4(9).Visible);
     EXPECT_TRUE(f.Picture10.Visible);
     EXPECT_TRUE(f.asteroidWarned);

@@ -16,22 +16,22 @@ TEST(PhaserBlink, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
     for (int tick = 1; tick <= 12; ++tick) {
         b.ticks(1);
         const bool shown = tick <= 8 && tick % 2 == 0;
-        EXPECT_EQ(b.g.f.Picture10.Visible, shown) << "tick " << tick;
+        EXPECT_EQ(b.g.window.Picture10.Visible, shown) << "tick " << tick;
     }
-    EXPECT_EQ(b.g.f.phaserBlinkCount, 0);
+    EXPECT_EQ(b.g.window.phaserBlinkCount, 0);
 }
 
 TEST(PhaserBlink, WhilePausedTheBeamBlinksOutWithoutDestroyingAnything) {
     Battle b;
-    b.g.g.paused = true;
-    const sc::Sprite& beam = b.g.f.Picture10;
+    b.g.globals.paused = true;
+    const sc::Sprite& beam = b.g.window.Picture10;
     sc::Sprite& f = b.fighter(0, beam.Left, beam.Top + 600 - 3360);
     sc::ShootPhaser(b.g);
     b.ticks(10);
     EXPECT_TRUE(f.Visible);
     EXPECT_EQ(b.score(), "0");
     EXPECT_FALSE(beam.Visible);
-    EXPECT_EQ(b.g.f.phaserBlinkCount, 0);
+    EXPECT_EQ(b.g.window.phaserBlinkCount, 0);
 }
 
 // dx: fighter Left minus beam Left; bottom: fighter's lower edge minus beam Top.
@@ -49,9 +49,9 @@ TEST(PhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fake " << c.fake << " dx " << c.dx << " bottom " << c.bottom);
         Battle b;
-        b.g.f.menu.FakeTie.Checked = c.fake;
-        const sc::Sprite& beam = b.g.f.Picture10;
-        sc::Sprite& slot = sc::fighterSlot(b.g.f, 6);
+        b.g.window.menu.FakeTie.Checked = c.fake;
+        const sc::Sprite& beam = b.g.window.Picture10;
+        sc::Sprite& slot = sc::fighterSlot(b.g.window, 6);
         slot.Width = c.fake ? 375 : 3375;
         slot.Height = c.fake ? 255 : 3360;
         b.fighter(6, beam.Left + c.dx, beam.Top + c.bottom - slot.Height);
@@ -71,10 +71,10 @@ TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
     for (const Case& c : {Case{false, "100"}, Case{true, "300"}}) {
         SCOPED_TRACE(c.fake);
         Battle b;
-        b.g.f.menu.FakeTie.Checked = c.fake;
-        const sc::Sprite& beam = b.g.f.Picture10;
+        b.g.window.menu.FakeTie.Checked = c.fake;
+        const sc::Sprite& beam = b.g.window.Picture10;
         for (int i : {0, 1, 10}) {
-            sc::Sprite& s = sc::fighterSlot(b.g.f, i);
+            sc::Sprite& s = sc::fighterSlot(b.g.window, i);
             b.fighter(i, beam.Left - 10, beam.Top + 100 - s.Height);
         }
         sc::ShootPhaser(b.g);
@@ -85,19 +85,19 @@ TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
 
 TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
     Battle b;
-    const sc::Sprite& beam = b.g.f.Picture10;
+    const sc::Sprite& beam = b.g.window.Picture10;
     sc::Sprite& rock = b.asteroid(5, beam.Left - 10, beam.Top + 5000);  // far below: only its lower edge counts
-    b.g.f.asteroidWarned = true;
-    b.g.f.asteroidWidth[5] = 700;
+    b.g.window.asteroidWarned = true;
+    b.g.window.asteroidWidth[5] = 700;
     sc::ShootPhaser(b.g);
     sc::PhaserHits(b.g);
     EXPECT_FALSE(rock.Visible);
     EXPECT_EQ(b.score(), "100");
-    EXPECT_TRUE(b.g.f.asteroidWarned);  // the beam leaves warning and size alone
-    EXPECT_EQ(b.g.f.asteroidWidth[5], 700);
+    EXPECT_TRUE(b.g.window.asteroidWarned);  // the beam leaves warning and size alone
+    EXPECT_EQ(b.g.window.asteroidWidth[5], 700);
 
     Battle c;
-    const sc::Sprite& beam2 = c.g.f.Picture10;
+    const sc::Sprite& beam2 = c.g.window.Picture10;
     sc::Sprite& f = c.fighter(0, beam2.Left - 10, beam2.Top + 100 - 3360);
     sc::Sprite& rock2 = c.asteroid(5, beam2.Left - 10, beam2.Top);
     sc::ShootPhaser(c.g);
@@ -122,7 +122,7 @@ TEST(DroidLaser, AimsAtTheFirstVisibleTargetAsteroidIBeforeFighterI) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Battle b;
-        sc::Form1& f = b.g.f;
+        sc::Form1& f = b.g.window;
         f.Picture14.Left = 4000;
         f.Picture14.Top = 5000;
         for (int i : c.asteroids) b.asteroid(i, 1000.0f * i, 2000);
@@ -145,14 +145,14 @@ TEST(DroidLaser, AimsAtTheFirstVisibleTargetAsteroidIBeforeFighterI) {
 TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
     Battle b;
     sc::SendR2D2(b.g);
-    sc::Sprite& droid = b.g.f.Picture14;
-    ASSERT_TRUE(b.g.f.r2d2OnMission);
+    sc::Sprite& droid = b.g.window.Picture14;
+    ASSERT_TRUE(b.g.window.r2d2OnMission);
     EXPECT_FLOAT_EQ(droid.Left, 4000);
-    EXPECT_FLOAT_EQ(droid.Top, b.g.f.Picture2.Top);
+    EXPECT_FLOAT_EQ(droid.Top, b.g.window.Picture2.Top);
     EXPECT_GE(droid.Width, 2100);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
     int ticks = 0;
-    while (b.g.f.r2d2OnMission && ticks < 1000) {
+    while (b.g.window.r2d2OnMission && ticks < 1000) {
         b.ticks(1);
         ++ticks;
     }
@@ -162,7 +162,7 @@ TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
     EXPECT_FLOAT_EQ(droid.Top, 11520 / 2 - 400);
 
     // The next launch grows the shrunken droid back to its full size.
-    b.g.f.r2d2Cooldown = 0;
+    b.g.window.r2d2Cooldown = 0;
     sc::SendR2D2(b.g);
     EXPECT_GE(droid.Width, 2100);
     EXPECT_LT(droid.Width, 2100 * 1.05);
@@ -180,7 +180,7 @@ TEST(DroidMission, EverySeventhTickOfALockDestroysTheThenLockedTarget) {
     for (bool paused : {false, true}) {
         SCOPED_TRACE(paused);
         Battle b;
-        b.g.g.paused = paused;
+        b.g.globals.paused = paused;
         for (int i : {0, 1, 2}) b.fighter(i, 8000.0f + 500 * i, 2000);
         sc::SendR2D2(b.g);
         int done = 0;
@@ -189,8 +189,8 @@ TEST(DroidMission, EverySeventhTickOfALockDestroysTheThenLockedTarget) {
             done = r.tick;
             EXPECT_EQ(b.score(), r.score) << "tick " << r.tick;
         }
-        EXPECT_FALSE(b.g.f.Picture6(2).Visible);
-        EXPECT_EQ(b.g.f.Label5.caption.find("Death"), std::string::npos);
+        EXPECT_FALSE(b.g.window.Picture6(2).Visible);
+        EXPECT_EQ(b.g.window.Label5.caption.find("Death"), std::string::npos);
     }
 }
 
@@ -198,33 +198,33 @@ TEST(DroidLaserResolution, ALockResolvesEvenWhenItsTargetIsAlreadyGone) {
     Battle b;
     sc::Sprite& rock = b.asteroid(3, 2000, 2000);
     rock.Visible = false;  // a torpedo got it first
-    b.g.f.laserOnAsteroid = true;
-    b.g.f.laserTargetIndex = 3;
+    b.g.window.laserOnAsteroid = true;
+    b.g.window.laserTargetIndex = 3;
     for (int i = 0; i < 6; ++i) sc::DroidLaserResolution(b.g);
     EXPECT_EQ(b.score(), "0");
     sc::DroidLaserResolution(b.g);
     EXPECT_EQ(b.score(), "100");
-    EXPECT_FALSE(b.g.f.laserOnAsteroid);
-    EXPECT_EQ(b.g.f.laserTickCount, 0);
-    EXPECT_FLOAT_EQ(b.g.f.Picture8.Left, 1700);
+    EXPECT_FALSE(b.g.window.laserOnAsteroid);
+    EXPECT_EQ(b.g.window.laserTickCount, 0);
+    EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, 1700);
 }
 
 TEST(DroidLaserResolution, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAndScores) {
     // The lock moved on to fighter 15 while the asteroid flag stayed up: slot 15 is past the ten
     // asteroids, so only the statements that touch the asteroid fail.
     Battle b;
-    sc::Sprite& blast = b.g.f.Picture8;
+    sc::Sprite& blast = b.g.window.Picture8;
     blast.Left = 111;
     blast.Top = 222;
-    b.g.f.laserOnAsteroid = true;
-    b.g.f.laserTargetIndex = 15;
+    b.g.window.laserOnAsteroid = true;
+    b.g.window.laserTargetIndex = 15;
     for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
     EXPECT_EQ(b.plays(sc::sndExplosion), 1);
     EXPECT_TRUE(blast.Visible);
     EXPECT_FLOAT_EQ(blast.Left, 111);
     EXPECT_FLOAT_EQ(blast.Top, 222);
-    EXPECT_FALSE(b.g.f.laserOnAsteroid);
-    EXPECT_FALSE(b.g.f.Line4(9).Visible);
+    EXPECT_FALSE(b.g.window.laserOnAsteroid);
+    EXPECT_FALSE(b.g.window.Line4(9).Visible);
     EXPECT_EQ(b.score(), "100");
 }
 
@@ -232,12 +232,12 @@ TEST(DroidLaserResolution, WithBothLocksTheFighterGoesFirstAndTheAsteroidWaits) 
     Battle b;
     sc::Sprite& f = b.fighter(2, 3000, 3000);
     sc::Sprite& rock = b.asteroid(2, 6000, 3000);
-    b.g.f.laserOnAsteroid = b.g.f.laserOnFighter = true;
-    b.g.f.laserTargetIndex = 2;
+    b.g.window.laserOnAsteroid = b.g.window.laserOnFighter = true;
+    b.g.window.laserTargetIndex = 2;
     for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
     EXPECT_FALSE(f.Visible);
     EXPECT_TRUE(rock.Visible);
-    EXPECT_TRUE(b.g.f.laserOnAsteroid);
+    EXPECT_TRUE(b.g.window.laserOnAsteroid);
     for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
     EXPECT_FALSE(rock.Visible);
     EXPECT_EQ(b.score(), "200");

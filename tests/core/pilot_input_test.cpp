@@ -23,7 +23,7 @@ protected:
     }
     int torpedoes() {
         int n = 0;
-        for (const Sprite& t : g().f.Shape3) n += t.Visible;
+        for (const Sprite& t : g().window.Shape3) n += t.Visible;
         return n;
     }
     long phaserShots() { return plays(sndPhaser); }
@@ -79,9 +79,9 @@ TEST_F(PilotInput, ADamagedControlRefusesAndEndsThePoll) {
             SCOPED_TRACE(::testing::Message() << c.phrase << (announced ? "" : " (not announced)"));
             restart();
             useJoystick();
-            Form1& f = g().f;
+            Form1& f = g().window;
             f.menu.ANND.Checked = announced;
-            g().g.*c.damaged = true;
+            g().globals.*c.damaged = true;
             f.Picture3(0).Left = 0;
             poll(1 | 4 | 8, 1000);  // loads the record and steers
             EXPECT_EQ(f.Picture3(0).Left, 6552);
@@ -89,7 +89,7 @@ TEST_F(PilotInput, ADamagedControlRefusesAndEndsThePoll) {
             EXPECT_EQ(torpedoes(), c.torpedoes);
             EXPECT_EQ(phaserShots(), c.phaser);
             EXPECT_EQ(gunShots(), c.gun);
-            EXPECT_EQ(g().tts.SPKBX, announced ? c.phrase : "");
+            EXPECT_EQ(g().speechWindow.SPKBX, announced ? c.phrase : "");
             EXPECT_EQ(f.Picture3(0).Left, 6552) << "no steering in a refused poll";
             poll(1 | 4 | 8, 1000);
             EXPECT_EQ(torpedoes(), c.torpedoes);
@@ -101,7 +101,7 @@ TEST_F(PilotInput, ADamagedControlRefusesAndEndsThePoll) {
 }
 
 TEST_F(PilotInput, TheDroidButtonSkipsSteeringForOnePoll) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.Picture3(0).Left = 0;
     std::vector<float> shifts;
     for (int i = 0; i < 3; ++i) {
@@ -125,7 +125,7 @@ TEST_F(PilotInput, TheMaskDecodesIntoSixteenButtons) {
         {65536, 0xFFFF},  // anything above bit 15 reads as every button held
         {65537, 0xFFFF},
     };
-    Globals& G = g().g;
+    Globals& G = g().globals;
     G.navigationDamaged = true;  // decode only: nothing acts
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mask " << c.mask);
@@ -142,15 +142,15 @@ TEST_F(PilotInput, SkippedPollsReadNothingAndKeepTheLatches) {
         void (*set)(Game&);
         bool decodes;
     } cases[] = {
-        {"blocked after a droid launch", [](Game& g) { g.g.joystickBlocked = true; }, false},
+        {"blocked after a droid launch", [](Game& g) { g.globals.joystickBlocked = true; }, false},
         {"mouse in use", [](Game& g) { UMouse_Click(g); }, false},
-        {"navigation damaged", [](Game& g) { g.g.navigationDamaged = true; }, true},
+        {"navigation damaged", [](Game& g) { g.globals.navigationDamaged = true; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         useJoystick();
-        Globals& G = g().g;
+        Globals& G = g().globals;
         G.joyRecordButtons = 1;
         G.torpedoButtonHeld = true;
         c.set(g());
@@ -165,30 +165,30 @@ TEST_F(PilotInput, SkippedPollsReadNothingAndKeepTheLatches) {
 
 TEST_F(PilotInput, WithNoStickAttachedNothingIsReadOrSteered) {
     m().joystick.attached = false;
-    g().f.Picture3(0).Left = 5000;
+    g().window.Picture3(0).Left = 5000;
     m().joystick.state = JoystickState{1000, 1000, 1};
     for (int i = 0; i < 3; ++i) PollJoystick(g());
-    EXPECT_EQ(g().g.joyX, 0);
-    EXPECT_EQ(g().g.joyY, 0);
-    EXPECT_EQ(g().f.Picture3(0).Left, 5000);
+    EXPECT_EQ(g().globals.joyX, 0);
+    EXPECT_EQ(g().globals.joyY, 0);
+    EXPECT_EQ(g().window.Picture3(0).Left, 5000);
     EXPECT_EQ(torpedoes(), 0);
 }
 
 TEST_F(PilotInput, InitJoystickCapturesTheRestPositionOnlyWhenAStickAnswers) {
     m().joystick.state = JoystickState{30000, 34000, 0};
     EXPECT_TRUE(InitJoystick(g(), 0));
-    EXPECT_EQ(g().g.joyRestX, 30000u);
-    EXPECT_EQ(g().g.joyRestY, 34000u);
+    EXPECT_EQ(g().globals.joyRestX, 30000u);
+    EXPECT_EQ(g().globals.joyRestY, 34000u);
     m().joystick.attached = false;
     m().joystick.state = JoystickState{1, 2, 0};
     EXPECT_FALSE(InitJoystick(g(), 0));
-    EXPECT_EQ(g().g.joyRestX, 30000u);
-    EXPECT_EQ(g().g.joystickId, 0);
+    EXPECT_EQ(g().globals.joyRestX, 30000u);
+    EXPECT_EQ(g().globals.joystickId, 0);
 }
 
 // Whole twips with halves to even; the upper panel adds its Left but not its Top.
 TEST_F(PilotInput, AMouseMoveStoresThePointerByElement) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     auto at = [](Sprite& s, float left, float top) -> Sprite* {
         s.Left = left;
         s.Top = top;
@@ -219,7 +219,7 @@ TEST_F(PilotInput, AMouseMoveStoresThePointerByElement) {
 }
 
 TEST_F(PilotInput, ElementsWithoutAMouseHandlerLeaveThePointerAlone) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.mouseX = 123;
     f.mouseY = 456;
     for (Sprite* s : {&f.Picture16, &f.Label1, &f.Picture4, &f.Command1}) MouseMoveOn(g(), s, 0, 0, 7000, 7000);
@@ -236,7 +236,7 @@ TEST_F(PilotInput, EitherDeviceMenuSwapsTheTwoItems) {
         {true, UMouse_Click, false}, {false, UMouse_Click, true},
         {true, UJoy_Click, false},   {false, UJoy_Click, true},
     };
-    Form1Menus& menu = g().f.menu;
+    Form1Menus& menu = g().window.menu;
     for (const Case& c : cases) {
         menu.UMouse.Checked = c.mouseBefore;
         menu.UJoy.Checked = !c.mouseBefore;

@@ -81,13 +81,13 @@ TEST(SettingsFile, fieldAndNumberRules) {
 TEST(SettingsFile, missingFileKeepsTheDesignMarks) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    const Form1Menus& mn = g.f.menu;
+    const Form1Menus& mn = g.window.menu;
     EXPECT_TRUE(mn.UMouse.Checked);
     EXPECT_FALSE(mn.UJoy.Checked);
     EXPECT_TRUE(mn.Mus.Checked);
     EXPECT_TRUE(mn.SR.Checked && mn.ANS.Checked && mn.ANF.Checked && mn.ANSH.Checked && mn.ANND.Checked);
     EXPECT_FALSE(mn.NoAs.Checked || mn.FakeA.Checked || mn.NoTie.Checked || mn.FakeTie.Checked);
-    EXPECT_TRUE(g.f.Label4.Visible);
+    EXPECT_TRUE(g.window.Label4.Visible);
 }
 
 TEST(SettingsFile, everyLineReachesItsSetting) {
@@ -96,16 +96,16 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     for (const char* l : fullFile) text += std::string(l) + "\r\n";
     m.writeFile("ShipSettings.txt", text);
     Game& g = m.start();
-    const Form1Menus& mn = g.f.menu;
+    const Form1Menus& mn = g.window.menu;
     EXPECT_FALSE(mn.UMouse.Checked);
     EXPECT_TRUE(mn.UJoy.Checked);
-    EXPECT_FALSE(g.f.Label4.Visible);
+    EXPECT_FALSE(g.window.Label4.Visible);
     EXPECT_FALSE(mn.Mus.Checked);
     EXPECT_TRUE(mn.NoTie.Checked && mn.NoAs.Checked && mn.FakeA.Checked && mn.FakeTie.Checked);
     EXPECT_FALSE(mn.SR.Checked || mn.ANS.Checked || mn.ANF.Checked || mn.ANSH.Checked || mn.ANND.Checked);
-    EXPECT_EQ(g.tts.VoiceCB.Text, "Fake Voice Two");
-    EXPECT_EQ(g.tts.RateSldr.Value, 2);
-    const Levels& lv = g.g.levels;
+    EXPECT_EQ(g.speechWindow.VoiceCB.Text, "Fake Voice Two");
+    EXPECT_EQ(g.speechWindow.RateSldr.Value, 2);
+    const Levels& lv = g.globals.levels;
     EXPECT_EQ(lv.levelTheme, -100);
     EXPECT_EQ(lv.levelCantina, -200);
     EXPECT_EQ(lv.levelGuns, -300);
@@ -114,7 +114,7 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     EXPECT_EQ(lv.levelExplosion, -600);
     EXPECT_EQ(lv.levelTie, -700);
     EXPECT_EQ(lv.levelComputer, 55);
-    EXPECT_EQ(g.tts.VolumeSldr.Value, 55);
+    EXPECT_EQ(g.speechWindow.VolumeSldr.Value, 55);
     EXPECT_EQ(lv.levelR2D2, -900);
 }
 
@@ -144,12 +144,12 @@ TEST(SettingsFile, partialAndOddFiles) {
         fakes::FakeMachine m;
         m.writeFile("ShipSettings.txt", c.text);
         Game& g = m.start();
-        EXPECT_EQ(g.f.menu.UMouse.Checked, c.mouse) << c.what;
-        EXPECT_EQ(g.f.menu.UJoy.Checked, !c.mouse) << c.what;
-        EXPECT_EQ(g.f.menu.Mus.Checked, c.music) << c.what;
-        EXPECT_EQ(g.f.menu.NoTie.Checked, c.noTie) << c.what;
-        EXPECT_EQ(g.f.menu.SR.Checked, c.voice) << c.what;
-        EXPECT_EQ(g.tts.RateSldr.Value, c.rate) << c.what;
+        EXPECT_EQ(g.window.menu.UMouse.Checked, c.mouse) << c.what;
+        EXPECT_EQ(g.window.menu.UJoy.Checked, !c.mouse) << c.what;
+        EXPECT_EQ(g.window.menu.Mus.Checked, c.music) << c.what;
+        EXPECT_EQ(g.window.menu.NoTie.Checked, c.noTie) << c.what;
+        EXPECT_EQ(g.window.menu.SR.Checked, c.voice) << c.what;
+        EXPECT_EQ(g.speechWindow.RateSldr.Value, c.rate) << c.what;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(SettingsFile, utf16BeyondAsciiBecomesTheUtf8TheVoiceListHolds) {
         const std::u16string text = widened(crlf({"TRUE", "TRUE", "FALSE", "FALSE", "FALSE", "FALSE", "TRUE", "TRUE",
                                                   "TRUE", "TRUE"})) + c.name + u"\r\n";
         m.writeFile("ShipSettings.txt", utf16(text, false));
-        EXPECT_EQ(m.start().tts.VoiceCB.Text, c.voice) << c.what;
+        EXPECT_EQ(m.start().speechWindow.VoiceCB.Text, c.voice) << c.what;
     }
 }
 
@@ -223,8 +223,8 @@ TEST(SettingsFile, aHugeFileIsReadInBoundedTimeAndMemory) {
         Game& g = m.start();
         EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3)) << c.what;
         EXPECT_LT(peakMemoryKb() - memoryBefore, 64 * 1024) << c.what;
-        EXPECT_EQ(g.f.menu.UMouse.Checked, c.mouse) << c.what;
-        EXPECT_EQ(g.f.menu.Mus.Checked, c.music) << c.what;
+        EXPECT_EQ(g.window.menu.UMouse.Checked, c.mouse) << c.what;
+        EXPECT_EQ(g.window.menu.Mus.Checked, c.music) << c.what;
     }
 }
 
@@ -272,16 +272,16 @@ TEST(SettingsFile, zeroLevelStaysUnsetAndHugeLinesDoNotHurt) {
     m.writeFile("ShipSettings.txt", text);
     m.sound.missing = {"starwars.wav", "cantina.wav"};
     Game& g = m.start();
-    EXPECT_EQ(g.g.levels.levelTheme, 0);
-    EXPECT_EQ(g.g.levels.levelCantina, -1234);
-    EXPECT_EQ(g.tts.VoiceCB.ListIndex, -1);
+    EXPECT_EQ(g.globals.levels.levelTheme, 0);
+    EXPECT_EQ(g.globals.levels.levelCantina, -1234);
+    EXPECT_EQ(g.speechWindow.VoiceCB.ListIndex, -1);
 }
 
 TEST(SettingsFile, aFolderInItsPlaceIsSkippedAtStartAndRefusedAtExit) {
     fakes::FakeMachine m;
     ASSERT_EQ(::mkdir((m.runDir + "/ShipSettings.txt").c_str(), 0755), 0);
     Game& g = m.start();
-    EXPECT_TRUE(g.f.menu.UMouse.Checked);
+    EXPECT_TRUE(g.window.menu.UMouse.Checked);
     EXPECT_THROW(Form_Unload(g), FatalError);
 }
 
@@ -291,7 +291,7 @@ TEST(SettingsFile, writesTwentyThreeCrlfLinesThatReadBackTheSame) {
     for (const char* l : fullFile) text += std::string(l) + "\r\n";
     m.writeFile("ShipSettings.txt", text);
     Game& g = m.start();
-    g.tts.RateSldr.Value = 2;
+    g.speechWindow.RateSldr.Value = 2;
     Form_Unload(g);
     const std::string written = m.readFile("ShipSettings.txt");
     EXPECT_EQ(written, text);
@@ -300,7 +300,7 @@ TEST(SettingsFile, writesTwentyThreeCrlfLinesThatReadBackTheSame) {
 TEST(SettingsFile, freshRunWritesDefaultsBack) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    g.f.menu.Mus.Checked = false;
+    g.window.menu.Mus.Checked = false;
     Form_Unload(g);
     const std::string written = m.readFile("ShipSettings.txt");
     EXPECT_EQ(written.substr(0, 13), "TRUE\r\nFALSE\r\n");
@@ -314,13 +314,13 @@ TEST(SettingsFile, voiceNamesWithCommasSurviveTheRoundTrip) {
     fakes::FakeMachine m;
     m.speech.voiceList = {"English, British", "Other"};
     Game& g = m.start();
-    g.tts.VoiceCB.Text = "English, British";
+    g.speechWindow.VoiceCB.Text = "English, British";
     Form_Unload(g);
     fakes::FakeMachine again;
     again.speech.voiceList = m.speech.voiceList;
     again.writeFile("ShipSettings.txt", m.readFile("ShipSettings.txt"));
     Game& g2 = again.start();
-    EXPECT_EQ(g2.tts.VoiceCB.Text, "English, British");
+    EXPECT_EQ(g2.speechWindow.VoiceCB.Text, "English, British");
 }
 
 TEST(SettingsFile, aFailedSaveAtExitStillSavesTheSpeechSettingsAndNamesWhatFailed) {
@@ -335,5 +335,5 @@ TEST(SettingsFile, aFailedSaveAtExitStillSavesTheSpeechSettingsAndNamesWhatFaile
         EXPECT_EQ(e.message.find("speech"), std::string::npos) << e.message;
     }
     EXPECT_NE(m.readFile("VIC.INI").find("VOICECB="), std::string::npos);
-    EXPECT_FALSE(g.tts.loaded) << "the voice is released all the same";
+    EXPECT_FALSE(g.speechWindow.loaded) << "the voice is released all the same";
 }

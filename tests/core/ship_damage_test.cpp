@@ -11,20 +11,20 @@ constexpr double shieldsRoll = 0.99;  // damage roll 20: a shields report at mos
 
 class ShipDamage : public HazardsTest {
 protected:
-    ShipDamage() { g().f.Picture9.Visible = true; }
+    ShipDamage() { g().window.Picture9.Visible = true; }
     // Runs the phase until the flash is resolved (or the ship destroyed); returns the ticks it took.
     int resolveHit(double roll) {
-        g().f.Picture9.Visible = true;
+        g().window.Picture9.Visible = true;
         queueRandom({roll});
         for (int tick = 1; tick <= 20; ++tick) {
-            if (ShipHitDamage(g()) || !g().f.Picture9.Visible) return tick;
+            if (ShipHitDamage(g()) || !g().window.Picture9.Visible) return tick;
         }
         return -1;
     }
 };
 
 TEST_F(ShipDamage, AHitIsResolvedWhenTheFlashHasBeenSeenEightTimes) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     for (int tick = 1; tick <= 7; ++tick) {
         EXPECT_FALSE(ShipHitDamage(g()));
         if (tick == 4) f.Picture9.Left += 500;  // a second strike only moves the flash
@@ -36,21 +36,21 @@ TEST_F(ShipDamage, AHitIsResolvedWhenTheFlashHasBeenSeenEightTimes) {
     EXPECT_EQ(f.shields, 95);
     EXPECT_FALSE(f.Picture9.Visible);
     EXPECT_EQ(f.shipHitTicks, 0);
-    EXPECT_EQ(g().tts.SPKBX, "Shields are down too  95 percent");
+    EXPECT_EQ(g().speechWindow.SPKBX, "Shields are down too  95 percent");
 }
 
 TEST_F(ShipDamage, NothingHappensWithoutTheFlash) {
-    g().f.Picture9.Visible = false;
-    g().f.shipHitTicks = 7;
+    g().window.Picture9.Visible = false;
+    g().window.shipHitTicks = 7;
     EXPECT_FALSE(ShipHitDamage(g()));
-    EXPECT_EQ(g().f.shipHitTicks, 7);
-    EXPECT_EQ(g().f.shields, 100);
+    EXPECT_EQ(g().window.shipHitTicks, 7);
+    EXPECT_EQ(g().window.shields, 100);
 }
 
 // From 100, twenty hits of 5: the last one destroys the ship and leaves the count at 8, so the
 // next game resolves its first hit as soon as the flash is seen.
 TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.menu.ANND.Checked = false;  // destruction is spoken under "Voice" alone
     f.electricalDamaged = true;
     f.Picture13.Visible = true;
@@ -69,7 +69,7 @@ TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
     EXPECT_EQ(f.shields, 0);
     EXPECT_TRUE(f.gameOver);
     EXPECT_EQ(f.Label2.caption, "Shields Down");
-    EXPECT_EQ(g().tts.SPKBX, "This ship has been destroyed.");
+    EXPECT_EQ(g().speechWindow.SPKBX, "This ship has been destroyed.");
     EXPECT_FALSE(f.electricalDamaged);
     EXPECT_FALSE(f.Picture13.Visible);
     EXPECT_TRUE(f.Picture9.Visible);
@@ -83,11 +83,11 @@ TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
 }
 
 TEST_F(ShipDamage, DestructionIsSilentWithTheVoiceOff) {
-    g().f.menu.SR.Checked = false;
-    g().f.shields = 5;
-    g().f.shipHitTicks = 7;
+    g().window.menu.SR.Checked = false;
+    g().window.shields = 5;
+    g().window.shipHitTicks = 7;
     EXPECT_TRUE(ShipHitDamage(g()));
-    EXPECT_EQ(g().tts.SPKBX, "");
+    EXPECT_EQ(g().speechWindow.SPKBX, "");
 }
 
 // Status texts and spoken texts differ on purpose; both exactly as the players know them.
@@ -112,12 +112,12 @@ TEST_F(ShipDamage, EachDamageRollHasItsReportAndItsEffect) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "roll " << c.roll);
         restart();
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.Label5.caption = "before";
         ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
         EXPECT_EQ(f.Label5.caption, c.status ? c.status : "before");
-        EXPECT_EQ(g().tts.SPKBX, c.spoken);
-        const Globals& G = g().g;
+        EXPECT_EQ(g().speechWindow.SPKBX, c.spoken);
+        const Globals& G = g().globals;
         const int damaged = G.navigationDamaged + G.torpedoDamaged + G.gunDamaged + G.phaserDamaged +
                             f.computerDamaged + f.electricalDamaged;
         EXPECT_EQ(damaged, c.globalFlag || c.windowFlag ? 1 : 0);
@@ -133,12 +133,12 @@ TEST_F(ShipDamage, EachDamageRollHasItsReportAndItsEffect) {
 
 // The slowed rate is what a second computer hit saves, so the repair cannot bring the old rate back.
 TEST_F(ShipDamage, ComputerDamageSlowsTheVoiceAndSavesTheRateItHad) {
-    Form1& f = g().f;
-    g().tts.RateSldr.Value = 2;
+    Form1& f = g().window;
+    g().speechWindow.RateSldr.Value = 2;
     resolveHit(drawFor(2, 20));
     EXPECT_TRUE(f.computerDamaged);
     EXPECT_EQ(f.savedSpeechRate, 2);
-    EXPECT_EQ(g().tts.RateSldr.Value, -7);
+    EXPECT_EQ(g().speechWindow.RateSldr.Value, -7);
     EXPECT_EQ(m().speech.currentRate, -7);
     resolveHit(drawFor(2, 20));
     EXPECT_EQ(f.savedSpeechRate, -7);
@@ -162,13 +162,13 @@ TEST_F(ShipDamage, ReportsAreGatedByTheirMenuItems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.damage << c.shields << " roll " << c.roll);
         restart();
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.menu.SR.Checked = c.voice;
         f.menu.ANND.Checked = c.damage;
         f.menu.ANSH.Checked = c.shields;
         ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
-        EXPECT_EQ(g().tts.SPKBX, c.spoken);
-        EXPECT_EQ(g().g.navigationDamaged, c.navigationDamaged);
+        EXPECT_EQ(g().speechWindow.SPKBX, c.spoken);
+        EXPECT_EQ(g().globals.navigationDamaged, c.navigationDamaged);
         EXPECT_EQ(f.shields, 95);
     }
 }

@@ -43,7 +43,7 @@ TEST(SoundBank, LoadsSlotsInOrderStartsThemeBeforeItsVolumeAndStoresDefaults) {
     };
     EXPECT_EQ(m.sound.log, expected);
 
-    const Levels& lv = g.g.levels;
+    const Levels& lv = g.globals.levels;
     const std::array<int, 9> stored{lv.levelTheme, lv.levelCantina, lv.levelGuns, lv.levelPhaser, lv.levelTorpedo,
                                     lv.levelExplosion, lv.levelTie, lv.levelComputer, lv.levelR2D2};
     EXPECT_EQ(stored, (std::array<int, 9>{-2000, -1000, -1600, -1600, -1600, -1600, -500, 0, -1000}));
@@ -63,8 +63,8 @@ TEST(SoundBank, StoredLevelsReplaceTheDefaultsAndMusicOffLeavesTheThemeSilent) {
     for (int slot = 1; slot <= 14; ++slot) {
         EXPECT_EQ(m.sound.buffers[static_cast<std::size_t>(slot - 1)].volume, volumeBySlot[slot - 1]) << "slot " << slot;
     }
-    EXPECT_EQ(g.g.levels.levelTheme, -10);
-    EXPECT_EQ(g.g.levels.levelR2D2, -90);
+    EXPECT_EQ(g.globals.levels.levelTheme, -10);
+    EXPECT_EQ(g.globals.levels.levelR2D2, -90);
 }
 
 struct BrokenSound {
@@ -87,7 +87,7 @@ TEST_P(BrokenSoundTest, LeavesItsSlotsEmptySilentAndItsLevelUnset) {
     Game& g = m.start();
 
     for (int slot : c.slots) EXPECT_EQ(g.bank.buffer[slot], -1) << "slot " << slot;
-    EXPECT_EQ(g.g.levels.*c.level, 0);
+    EXPECT_EQ(g.globals.levels.*c.level, 0);
 
     const Log before = m.sound.log;
     for (int slot : c.slots) {
@@ -127,7 +127,7 @@ TEST(SoundBank, WithoutADeviceNothingLoadsAndNoLevelIsSet) {
 
     EXPECT_EQ(m.sound.log, Log{"create failed"});
     for (int slot = 1; slot <= 18; ++slot) EXPECT_EQ(g.bank.buffer[slot], -1);
-    EXPECT_EQ(g.g.levels.levelGuns, 0);
+    EXPECT_EQ(g.globals.levels.levelGuns, 0);
     startGunVoice(g);
     SetVol(g);
     EXPECT_EQ(m.sound.log, Log{"create failed"});
@@ -170,7 +170,7 @@ TEST(SetVol, ResetsEveryBufferThenAppliesTheLevelsInItsOrder) {
     FakeMachine m;
     writeSoundFiles(m);
     Game& g = m.start();
-    Levels& lv = g.g.levels;
+    Levels& lv = g.globals.levels;
     lv = Levels{};
     lv.levelTheme = -100;
     lv.levelCantina = -200;
@@ -204,10 +204,10 @@ TEST(MusicMenu, UntickingStopsTheThemeAndTickingLoopsItAgainLeavingTheCantinaAlo
     m.sound.log.clear();
 
     MenuClick(g, MenuId::Mus);
-    EXPECT_FALSE(g.f.menu.Mus.Checked);
+    EXPECT_FALSE(g.window.menu.Mus.Checked);
     EXPECT_FALSE(isPlaying(g, sndTheme));
     MenuClick(g, MenuId::Mus);
-    EXPECT_TRUE(g.f.menu.Mus.Checked);
+    EXPECT_TRUE(g.window.menu.Mus.Checked);
     EXPECT_TRUE(isPlaying(g, sndTheme));
     EXPECT_EQ(m.sound.log, (Log{"stop 6", "loop 6"}));
 }

@@ -16,7 +16,7 @@ struct SpeechFixture : ::testing::Test {
         for (int id : {game->timer1, game->timer2, game->timer3}) game->timers[id].Enabled = false;
         return *game;
     }
-    TTSSetup& tts() { return game->tts; }
+    TTSSetup& tts() { return game->speechWindow; }
     // One announcer tick (the timer runs every second).
     void tick() { m.loop.runFor(1); }
     std::vector<std::string> spokenTexts() const {

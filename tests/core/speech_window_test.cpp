@@ -36,7 +36,7 @@ TEST_F(SpeechWindow, LoadingFillsTheListsAndAppliesTheDefaultFormat) {
     EXPECT_EQ(m.speech.format, 22);
     EXPECT_EQ(tts().AudioOutputCB.items, m.speech.outputs);
     EXPECT_EQ(tts().AudioOutputCB.ListIndex, 0);
-    EXPECT_EQ(g.g.speakFlags, 11);
+    EXPECT_EQ(g.globals.speakFlags, 11);
     EXPECT_EQ(tts().Height, 5460);
     EXPECT_EQ(tts().Width, 8220);
     EXPECT_FALSE(tts().Visible);
@@ -91,14 +91,14 @@ TEST_F(SpeechWindow, ShowPausesAndTheTwoClosesDiffer) {
     Game& g = start();
     showSpeechWindow(g);
     EXPECT_TRUE(tts().Visible);
-    EXPECT_TRUE(g.g.paused);
+    EXPECT_TRUE(g.globals.paused);
     closeMenu(g);
     EXPECT_FALSE(tts().Visible);
-    EXPECT_TRUE(g.g.paused) << "\"&Close\" leaves the game paused";
+    EXPECT_TRUE(g.globals.paused) << "\"&Close\" leaves the game paused";
     showSpeechWindow(g);
     closeButton(g);
     EXPECT_FALSE(tts().Visible);
-    EXPECT_FALSE(g.g.paused) << "\"CLOSE\" resumes it";
+    EXPECT_FALSE(g.globals.paused) << "\"CLOSE\" resumes it";
 }
 
 TEST_F(SpeechWindow, ButtonsPutTheirTextIntoTheBoxAndSpeakIt) {

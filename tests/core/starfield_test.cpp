@@ -34,7 +34,7 @@ TEST_F(Starfield, StarsWrapAtTheEdgeTheWorldMovesThrough) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "moving " << c.moving << " at " << c.left << "," << c.top);
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.worldMovingRight = c.moving == Right;
         f.worldMovingLeft = c.moving == Left;
         f.worldMovingDown = c.moving == Down;
@@ -58,21 +58,21 @@ TEST_F(Starfield, EachEffectIsHiddenAfterItsTicks) {
     } cases[] = {{&Form1::Image7, 18}, {&Form1::Picture7, 4}, {&Form1::Picture8, 8}};
     for (const Case& c : cases) {
         restart();
-        Sprite& s = g().f.*c.effect;
+        Sprite& s = g().window.*c.effect;
         SCOPED_TRACE(s.name);
         s.Visible = true;
         for (int tick = 1; tick < c.ticks; ++tick) EffectTimeouts(g());
         EXPECT_TRUE(s.Visible);
         EffectTimeouts(g());
         EXPECT_FALSE(s.Visible);
-        EXPECT_EQ(g().f.impactTicks, 0);
-        EXPECT_EQ(g().f.blastTicks, 0);
+        EXPECT_EQ(g().window.impactTicks, 0);
+        EXPECT_EQ(g().window.blastTicks, 0);
     }
 }
 
 // The shared counter rises twice a tick and Picture7 resets it, so Image7 outlives its 18 ticks.
 TEST_F(Starfield, Image7OutlivesEighteenTicksWhilePicture7IsUp) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.Image7.Visible = f.Picture7.Visible = true;
     int ticks = 0;
     while (f.Image7.Visible && ticks < 100) {
@@ -87,7 +87,7 @@ TEST_F(Starfield, Image7OutlivesEighteenTicksWhilePicture7IsUp) {
 
 // A counter is reset only by its own rule: an effect hidden by something else is shorter next time.
 TEST_F(Starfield, AnEffectHiddenElsewhereKeepsItsCount) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.Picture8.Visible = true;
     for (int tick = 0; tick < 5; ++tick) EffectTimeouts(g());
     f.Picture8.Visible = false;

@@ -9,7 +9,7 @@ using namespace sc;
 TEST(StartupLayout, cockpitLandsWhereTheLayoutSays) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    Form1& f = g.f;
+    Form1& f = g.window;
     struct Case {
         const char* what;
         float actual, expected;
@@ -48,7 +48,7 @@ TEST(StartupLayout, cockpitLandsWhereTheLayoutSays) {
 TEST(StartupLayout, leavesTheGameRunningWithNothingHostileInView) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    Form1& f = g.f;
+    Form1& f = g.window;
     EXPECT_FALSE(f.gameOver);
     EXPECT_EQ(f.shields, 100);
     EXPECT_EQ(f.Label1.caption, "");
@@ -57,13 +57,13 @@ TEST(StartupLayout, leavesTheGameRunningWithNothingHostileInView) {
     for (Sprite* s : {&f.Picture16, &f.Image2, &f.Image3, &f.Image4, &f.Image5(0)}) EXPECT_FALSE(s->Visible) << s->name;
     for (Sprite* s : {&f.Picture1, &f.Picture2, &f.Picture4, &f.Picture5, &f.Shape5, &f.Label4, &f.Command1})
         EXPECT_TRUE(s->Visible) << s->name;
-    EXPECT_TRUE(g.tts.loaded);
+    EXPECT_TRUE(g.speechWindow.loaded);
 }
 
 TEST(StartupLayout, laterBroughtToFrontCoverEarlier) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    Form1& f = g.f;
+    Form1& f = g.window;
     EXPECT_LT(f.Picture7.z, f.Picture2.z);
     EXPECT_LT(f.Picture2.z, f.Picture1.z);
     EXPECT_LT(f.Picture1.z, f.Picture13.z);
@@ -76,20 +76,20 @@ TEST(StartupLayout, starsAreScatteredFromOneDrawPerValue) {
     for (int i = 0; i < 26; ++i) m.random.queue.insert(m.random.queue.end(), {0.5, 0.25, 0.499});
     Game& g = m.start();
     for (int i = 0; i < 26; ++i) {
-        const Sprite& s = g.f.Shape2(i);
+        const Sprite& s = g.window.Shape2(i);
         EXPECT_FLOAT_EQ(s.Left, std::floor(0.5 * 15360 - 2000) + 1);
         EXPECT_FLOAT_EQ(s.Top, std::floor(0.25 * 11520 - 2000) + 1);
         EXPECT_FLOAT_EQ(s.Width, 50);
         EXPECT_FLOAT_EQ(s.Height, 50);
     }
     // Stars 26..50 keep their design place.
-    EXPECT_FLOAT_EQ(g.f.Shape2(26).Left, 0);
-    EXPECT_FLOAT_EQ(g.f.Shape2(50).Top, 0);
+    EXPECT_FLOAT_EQ(g.window.Shape2(26).Left, 0);
+    EXPECT_FLOAT_EQ(g.window.Shape2(50).Top, 0);
 }
 
 TEST(StartupLayout, wideScreensKeepThePanelsCentred) {
     fakes::FakeMachine m(1, 11520.0f * 1920 / 1080, 11520);
     Game& g = m.start();
-    EXPECT_FLOAT_EQ(g.f.Picture1.Left + g.f.Picture1.Width / 2, g.ScreenW / 2);
-    EXPECT_FLOAT_EQ(g.f.Picture4.Left + g.f.Picture4.Width / 2, g.ScreenW / 2);
+    EXPECT_FLOAT_EQ(g.window.Picture1.Left + g.window.Picture1.Width / 2, g.ScreenW / 2);
+    EXPECT_FLOAT_EQ(g.window.Picture4.Left + g.window.Picture4.Width / 2, g.ScreenW / 2);
 }

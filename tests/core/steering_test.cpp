@@ -28,7 +28,7 @@ class Steering : public HazardsTest {
 protected:
     // Asteroid 0 and 9 hidden at known places, fighters 0 and 15 visible, star 0, a torpedo in flight.
     void placeWorld() {
-        Form1& f = g().f;
+        Form1& f = g().window;
         for (int i : {0, 9}) put(f.Picture3(i), 5000, 5000, false);
         for (int i : {0, 15}) put(f.Picture6(i), 6000, 4000, true);
         put(f.Picture6(16), 6000, 4000, false);
@@ -67,9 +67,9 @@ TEST_F(Steering, StickPositionSetsTheShiftOfEveryObject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "X=" << c.x << " Y=" << c.y);
         placeWorld();
-        Form1& f = g().f;
-        g().g.joyX = c.x;
-        g().g.joyY = c.y;
+        Form1& f = g().window;
+        g().globals.joyX = c.x;
+        g().globals.joyY = c.y;
         MoveShip(g());
         expectShift(f.Picture3(0), 5000, 5000, c.dx, c.dy);
         expectShift(f.Picture3(9), 5000, 5000, c.dx, c.dy);
@@ -111,7 +111,7 @@ TEST_F(Steering, PointerOffsetSetsTheShiftOfEveryObject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mx=" << c.mx << " my=" << c.my);
         placeWorld();
-        Form1& f = g().f;
+        Form1& f = g().window;
         f.mouseX = static_cast<std::int16_t>(c.mx);
         f.mouseY = static_cast<std::int16_t>(c.my);
         MMove(g());
@@ -127,7 +127,7 @@ TEST_F(Steering, PointerOffsetSetsTheShiftOfEveryObject) {
 
 TEST_F(Steering, PointerNearTheLeftEdgeIsClampedTo1000) {
     placeWorld();
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.mouseX = 500;
     f.mouseY = 5760;
     MMove(g());
@@ -138,15 +138,15 @@ TEST_F(Steering, PointerNearTheLeftEdgeIsClampedTo1000) {
 }
 
 TEST_F(Steering, FakeSlotsAreShiftedInFakeMode) {
-    Form1& f = g().f;
+    Form1& f = g().window;
     f.menu.FakeA.Checked = true;
     f.menu.FakeTie.Checked = true;
     f.Shape1(4).Left = 100, f.Shape1(4).Visible = false;
     f.Picture3(4).Left = 100;
     f.Shape4(4).Left = 100, f.Shape4(4).Visible = true;
     f.Line1(4).X1 = 100;
-    g().g.joyX = 1000;
-    g().g.joyY = 32767;
+    g().globals.joyX = 1000;
+    g().globals.joyY = 32767;
     MoveShip(g());
     EXPECT_FLOAT_EQ(f.Shape1(4).Left, 6652);  // hidden asteroid slots move too
     EXPECT_FLOAT_EQ(f.Shape4(4).Left, 6652);
@@ -160,21 +160,21 @@ TEST_F(Steering, NothingSteersWhileAGuardHolds) {
         void (*set)(Game&);
         bool stickSteers, mouseSteers;
     } cases[] = {
-        {"navigation damaged", [](Game& g) { g.g.navigationDamaged = true; }, false, false},
-        {"game over", [](Game& g) { g.f.gameOver = true; }, false, false},
-        {"paused", [](Game& g) { g.g.paused = true; }, false, true},
-        {"mouse not in use", [](Game& g) { g.f.menu.UMouse.Checked = false; }, true, false},
+        {"navigation damaged", [](Game& g) { g.globals.navigationDamaged = true; }, false, false},
+        {"game over", [](Game& g) { g.window.gameOver = true; }, false, false},
+        {"paused", [](Game& g) { g.globals.paused = true; }, false, true},
+        {"mouse not in use", [](Game& g) { g.window.menu.UMouse.Checked = false; }, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool stick : {true, false}) {
             placeWorld();
-            Form1& f = g().f;
+            Form1& f = g().window;
             f.menu.UMouse.Checked = true;
-            g().g.navigationDamaged = g().g.paused = f.gameOver = false;
+            g().globals.navigationDamaged = g().globals.paused = f.gameOver = false;
             f.worldMovingUp = true;  // a flag from an earlier call
             c.set(g());
-            g().g.joyX = 1000, g().g.joyY = 32767;
+            g().globals.joyX = 1000, g().globals.joyY = 32767;
             f.mouseX = 2000, f.mouseY = 5760;
             if (stick) MoveShip(g());
             else MMove(g());

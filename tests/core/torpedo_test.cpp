@@ -10,16 +10,16 @@ namespace {
 
 TEST(TorpedoLaunch, StartsAtTheBottomCentreInTheLowestFreeSlot) {
     Battle b;
-    b.g.f.Shape3(0).Visible = true;  // slot 0 still flying
+    b.g.window.Shape3(0).Visible = true;  // slot 0 still flying
     sc::FireRocket(b.g);
-    const sc::Sprite& t = b.g.f.Shape3(1);
+    const sc::Sprite& t = b.g.window.Shape3(1);
     EXPECT_TRUE(t.Visible);
     EXPECT_FLOAT_EQ(t.Left, 7580);
     EXPECT_FLOAT_EQ(t.Top, 8520);
     EXPECT_FLOAT_EQ(t.Width, 800);
     EXPECT_FLOAT_EQ(t.Height, 800);
-    EXPECT_EQ(b.g.f.torpedoTop[1], 8520);
-    EXPECT_EQ(b.g.f.torpedoSize[1], 800);
+    EXPECT_EQ(b.g.window.torpedoTop[1], 8520);
+    EXPECT_EQ(b.g.window.torpedoSize[1], 800);
 }
 
 TEST(TorpedoLaunch, IsRefusedWithEverySlotFlyingOrTheControlsDamagedOrTheGameOver) {
@@ -38,15 +38,15 @@ TEST(TorpedoLaunch, IsRefusedWithEverySlotFlyingOrTheControlsDamagedOrTheGameOve
         SCOPED_TRACE(c.name);
         Battle b;
         b.muteAnnouncer();
-        for (sc::Sprite& t : b.g.f.Shape3) t.Visible = c.allFlying;
-        b.g.g.torpedoDamaged = c.damaged;
-        b.g.f.gameOver = c.gameOver;
-        b.g.f.menu.ANND.Checked = c.announceDamage;
-        const float topBefore = b.g.f.Shape3(0).Top;
+        for (sc::Sprite& t : b.g.window.Shape3) t.Visible = c.allFlying;
+        b.g.globals.torpedoDamaged = c.damaged;
+        b.g.window.gameOver = c.gameOver;
+        b.g.window.menu.ANND.Checked = c.announceDamage;
+        const float topBefore = b.g.window.Shape3(0).Top;
         sc::FireRocket(b.g);
-        EXPECT_FLOAT_EQ(b.g.f.Shape3(0).Top, topBefore);
-        EXPECT_EQ(b.g.f.Shape3(0).Visible, c.allFlying);
-        EXPECT_EQ(b.g.tts.SPKBX, c.phrase);
+        EXPECT_FLOAT_EQ(b.g.window.Shape3(0).Top, topBefore);
+        EXPECT_EQ(b.g.window.Shape3(0).Visible, c.allFlying);
+        EXPECT_EQ(b.g.speechWindow.SPKBX, c.phrase);
     }
 }
 
@@ -67,7 +67,7 @@ TEST(TorpedoFlight, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
         b.ticks(r.tick - done);
         done = r.tick;
         SCOPED_TRACE(r.tick);
-        const sc::Sprite& t = b.g.f.Shape3(0);
+        const sc::Sprite& t = b.g.window.Shape3(0);
         EXPECT_FLOAT_EQ(t.Top, r.top);
         EXPECT_FLOAT_EQ(t.Width, r.size);
         EXPECT_FLOAT_EQ(t.Height, r.size);
@@ -82,11 +82,11 @@ TEST(TorpedoFlight, OnATallScreenDiesOfSmallnessKeepingItsLastDrawnSize) {
     Battle b(30000, 20000);
     sc::FireRocket(b.g);
     b.ticks(22);
-    EXPECT_TRUE(b.g.f.Shape3(0).Visible);
+    EXPECT_TRUE(b.g.window.Shape3(0).Visible);
     b.ticks(1);
-    const sc::Sprite& t = b.g.f.Shape3(0);
+    const sc::Sprite& t = b.g.window.Shape3(0);
     EXPECT_FALSE(t.Visible);
-    EXPECT_EQ(b.g.f.torpedoSize[0], -5);
+    EXPECT_EQ(b.g.window.torpedoSize[0], -5);
     EXPECT_FLOAT_EQ(t.Width, 30);
     EXPECT_FLOAT_EQ(t.Top, 17000 - 22 * 200);
 }
@@ -97,14 +97,14 @@ TEST(TorpedoHits, AFighterOnThePathIsHitOnlyAfterTheTorpedoPassesTheSight) {
     sc::FireRocket(b.g);
     b.ticks(9);
     EXPECT_EQ(b.score(), "0");
-    EXPECT_TRUE(b.g.f.Picture6(3).Visible);
+    EXPECT_TRUE(b.g.window.Picture6(3).Visible);
     b.ticks(1);
     EXPECT_EQ(b.score(), "100");
-    EXPECT_FALSE(b.g.f.Picture6(3).Visible);
-    EXPECT_FALSE(b.g.f.Shape3(0).Visible);
-    EXPECT_TRUE(b.g.f.Picture8.Visible);
-    EXPECT_FLOAT_EQ(b.g.f.Picture8.Left, 6700);
-    EXPECT_FLOAT_EQ(b.g.f.Picture8.Top, 4700);
+    EXPECT_FALSE(b.g.window.Picture6(3).Visible);
+    EXPECT_FALSE(b.g.window.Shape3(0).Visible);
+    EXPECT_TRUE(b.g.window.Picture8.Visible);
+    EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, 6700);
+    EXPECT_FLOAT_EQ(b.g.window.Picture8.Top, 4700);
     EXPECT_EQ(b.plays(sc::sndExplosion), 1);
 }
 
@@ -120,20 +120,20 @@ TEST(TorpedoHits, ALaserLockOnAFighterMakesATorpedoHitEveryFighterSlot) {
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.fake);
         Battle b;
-        b.g.f.menu.FakeTie.Checked = c.fake;
-        b.g.f.Label5.caption = "";
+        b.g.window.menu.FakeTie.Checked = c.fake;
+        b.g.window.Label5.caption = "";
         b.fighter(4, 100, 100);
-        b.g.f.laserOnFighter = true;
-        sc::Sprite& t = b.g.f.Shape3(0);
+        b.g.window.laserOnFighter = true;
+        sc::Sprite& t = b.g.window.Shape3(0);
         t.Visible = true;
         t.Left = 7580;
-        b.g.f.torpedoTop[0] = 6600;
-        b.g.f.torpedoSize[0] = 500;
+        b.g.window.torpedoTop[0] = 6600;
+        b.g.window.torpedoSize[0] = 500;
         sc::TorpedoFlight(b.g);
         EXPECT_EQ(b.score(), c.score);
-        EXPECT_EQ(b.g.f.Label5.caption, c.status);
-        for (int i = 0; i <= 19; ++i) EXPECT_FALSE(sc::fighterSlot(b.g.f, i).Visible) << i;
-        EXPECT_FLOAT_EQ(b.g.f.Picture8.Left, sc::fighterSlot(b.g.f, 19).Left - 300);
+        EXPECT_EQ(b.g.window.Label5.caption, c.status);
+        for (int i = 0; i <= 19; ++i) EXPECT_FALSE(sc::fighterSlot(b.g.window, i).Visible) << i;
+        EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, sc::fighterSlot(b.g.window, 19).Left - 300);
         EXPECT_EQ(b.plays(sc::sndExplosion), 20);
     }
 }
@@ -150,38 +150,38 @@ TEST(TorpedoHits, TheDeathStarIsWorth600OnlyAsARealFighter) {
         SCOPED_TRACE(c.fake);
         Battle b;
         b.muteAnnouncer();
-        b.g.f.menu.FakeTie.Checked = c.fake;
-        b.g.f.Label5.caption = "";
+        b.g.window.menu.FakeTie.Checked = c.fake;
+        b.g.window.Label5.caption = "";
         sc::FireRocket(b.g);
         b.fighter(10, 7000, 6000);  // near for both shapes once the torpedo is above the line
         b.ticks(10);
         EXPECT_EQ(b.score(), c.score);
-        EXPECT_EQ(b.g.f.Label5.caption, c.status);
-        EXPECT_EQ(b.g.tts.SPKBX, c.phrase);
+        EXPECT_EQ(b.g.window.Label5.caption, c.status);
+        EXPECT_EQ(b.g.speechWindow.SPKBX, c.phrase);
         if (c.fake) {
-            EXPECT_FALSE(b.g.f.Line1(10).Visible);
-            EXPECT_FALSE(b.g.f.Line3(10).Visible);
+            EXPECT_FALSE(b.g.window.Line1(10).Visible);
+            EXPECT_FALSE(b.g.window.Line3(10).Visible);
         }
     }
 }
 
 TEST(TorpedoHits, AFakeAsteroidIsLeftTenTwipsSquareHiddenAndNoLongerWarned) {
     Battle b;
-    b.g.f.menu.FakeA.Checked = true;
+    b.g.window.menu.FakeA.Checked = true;
     sc::Sprite& a = b.asteroid(2, 7500, 6300);
     a.Width = 400;
     a.Height = 400;
-    b.g.f.asteroidWarned = true;
-    b.g.f.asteroidWidth[2] = 400;
+    b.g.window.asteroidWarned = true;
+    b.g.window.asteroidWidth[2] = 400;
     sc::FireRocket(b.g);
     b.ticks(10);  // top 6520: inside 6300..6700 and above the line
     EXPECT_EQ(b.score(), "100");
     EXPECT_FALSE(a.Visible);
     EXPECT_FLOAT_EQ(a.Width, 10);
     EXPECT_FLOAT_EQ(a.Height, 10);
-    EXPECT_EQ(b.g.f.asteroidWidth[2], 10);
-    EXPECT_FALSE(b.g.f.asteroidWarned);
-    EXPECT_FALSE(b.g.f.Shape3(0).Visible);
+    EXPECT_EQ(b.g.window.asteroidWidth[2], 10);
+    EXPECT_FALSE(b.g.window.asteroidWarned);
+    EXPECT_FALSE(b.g.window.Shape3(0).Visible);
 }
 
 TEST(TorpedoHits, AnAsteroidMustContainTheTorpedoCornerWithoutMargin) {
@@ -210,10 +210,10 @@ TEST(TorpedoHits, ATorpedoCanTakeSeveralOverlappingTargetsInOneTick) {
     b.fighter(5, 7200, 6100);
     b.asteroid(1, 7500, 6400);
     sc::FireRocket(b.g);
-    b.g.f.torpedoTop[0] = 6700;  // 6500 after the next step: above the line
+    b.g.window.torpedoTop[0] = 6700;  // 6500 after the next step: above the line
     sc::TorpedoFlight(b.g);
     EXPECT_EQ(b.score(), "300");
-    EXPECT_FLOAT_EQ(b.g.f.Picture8.Left, 7200);  // the asteroid, last tested
+    EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, 7200);  // the asteroid, last tested
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct VicIni : SpeechFixture {
     fakes::FakeRecognition recognition;
     Game& startWithRecogniser() {
         Game& g = start();
-        g.tts.debugForm.engine = &recognition;
+        g.speechWindow.debugForm.engine = &recognition;
         return g;
     }
 };
@@ -200,7 +200,7 @@ TEST_F(VicIni, OldFileSurvivesAFailedWrite) {
     ASSERT_EQ(::mkdir((m.runDir + "/ALLTMP").c_str(), 0755), 0);
     EXPECT_THROW(unloadSpeechWindow(g), FatalError);
     EXPECT_EQ(m.readFile("VIC.INI"), "OLD=1\r\n");
-    EXPECT_FALSE(g.g.paused);
+    EXPECT_FALSE(g.globals.paused);
 }
 
 TEST_F(VicIni, SymlinkedTemporaryFileIsReplacedNotFollowed) {
@@ -218,7 +218,7 @@ TEST_F(VicIni, ShutdownReleasesTheVoiceAndResumes) {
     Form_Unload(g);
     EXPECT_TRUE(m.speech.released);
     EXPECT_FALSE(tts().Visible);
-    EXPECT_FALSE(g.g.paused);
+    EXPECT_FALSE(g.globals.paused);
     EXPECT_FALSE(m.speech.events.streamEnd) << "no notification reaches an unloaded window";
 }
 
@@ -230,17 +230,17 @@ TEST_F(VicIni, RecognitionIsPreparedInactiveOnlyAtShutdown) {
     EXPECT_EQ(recognition.log, (std::vector<std::string>{"context", "recognizer 0", "dictation", "grammar sol.xml",
                                                          "grammar sol.xml", "release"}));
     EXPECT_TRUE(m.dialogs.messages.empty());
-    EXPECT_FALSE(g.tts.debugForm.grammarLoaded);
-    EXPECT_FALSE(g.tts.debugForm.recognitionActive);
-    EXPECT_TRUE(g.tts.debugForm.dictation);
+    EXPECT_FALSE(g.speechWindow.debugForm.grammarLoaded);
+    EXPECT_FALSE(g.speechWindow.debugForm.recognitionActive);
+    EXPECT_TRUE(g.speechWindow.debugForm.dictation);
 }
 
 TEST_F(VicIni, ReadableGrammarIsLoaded) {
     recognition.readableGrammars = {"sol.xml"};
     Game& g = startWithRecogniser();
     ensureRecognitionWindow(g);
-    EXPECT_TRUE(g.tts.debugForm.grammarLoaded);
-    EXPECT_EQ(g.tts.debugForm.SREngines, recognition.installed);
+    EXPECT_TRUE(g.speechWindow.debugForm.grammarLoaded);
+    EXPECT_EQ(g.speechWindow.debugForm.SREngines, recognition.installed);
 }
 
 TEST_F(VicIni, MissingRecogniserShowsTheMessageOnceAndTheFileIsComplete) {
@@ -260,7 +260,7 @@ TEST_F(VicIni, MissingRecogniserShowsTheMessageOnceAndTheFileIsComplete) {
         engine.dictationFails = c.dictationFails;
         if (c.noRecognisers) engine.installed.clear();
         Game& g = machine.start();
-        if (c.installed) g.tts.debugForm.engine = &engine;
+        if (c.installed) g.speechWindow.debugForm.engine = &engine;
         Form_Unload(g);
         ASSERT_EQ(machine.dialogs.messages.size(), 1u) << c.why;
         EXPECT_EQ(machine.dialogs.messages[0].first,

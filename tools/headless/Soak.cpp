@@ -155,7 +155,7 @@ struct Soak {
                   shipHits = 0, torpedoLaunches = 0;
 
     void countEvents() {
-        const Form1& f = g.f;
+        const Form1& f = g.window;
         auto rising = [](bool now, bool& before, std::uint64_t& count) {
             if (now && !before) ++count;
             before = now;
@@ -176,11 +176,11 @@ struct Soak {
     void countTick() {
         ++ticks;
         countEvents();
-        const Form1& f = g.f;
+        const Form1& f = g.window;
         if (f.gameOver) ++overTicks;
         else if (f.refuelling) ++refuelTicks;
         else if (f.warpSecondsLeft > 0) ++warpTicks;
-        else if (g.g.paused) ++pausedTicks;
+        else if (g.globals.paused) ++pausedTicks;
         else ++playTicks;
     }
 
@@ -222,7 +222,7 @@ struct Soak {
 
     void checkFighter(int i) {
         ++fighterStepsChecked;
-        Form1& f = g.f;
+        Form1& f = g.window;
         const float W = g.ScreenW;
         const std::string slot = " fighter " + std::to_string(i);
         if (f.menu.FakeTie.Checked) {
@@ -246,7 +246,7 @@ struct Soak {
     }
 
     void checkTorpedoes() {
-        Form1& f = g.f;
+        Form1& f = g.window;
         for (int j = 0; j <= 6; ++j) {
             const Sprite& t = f.Shape3(j);
             if (!t.Visible) continue;
@@ -264,17 +264,17 @@ struct Soak {
 
     std::string lastPhrase, lastScore, lastClock;
     void checkTexts() {
-        const std::string& phrase = g.tts.SPKBX;
+        const std::string& phrase = g.speechWindow.SPKBX;
         if (phrase != lastPhrase) {
             lastPhrase = phrase;
             if (!isKnownPhrase(phrase)) violation("an unknown phrase waits", "\"" + phrase + "\"");
         }
-        if (g.f.Label1.caption != lastScore) {
-            lastScore = g.f.Label1.caption;
+        if (g.window.Label1.caption != lastScore) {
+            lastScore = g.window.Label1.caption;
             if (!isPlainNumber(lastScore)) violation("the score is not a plain number", "\"" + lastScore + "\"");
         }
-        if (g.f.Label2.caption != lastClock) {
-            lastClock = g.f.Label2.caption;
+        if (g.window.Label2.caption != lastClock) {
+            lastClock = g.window.Label2.caption;
             if (!isClockText(lastClock)) violation("the clock text is malformed", "\"" + lastClock + "\"");
         }
     }
@@ -295,7 +295,7 @@ struct Soak {
         for (std::size_t i = 0; i < g.timers.size(); ++i)
             if (g.timers[static_cast<int>(i)].running)
                 violation("a timer is still running between events", g.timers[static_cast<int>(i)].name);
-        if (g.f.refuelling) violation("refuelling is still set with no handler running");
+        if (g.window.refuelling) violation("refuelling is still set with no handler running");
         checkTorpedoes();
         checkTexts();
         longestStep = std::max(longestStep, m.loop.now - stepStart);
@@ -327,7 +327,7 @@ struct Soak {
         const float px = x(), py = y();
         const int buttons = below(4) == 0 ? 1 + below(2) : 0;
         input([this, px, py, buttons] {
-            Sprite* el = elementAt(g.f, px, py);
+            Sprite* el = elementAt(g.window, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
             boundary("MouseMove", [&] { MouseMoveOn(g, el, buttons, 0, ex, ey); });
         });
@@ -339,10 +339,10 @@ struct Soak {
         const int button = r < 0.5 ? 1 : r < 0.9 ? 2 : 4;
         ++inputs["click"];
         input([this, px, py, button] {
-            Sprite* el = elementAt(g.f, px, py);
+            Sprite* el = elementAt(g.window, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
             // "Quit" and the quit area of the lower panel end the program: those clicks are not made.
-            if (button == 1 && (el == &g.f.Command1 || (el == &g.f.Picture2 && ex > 15500 && ex < 17500))) return;
+            if (button == 1 && (el == &g.window.Command1 || (el == &g.window.Picture2 && ex > 15500 && ex < 17500))) return;
             boundary("MouseDown", [&] { MouseDownOn(g, el, button, 0, ex, ey); });
         });
     }
@@ -385,7 +385,7 @@ struct Soak {
     }
 
     void speechWindow() {
-        TTSSetup& t = g.tts;
+        TTSSetup& t = g.speechWindow;
         if (!t.Visible) {
             ++inputs["menu"];
             input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::TTS); }); });
@@ -396,7 +396,7 @@ struct Soak {
         const int pick = below(64);
         std::string text = randomListText();
         at([this, which, pick, text] {
-            TTSSetup& t = g.tts;
+            TTSSetup& t = g.speechWindow;
             if (!t.Visible) return;
             boundary("TTSSetup", [&] {
                 switch (which) {
@@ -440,7 +440,7 @@ struct Soak {
     }
 
     void levelsDialog() {
-        if (!(g.form2.loaded && g.form2.Visible)) {
+        if (!(g.levelsDialog.loaded && g.levelsDialog.Visible)) {
             ++inputs["menu"];
             input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
             return;
@@ -450,7 +450,7 @@ struct Soak {
         const int value = b.bottom + below(b.top - b.bottom + 1);
         ++inputs["levels dialog"];
         at([this, bar, value] {
-            if (g.form2.Visible) boundary("VScroll_Change", [&] { VScroll_Change(g, bar, value); });
+            if (g.levelsDialog.Visible) boundary("VScroll_Change", [&] { VScroll_Change(g, bar, value); });
         });
     }
 
@@ -493,11 +493,11 @@ struct Soak {
     // What a player does soon after: go on after a pause, a finished game or an open window.
     void playerHabits() {
         const std::uint64_t before = actions;
-        if (g.g.paused && !g.tts.Visible && !g.form2.Visible && uniform() < 0.02)
+        if (g.globals.paused && !g.speechWindow.Visible && !g.levelsDialog.Visible && uniform() < 0.02)
             input([this] { boundary("KyDown", [&] { KyDown(g, 'p'); }); });
-        if (g.f.gameOver && uniform() < 0.005) input([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
-        if (g.tts.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
-        if (g.form2.Visible && uniform() < 0.02)
+        if (g.window.gameOver && uniform() < 0.005) input([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
+        if (g.speechWindow.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
+        if (g.levelsDialog.Visible && uniform() < 0.02)
             input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
         inputs["follow-up"] += actions - before;
     }
