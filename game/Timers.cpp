@@ -14,6 +14,11 @@ int Timers::add(std::string name, double interval, std::function<void()> handler
     return static_cast<int>(timers_.size()) - 1;
 }
 
+void Timers::measureGaps(std::function<double()> clock, double from) {
+    gapClock_ = std::move(clock);
+    gapsFrom_ = from;
+}
+
 void Timers::once(double due, std::function<void()> step) { steps_.push_back({due, std::move(step)}); }
 
 double Timers::nextDue() const {
@@ -70,6 +75,15 @@ int Timers::runDue(double now) {
         }
         if (!pick) break;
         pick->nextDue += pick->interval;
+        if (gapClock_) {
+            // Taken as the handler begins: a handler before it in this pass may have waited.
+            const double began = gapClock_();
+            if (pick->lastRun >= gapsFrom_ && began - pick->lastRun > pick->longestGap) {
+                pick->longestGap = began - pick->lastRun;
+                pick->longestGapAt = began;
+            }
+            pick->lastRun = began;
+        }
         const Running r(running_, &pick->running);
         pick->handler();
         ++runs;

@@ -15,6 +15,9 @@ struct Timer {
     std::function<void()> handler;
     double nextDue = 0;
     bool running = false;
+    // When its handler last began, and the longest stretch between two beginnings (see measureGaps).
+    double lastRun = -1;
+    double longestGap = 0, longestGapAt = 0;
 };
 
 class Timers {
@@ -30,6 +33,9 @@ public:
     // Earliest due time of an enabled timer that is not running, or of a step (a large number
     // when none).
     double nextDue() const;
+    // From `from` on, measure each timer's longest stretch between two runs on `clock` (a start-up
+    // is left out): stalls show there.
+    void measureGaps(std::function<double()> clock, double from);
     // A timer handler (or step) is on the stack: it waits inside itself, letting the loop run.
     bool anyRunning() const { return running_ > 0; }
     Timer& operator[](int id) { return timers_[static_cast<std::size_t>(id)]; }
@@ -43,6 +49,8 @@ private:
     std::vector<Timer> timers_;
     std::vector<Step> steps_;  // in the order they were asked for
     int running_ = 0;
+    std::function<double()> gapClock_;
+    double gapsFrom_ = 0;
 };
 
 }  // namespace sc

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "game/HeldInput.h"
+#include "game/LoopPass.h"
 #include "game/InputRouting.h"
 #include "game/Startup.h"
 #include "hazards/PilotInput.h"
@@ -216,49 +218,40 @@ bool SdlApp::overImGuiWindow(float x, float y) const {
     return false;
 }
 
-void SdlApp::pumpInput() {
+void SdlApp::pollInput() {
     // A flood of input is taken in slices, so the timers get their turn between them.
     SDL_Event e;
     for (int n = 0; n < 200 && SDL_PollEvent(&e); ++n) handleEvent(e);
     // A closed terminal ends the game the way SIGTERM does, saving first.
     if (game_ && takeHangup()) EndProgram(*game_);
-}
-
-void SdlApp::runTimers() {
-    if (!game_) return;
-    releaseHeldInput(*game_);
-    game_->timers.runDue(timeOfDay());
-    releaseHeldInput(*game_);
-}
-
-void SdlApp::doEvents() {
-    pumpInput();
     runPosted();
-    runTimers();
-    // At most one frame per interval, however often a loop inside a handler calls this.
+}
+
+void SdlApp::presentFrameIfDue() {
+    // At most one frame per interval, however often a loop inside a handler calls doEvents.
     if (timeOfDay() >= nextFrame_) drawFrame();
 }
 
-void SdlApp::sleepUntilNextEvent(double deadline) {
-    double until = std::min(deadline, nextFrame_);
-    if (game_) until = std::min(until, game_->timers.nextDue());
-    const double wait = until - timeOfDay();
+void SdlApp::sleepUntil(double until) {
+    const double wait = std::min(until, nextFrame_) - timeOfDay();
     if (wait <= 0) return;
     const int ms = static_cast<int>(std::ceil(wait * 1000));
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, std::min(ms, 50))) handleEvent(e);
 }
 
+void SdlApp::doEvents() { loopPass(game_, *this); }
+
+void SdlApp::sleepUntilNextEvent(double deadline) { sc::sleepUntilNextEvent(game_, *this, deadline); }
+
 void SdlApp::presentFrame() {
     // One displayed frame per call, due an interval after the last one began, so animations inside
     // a handler run at the display's rate. Input and due timers get their turn first even when
-    // that moment has passed.
+    // that moment has passed (the next frame is not due before the target, so the passes draw none).
     const double target = lastFrameStart_ + frameInterval_;
     do {
-        pumpInput();
-        runPosted();
-        runTimers();
-        sleepUntilNextEvent(target);
+        loopPass(game_, *this);
+        sc::sleepUntilNextEvent(game_, *this, target);
     } while (timeOfDay() < target);
     drawFrame();
 }
@@ -303,7 +296,10 @@ void SdlApp::drawFrame() {
     // the tick it runs in waits.
     nextFrame_ = timeOfDay() + frameInterval_;
     inFrame_ = false;
-    if (firstFrameAt_.time_since_epoch().count() == 0) firstFrameAt_ = std::chrono::steady_clock::now();
+    if (firstFrameAt_.time_since_epoch().count() == 0) {
+        firstFrameAt_ = std::chrono::steady_clock::now();
+        if (onFirstFrame) onFirstFrame();
+    }
     runDeferred();
 }
 
@@ -350,10 +346,8 @@ void SdlApp::endImGuiFrame() {
 }
 
 void SdlApp::run() {
-    for (;;) {
-        doEvents();
-        sleepUntilNextEvent(std::numeric_limits<double>::max());
-    }
+    loopUntil(game_, *this, std::numeric_limits<double>::infinity());
+    std::abort();  // the loop ends only by ProgramEnded
 }
 
 }  // namespace sc

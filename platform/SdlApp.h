@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "game/LoopPass.h"
 #include "game/Machine.h"
 #include "platform/PlayfieldView.h"
 #include "platform/TextureCache.h"
@@ -16,7 +17,7 @@ namespace sc {
 struct Game;
 class ImGuiDialogs;
 
-class SdlApp : public EventLoop {
+class SdlApp : public EventLoop, private LoopSteps {
 public:
     // Opens the full-screen window; throws FatalError when there is no display or no GL.
     SdlApp();
@@ -48,13 +49,18 @@ public:
     void showMessagesUntilAcknowledged(ImGuiDialogs& box);
     // When the first frame was shown (the epoch when none was).
     std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
+    // Called once, right after the first frame.
+    std::function<void()> onFirstFrame;
 
 private:
-    void pumpInput();
+    // The loop pass's steps in this window.
+    double currentTime() override { return timeOfDay(); }
+    void pollInput() override;
+    void presentFrameIfDue() override;
+    void sleepUntil(double until) override;
+
     void handleEvent(const SDL_Event& e);
     void runPosted();
-    // Due timers, with the input held while one of them waited run before and after.
-    void runTimers();
     void drawFrame();
     void runDeferred();
     void drawMessageFrame(ImGuiDialogs& box);

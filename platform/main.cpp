@@ -151,6 +151,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
         sc::SdlApp& app;
         ~Detach() {
             app.attach(nullptr, nullptr);
+            app.onFirstFrame = nullptr;
             sc::watchSessionEnd({});
         }
     } detach{app};
@@ -171,24 +172,14 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
 
     app.attach(game.get(), &dialogs);
-    double lastTick = -1, longestTickGap = 0, longestGapAt = 0;
     std::string failure;
+    // The timers' longest gaps are measured once the game is warm: 1.5 s after its first frame,
+    // when the pictures are up.
+    app.onFirstFrame = [&app, g = game.get()] {
+        g->timers.measureGaps([&app] { return app.timeOfDay(); }, app.timeOfDay() + 1.5);
+    };
     try {
         sc::OpenGameWindow(*game);
-        // The longest stretch between two main ticks once the game is warm (1.5 s after its first
-        // frame, when the pictures are up), for the state file: stalls show there.
-        sc::Timer& tick = game->timers[game->timer1];
-        double warmFrom = -1;
-        tick.handler = [&, inner = tick.handler] {
-            const double now = app.timeOfDay();
-            if (warmFrom < 0 && app.firstFrameAt().time_since_epoch().count() != 0) warmFrom = now + 1.5;
-            if (warmFrom >= 0 && lastTick >= warmFrom && now - lastTick > longestTickGap) {
-                longestTickGap = now - lastTick;
-                longestGapAt = now;
-            }
-            lastTick = now;
-            inner();
-        };
         sc::Form_Activate(*game);
         if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
         app.run();
@@ -200,7 +191,8 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
         if (FILE* out = std::fopen(path, "w")) {
             std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
-            std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", longestTickGap * 1000, longestGapAt);
+            const sc::Timer& tick = game->timers[game->timer1];
+            std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", tick.longestGap * 1000, tick.longestGapAt);
             std::fclose(out);
         }
     if (timing)

@@ -30,11 +30,12 @@ constexpr char laser[] = "laser", spawn[] = "spawn", mission[] = "mission", blin
                asteroids[] = "asteroids", mouse[] = "mouse", torpedoes[] = "torpedoes", phaser[] = "phaser",
                effects[] = "effects", appear[] = "appear", stars[] = "stars", f0[] = "A", f9[] = "B", f12[] = "C";
 
-struct TickFixture : ::testing::Test {
+// A started game whose tick phases only record their names.
+struct TickRig {
     fakes::FakeMachine m;
     Game* g = nullptr;
     std::vector<std::string> log;
-    void SetUp() override {
+    TickRig() {
         g = &m.start();
         calls = &log;
         g->phases = TickPhases{&record<laser>,     &record<spawn>,   &record<mission>,   &record<blink>,
@@ -42,7 +43,9 @@ struct TickFixture : ::testing::Test {
                                &record<phaser>,    &recordDamage,    &record<effects>,   &record<appear>,
                                &record<stars>,     &recordSlot<f0>,  &recordSlot<f9>,    &recordSlot<f12>};
     }
-    void TearDown() override { calls = nullptr; }
+    ~TickRig() { calls = nullptr; }
+    TickRig(const TickRig&) = delete;
+    TickRig& operator=(const TickRig&) = delete;
     // A roll of 2 on the spawn draw calls the fighter spawn.
     void tickWithSpawnRoll(int roll) {
         const double range = g->window.menu.NoAs.Checked ? 70 : 122;
@@ -57,9 +60,11 @@ struct TickFixture : ::testing::Test {
     }
 };
 
+struct TickFixture : ::testing::Test, TickRig {};
+
 }  // namespace
 
-TEST_F(TickFixture, phaseOrderUnderEachGuard) {
+TEST(MainTick, phaseOrderUnderEachGuard) {
     struct Case {
         const char* situation;
         void (*arrange)(Game&);
@@ -81,14 +86,10 @@ TEST_F(TickFixture, phaseOrderUnderEachGuard) {
          "laser spawn mission blink joy asteroids mouse torpedoes phaser damage effects appear stars"},
     };
     for (const Case& c : cases) {
-        fakes::FakeMachine fresh;
-        TearDown();
-        m.~FakeMachine();
-        new (&m) fakes::FakeMachine();
-        SetUp();
-        c.arrange(*g);
-        tickWithSpawnRoll(2);
-        EXPECT_EQ(joined(), c.order) << c.situation;
+        TickRig rig;  // a fresh game for each situation
+        c.arrange(*rig.g);
+        rig.tickWithSpawnRoll(2);
+        EXPECT_EQ(rig.joined(), c.order) << c.situation;
     }
 }
 

@@ -50,3 +50,37 @@ TEST(Timers, runsMadeByAWaitingHandlerAreNotRepeatedAfterIt) {
     t.runDue(1.0);
     EXPECT_EQ(ticks, 4);
 }
+
+TEST(Timers, stepsRunOnceInDueOrderAmongTheTimersAndCountAsRunning) {
+    Timers t;
+    std::string order;
+    bool runningInStep = false;
+    t.add("tick", 1.0, [&] { order += "t"; }, 0);
+    t.once(1.5, [&] {
+        order += "a";
+        runningInStep = t.anyRunning();
+    });
+    t.once(0.5, [&] { order += "b"; });
+    EXPECT_FALSE(t.anyRunning());
+    EXPECT_EQ(t.nextDue(), 0.5);
+    t.runDue(2.0);
+    EXPECT_EQ(order, "btat");
+    EXPECT_TRUE(runningInStep);
+    t.runDue(10.0);
+    EXPECT_EQ(order.find('a'), order.rfind('a'));  // once only
+}
+
+TEST(Timers, theLongestGapBetweenRunsIsMeasuredFromTheGivenTimeOn) {
+    Timers t;
+    double clock = 0;
+    const int id = t.add("tick", 1.0, [] {}, 0);
+    t.runDue(1.0);  // before measuring: not counted
+    t.measureGaps([&] { return clock; }, 2.0);
+    // Runs begin at 2, 3, then a stall until 7.5 (a handler ahead of it waited), then 8.
+    for (double at : {2.0, 3.0, 7.5, 8.0}) {
+        clock = at;
+        t.runDue(at);
+    }
+    EXPECT_DOUBLE_EQ(t[id].longestGap, 4.5);
+    EXPECT_DOUBLE_EQ(t[id].longestGapAt, 7.5);
+}

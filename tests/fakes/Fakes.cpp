@@ -8,37 +8,26 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/HeldInput.h"
 #include "game/Startup.h"
 
 namespace sc::fakes {
 
-void VirtualLoop::doEvents() {
+void VirtualLoop::pollInput() {
     while (!pending.empty() && pending.begin()->first <= now) {
         auto action = std::move(pending.begin()->second);
         pending.erase(pending.begin());
         action();
     }
-    if (!game) return;
-    releaseHeldInput(*game);
-    game->timers.runDue(now);
-    releaseHeldInput(*game);
 }
 
-void VirtualLoop::sleepUntilNextEvent(double deadline) {
-    double next = deadline;
-    if (game) next = std::min(next, game->timers.nextDue());
-    if (!pending.empty()) next = std::min(next, pending.begin()->first);
+void VirtualLoop::sleepUntil(double until) {
+    if (!pending.empty()) until = std::min(until, pending.begin()->first);
     // Time always moves on, even when a timer is due right now.
-    now = std::max(next, now + 1e-6);
+    now = std::max(until, now + 1e-6);
 }
 
 void VirtualLoop::runFor(double seconds) {
-    const double end = now + seconds;
-    while (now < end) {
-        doEvents();
-        sleepUntilNextEvent(end);
-    }
+    loopUntil(game, *this, now + seconds);
     doEvents();
 }
 

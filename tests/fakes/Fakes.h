@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/LoopPass.h"
 #include "game/Random.h"
 #include "speech/RecognitionEngine.h"
 
 namespace sc::fakes {
 
-class VirtualLoop : public EventLoop {
+class VirtualLoop : public EventLoop, private LoopSteps {
 public:
     double now = 1000.0;
     Game* game = nullptr;
@@ -23,8 +24,8 @@ public:
     std::multimap<double, std::function<void()>> pending;
 
     double timeOfDay() override { return now; }
-    void doEvents() override;
-    void sleepUntilNextEvent(double deadline) override;
+    void doEvents() override { loopPass(game, *this); }
+    void sleepUntilNextEvent(double deadline) override { sc::sleepUntilNextEvent(game, *this, deadline); }
     // One display frame of virtual time.
     void presentFrame() override {
         now += 1.0 / 60;
@@ -33,6 +34,12 @@ public:
     // Run the game's timers and scripted input for `seconds` of virtual time.
     void runFor(double seconds);
     void at(double when, std::function<void()> action) { pending.emplace(when, std::move(action)); }
+
+private:
+    double currentTime() override { return now; }
+    void pollInput() override;
+    void presentFrameIfDue() override {}
+    void sleepUntil(double until) override;
 };
 
 // Returns queued numbers first, then a seeded sequence.
