@@ -6,12 +6,20 @@
 
 namespace sc {
 
+// Told of every error skipErrors swallows; nobody listens in play, the soak counts them.
+using SkippedErrorObserver = void (*)(const std::exception&);
+inline SkippedErrorObserver& skippedErrorObserver() {
+    static SkippedErrorObserver observer = nullptr;
+    return observer;
+}
+
 template <typename F>
 void skipErrors(F&& statement) {
     try {
         statement();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The statement has no effect; the tick or handler carries on with the next one.
+        if (SkippedErrorObserver observer = skippedErrorObserver()) observer(e);
     }
 }
 

@@ -10,37 +10,15 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/LoopPass.h"
+#include "headless/HeadlessDevices.h"
+#include "headless/RunDirectory.h"
+#include "headless/VirtualLoop.h"
 #include "game/Random.h"
 #include "speech/RecognitionEngine.h"
 
 namespace sc::fakes {
 
-class VirtualLoop : public EventLoop, private LoopSteps {
-public:
-    double now = 1000.0;
-    Game* game = nullptr;
-    // Input to deliver once the clock reaches its time.
-    std::multimap<double, std::function<void()>> pending;
-
-    double timeOfDay() override { return now; }
-    void doEvents() override { loopPass(game, *this); }
-    void sleepUntilNextEvent(double deadline) override { sc::sleepUntilNextEvent(game, *this, deadline); }
-    // One display frame of virtual time.
-    void presentFrame() override {
-        now += 1.0 / 60;
-        doEvents();
-    }
-    // Run the game's timers and scripted input for `seconds` of virtual time.
-    void runFor(double seconds);
-    void at(double when, std::function<void()> action) { pending.emplace(when, std::move(action)); }
-
-private:
-    double currentTime() override { return now; }
-    void pollInput() override;
-    void presentFrameIfDue() override {}
-    void sleepUntil(double until) override;
-};
+using headless::VirtualLoop;
 
 // Returns queued numbers first, then a seeded sequence.
 class ScriptedRandom : public RandomSource {
@@ -56,17 +34,9 @@ public:
     }
 };
 
-class RecordingSound : public SoundDevice {
+// The headless sound, with every call written to a log.
+class RecordingSound : public headless::NullSound {
 public:
-    struct Buffer {
-        std::string file;
-        bool playing = false, looping = false;
-        int volume = 0;
-        double position = 0;  // seconds played
-    };
-    bool deviceAvailable = true;
-    std::vector<std::string> missing;  // files that fail to load
-    std::vector<Buffer> buffers;
     std::vector<std::string> log;  // "load rpg.wav", "play 3", "loop 7", "stop 7", "volume 7 -2000"
 
     bool create() override;
@@ -74,57 +44,10 @@ public:
     void playOnce(int b) override;
     void playLooping(int b) override;
     void stop(int b) override;
-    bool isPlaying(int b) override;
     void setVolume(int b, int hundredthsDb) override;
 };
 
-class FakeSpeech : public SpeechEngine {
-public:
-    bool installed = true;
-    SpeechEvents events;
-    std::vector<std::string> voiceList{"Fake Voice One", "Fake Voice Two"};
-    int voice = 0, currentRate = 0, currentVolume = 100;
-    std::vector<std::string> outputs{"Fake Output"};
-    int output = 0, format = 0;
-    std::vector<std::pair<std::string, int>> spoken;  // text, flags
-
-    bool available() override { return installed; }
-    void setEvents(SpeechEvents e) override { events = std::move(e); }
-    std::vector<std::string> voices() override { return voiceList; }
-    void setVoice(int index) override { voice = index; }
-    int rate() override { return currentRate; }
-    void setRate(int r) override { currentRate = r; }
-    int volume() override { return currentVolume; }
-    void setVolume(int v) override { currentVolume = v; }
-    std::vector<std::string> audioOutputs() override { return outputs; }
-    void setAudioOutput(int index) override { output = index; }
-    void setFormat(int f) override { format = f; }
-    void speak(const std::string& text, int flags) override {
-        if (failSpeak) throw std::runtime_error("the voice refused the text");
-        spoken.emplace_back(text, flags);
-        if (!schedule) return;
-        // A talking voice: start now, end when the text has been said; a new text cuts the old.
-        if (talking && events.streamEnd) events.streamEnd();
-        talking = true;
-        const int mine = ++generation;
-        if (events.streamStart) events.streamStart();
-        schedule(secondsPerCharacter * static_cast<double>(text.size()), [this, mine] {
-            if (mine != generation || !talking) return;
-            talking = false;
-            if (events.streamEnd) events.streamEnd();
-        });
-    }
-
-    // Set by runs that want speech to take time and end by itself (the headless runner).
-    std::function<void(double delay, std::function<void()> event)> schedule;
-    double secondsPerCharacter = 0.07;
-    bool talking = false;
-    int generation = 0;
-
-    bool failSpeak = false;
-    bool released = false;
-    void release() override { released = true; }
-};
+using FakeSpeech = headless::TimedSpeech;
 
 // A recogniser that records its calls; each step can be made to fail.
 class FakeRecognition : public RecognitionEngine {
@@ -155,24 +78,8 @@ public:
     void release() override { log.push_back("release"); }
 };
 
-class ScriptedJoystick : public JoystickReader {
-public:
-    bool attached = false;
-    JoystickState state;
-    bool capabilities(int id) override { return attached && id == 0; }
-    bool read(int id, JoystickState& out) override {
-        if (!attached || id != 0) return false;
-        out = state;
-        return true;
-    }
-};
-
-class MemoryClipboard : public Clipboard {
-public:
-    std::string text;
-    std::string getText() override { return text; }
-    void setText(const std::string& t) override { text = t; }
-};
+using ScriptedJoystick = headless::SettableJoystick;
+using headless::MemoryClipboard;
 
 class RecordingDialogs : public Dialogs {
 public:
@@ -186,9 +93,11 @@ public:
 
 // A whole game on fakes, in a fresh temporary run directory that becomes the current directory.
 class FakeMachine {
+    headless::RunDirectory runFolder_;  // first: the game runs inside it
+
 public:
-    explicit FakeMachine(std::uint64_t seed = 1, float screenW = 15360, float screenH = 11520);
-    ~FakeMachine();
+    explicit FakeMachine(std::uint64_t seed = 1, float screenW = 15360, float screenH = 11520)
+        : random(seed), screenW_(screenW), screenH_(screenH) {}
 
     VirtualLoop loop;
     ScriptedRandom random;
@@ -198,7 +107,7 @@ public:
     MemoryClipboard clipboard;
     RecordingDialogs dialogs;
     std::unique_ptr<Game> game;
-    std::string runDir;
+    const std::string& runDir = runFolder_.path();
 
     // Create the game and run its load handler.
     Game& start();
@@ -207,7 +116,6 @@ public:
     std::string readFile(const std::string& name);
 
 private:
-    std::string oldDir_;
     float screenW_, screenH_;
 };
 

@@ -8,7 +8,7 @@
 
 #include "game/HeldInput.h"
 #include "game/InputRouting.h"
-#include "tests/fakes/Fakes.h"
+#include "headless/HeadlessMachine.h"
 #include "game/StateDigest.h"
 #include "tools/headless/Soak.h"
 #include "weapons/Commands.h"
@@ -39,7 +39,7 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
         else if (word == "screen") in >> screenW >> screenH;
         else lines.push_back(line);
     }
-    fakes::FakeMachine m(seed, screenW, screenH);
+    HeadlessMachine m(seed, screenW, screenH);
     m.speech.schedule = [&m](double delay, std::function<void()> event) { m.loop.at(m.loop.now + delay, std::move(event)); };
     Game& g = m.start();
     const double origin = m.loop.now;

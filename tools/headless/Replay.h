@@ -1,5 +1,5 @@
 #pragma once
-// Plays an input script against the game on fakes, at full speed, and describes the state.
+// Plays an input script against the game without a window, at full speed, and describes the state.
 #include <iosfwd>
 #include <string>
 

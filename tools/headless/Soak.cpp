@@ -1,6 +1,5 @@
 #include "tools/headless/Soak.h"
 
-#include <dlfcn.h>
 
 #include <chrono>
 #include <ctime>
@@ -24,14 +23,13 @@
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordList.h"
-#include "tests/fakes/Fakes.h"
+#include "headless/HeadlessMachine.h"
 #include "weapons/Commands.h"
 #include "weapons/MissionClock.h"
 
 namespace sc::headless {
 namespace {
-// Pool index errors thrown while a soak runs, by message; the tick swallows them statement by
-// statement, so they are counted where they are thrown.
+// Pool index errors the tick and handlers skipped while a soak runs, by message and place.
 std::map<std::string, std::uint64_t>* poolIndexErrors = nullptr;
 // The handler or tick phase running now, to say where an error was thrown.
 const char* runningNow = "";
@@ -45,18 +43,6 @@ struct Running {
 };
 }  // namespace
 }  // namespace sc::headless
-
-// Every C++ throw passes through here before it unwinds (the second argument is the thrown
-// type's std::type_info; the compiler's own declaration calls it void*).
-extern "C" [[noreturn]] void __cxa_throw(void* thrown, void* type, void (*destroy)(void*)) {
-    using Throw = void (*)(void*, void*, void (*)(void*));
-    static const auto next = reinterpret_cast<Throw>(::dlsym(RTLD_NEXT, "__cxa_throw"));
-    if (sc::headless::poolIndexErrors && *static_cast<const std::type_info*>(type) == typeid(sc::PoolIndexError))
-        ++(*sc::headless::poolIndexErrors)[std::string(static_cast<sc::PoolIndexError*>(thrown)->what()) + " in " +
-                                           sc::headless::runningNow];
-    next(thrown, type, destroy);
-    __builtin_unreachable();
-}
 
 namespace sc::headless {
 
@@ -125,7 +111,7 @@ Soak* active = nullptr;
 TickPhases original;
 
 struct Soak {
-    fakes::FakeMachine& m;
+    HeadlessMachine& m;
     Game& g;
     std::mt19937_64 rng;
     std::uint64_t seed;
@@ -138,7 +124,7 @@ struct Soak {
     // were lost with them. There must be none.
     std::map<std::string, std::uint64_t> boundaryErrors;
     std::map<std::string, std::uint64_t> inputs;  // by kind
-    std::map<std::string, std::uint64_t> thrownIndexErrors;
+    std::map<std::string, std::uint64_t> skippedIndexErrors;
     double stepStart = 0;
     double longestStep = 0;
     std::uint64_t fighterStepsChecked = 0, torpedoChecks = 0;
@@ -184,7 +170,7 @@ struct Soak {
         else ++playTicks;
     }
 
-    Soak(fakes::FakeMachine& machine, Game& game, std::uint64_t seed)
+    Soak(HeadlessMachine& machine, Game& game, std::uint64_t seed)
         : m(machine), g(game), rng(seed), seed(seed) {}
 
     double uniform() { return std::uniform_real_distribution<double>(0, 1)(rng); }
@@ -502,14 +488,8 @@ struct Soak {
         inputs["follow-up"] += actions - before;
     }
 
-    // The fakes record every call for tests; over hours of play only the game's memory matters.
-    void trimFakeLogs() {
-        m.sound.log.clear();
-        m.speech.spoken.clear();
-        m.dialogs.messages.clear();
-        m.dialogs.openRequests.clear();
-        m.dialogs.errors.clear();
-    }
+    // The voice notes what it said, for replays; over hours of play only the game's memory matters.
+    void trimFakeLogs() { m.speech.spoken.clear(); }
 
     std::ostream* out = nullptr;
     void report() {
@@ -533,8 +513,8 @@ struct Soak {
           << shipHits << " ship hits, " << gamesEnded << " games ended\n";
         o << "checked: " << fighterStepsChecked << " fighter steps, " << torpedoChecks
           << " torpedo states, the phrase, score and clock after every tick, the timers between events\n";
-        o << "pool index errors thrown: " << total(thrownIndexErrors) << "\n";
-        list(o, thrownIndexErrors);
+        o << "pool index errors skipped: " << total(skippedIndexErrors) << "\n";
+        list(o, skippedIndexErrors);
         o << "errors leaving a tick phase: " << total(phaseErrors) << "\n";
         list(o, phaseErrors);
         o << "errors reaching a handler boundary: " << total(boundaryErrors) << "\n";
@@ -598,12 +578,16 @@ void observeTickPhases(Game& g) {
 
 }  // namespace
 
-int runSoak(fakes::FakeMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed, std::ostream& out,
+int runSoak(HeadlessMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed, std::ostream& out,
             std::ostream& progress) {
     Soak soak(m, g, seed);
     soak.out = &out;
     active = &soak;
-    poolIndexErrors = &soak.thrownIndexErrors;
+    poolIndexErrors = &soak.skippedIndexErrors;
+    skippedErrorObserver() = [](const std::exception& e) {
+        if (const auto* index = dynamic_cast<const PoolIndexError*>(&e))
+            ++(*poolIndexErrors)[std::string(index->what()) + " in " + runningNow];
+    };
     observeTickPhases(g);
     // The timers run through boundaries that count what reaches them.
     g.timers[g.timer1].handler = [&soak, &g] {
@@ -655,6 +639,7 @@ int runSoak(fakes::FakeMachine& m, Game& g, std::uint64_t ticks, std::uint64_t s
                   static_cast<double>(soak.ticks) / cpu);
     progress << line << std::flush;
     soak.report();
+    skippedErrorObserver() = nullptr;
     poolIndexErrors = nullptr;
     active = nullptr;
     return soak.violationCount == 0 ? 0 : 1;

@@ -7,16 +7,15 @@
 
 namespace sc {
 struct Game;
-namespace fakes {
-class FakeMachine;
 }
-}  // namespace sc
 
 namespace sc::headless {
 
+class HeadlessMachine;
+
 // Plays until `ticks` main ticks have run. Writes what it found to `out` (the same for the same
 // seed) and its speed and memory to `progress`; returns 0 when no invariant was broken.
-int runSoak(fakes::FakeMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed, std::ostream& out,
+int runSoak(HeadlessMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed, std::ostream& out,
             std::ostream& progress);
 
 }  // namespace sc::headless

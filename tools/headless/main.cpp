@@ -1,4 +1,4 @@
-// The game on fakes at full speed: an input script in, state digests out.
+// The game without a window at full speed: an input script in, state digests out.
 #include <fstream>
 #include <iostream>
 
