@@ -179,5 +179,25 @@ std::vector<Sprite*> Form1::allSprites() {
 
 Sprite& fighterSlot(Form1& f, int i) { return f.menu.FakeTie.Checked ? f.Shape4(i) : f.Picture6(i); }
 Sprite& asteroidSlot(Form1& f, int i) { return f.menu.FakeA.Checked ? f.Shape1(i) : f.Picture3(i); }
+// The named ranges share Line4 without overlapping, and each pool holds the slots the rules use.
+static_assert(warpStreakCount <= droidLaserLine && droidLaserLine < firstFighterShot);
+static_assert(firstFighterShot + fighterShotCount == decltype(Form1::Line4)::size());
+static_assert(fighterCount <= fighterShotCount);
+static_assert(asteroidCount == decltype(Form1::Picture3)::size() && asteroidCount <= decltype(Form1::Shape1)::size());
+static_assert(fighterCount == decltype(Form1::Picture6)::size() && fighterCount == decltype(Form1::Shape4)::size() &&
+              fighterCount == decltype(Form1::Line1)::size());
+static_assert(torpedoCount == decltype(Form1::Shape3)::size());
+static_assert(driftingStarCount <= decltype(Form1::Shape2)::size());
+static_assert(lastLeftFighter < deathStarSlot && deathStarSlot <= lastCentreFighter && lastCentreFighter < fighterCount);
+
+Sprite& warpStreak(Form1& f, int k) {
+    if (k < 0 || k >= warpStreakCount) throw PoolIndexError("index outside the warp streaks");
+    return f.Line4(k);
+}
+Sprite& droidLaser(Form1& f) { return f.Line4(droidLaserLine); }
+Sprite& fighterShot(Form1& f, int i) {
+    if (i < 0 || i >= fighterShotCount) throw PoolIndexError("index outside the fighter shots");
+    return f.Line4(firstFighterShot + i);
+}
 
 }  // namespace sc

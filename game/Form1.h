@@ -94,9 +94,27 @@ struct Form1 {
     std::vector<Sprite*> allSprites();
 };
 
+// What the slots of the shared pools hold. A fighter slot i owns Picture6(i), Shape4(i), the wing
+// lines Line1..Line3(i) and the shot Line4(firstFighterShot + i).
+inline constexpr int asteroidCount = 10;  // Picture3 and Shape1 0..9; Shape1 10..20 are never used
+inline constexpr int fighterCount = 20;   // Picture6, Shape4, Line1..Line3
+inline constexpr int torpedoCount = 7;    // Shape3
+inline constexpr int driftingStarCount = 26;  // Shape2 0..25 scatter, steer and drift; the rest only show after warp
+inline constexpr int warpStreakCount = 8;      // Line4 0..7
+inline constexpr int droidLaserLine = 9;       // Line4 9; Line4 8 is never used
+inline constexpr int firstFighterShot = 10;    // Line4 10..30; the tick clears all of them, fighters fire on 10..29
+inline constexpr int fighterShotCount = 21;
+// Fighter slots by the way they fly in: 0..8 from the left, 9..11 at the centre, 12..19 from the right.
+inline constexpr int lastLeftFighter = 8;
+inline constexpr int lastCentreFighter = 11;
+inline constexpr int deathStarSlot = 10;  // a centre slot with its own picture, pace and bonus
+
 // The slot a fighter or asteroid rule works on: the drawn substitute while its "Fake" item is checked.
 Sprite& fighterSlot(Form1& f, int i);
 Sprite& asteroidSlot(Form1& f, int i);
+Sprite& warpStreak(Form1& f, int k);
+Sprite& droidLaser(Form1& f);
+Sprite& fighterShot(Form1& f, int i);  // the shot of fighter slot i, or the i-th spare beyond them
 
 // Image keys of the fighter pictures by slot.
 const char* fighterImageFor(int slot);

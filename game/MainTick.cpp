@@ -9,10 +9,9 @@
 
 namespace sc {
 
-void Boom(Game& g) {
-    Form1& f = g.window;
+void Boom(Form1& f) {
     if (f.joltActive) return;
-    addToScore(g, -50);
+    addToScore(f, -50);
     f.Picture1.Top += 100;
     f.Picture2.Top += 100;
     f.Image1.Top += 100;
@@ -20,8 +19,7 @@ void Boom(Game& g) {
     f.joltActive = true;
 }
 
-void Boom1(Game& g) {
-    Form1& f = g.window;
+void Boom1(Form1& f) {
     f.Picture1.Top -= 100;
     f.Picture2.Top -= 100;
     f.Image1.Top -= 100;
@@ -30,13 +28,13 @@ void Boom1(Game& g) {
 
 namespace {
 
-void flickerPanel(Game& g) { g.window.Picture13.Visible = !g.window.Picture13.Visible; }
+void flickerPanel(Form1& f) { f.Picture13.Visible = !f.Picture13.Visible; }
 
 // A fighter's shot stays up only until the next tick.
-void clearFighterShots(Game& g) {
-    for (int i = 10; i <= 30; ++i)
+void clearFighterShots(Form1& f) {
+    for (int i = 0; i < fighterShotCount; ++i)
         skipErrors([&] {
-            if (g.window.Line4(i).Visible) g.window.Line4(i).Visible = false;
+            if (fighterShot(f, i).Visible) fighterShot(f, i).Visible = false;
         });
 }
 
@@ -45,12 +43,11 @@ int drawSpawnRoll(Game& g) {
     return static_cast<int>(std::floor(g.rnd() * range)) + 1;
 }
 
-void restoreJolt(Game& g) {
-    Form1& f = g.window;
+void restoreJolt(Form1& f) {
     if (!f.joltActive) return;
     add16(f.joltTicks, 1);
     if (f.joltTicks >= 8) {
-        Boom1(g);
+        Boom1(f);
         f.joltTicks = 0;
         f.joltActive = false;
     }
@@ -58,11 +55,11 @@ void restoreJolt(Game& g) {
 
 void moveFighters(Game& g) {
     const TickPhases& p = g.phases;
-    for (int i = 0; i <= 19; ++i)
+    for (int i = 0; i < fighterCount; ++i)
         skipErrors([&] {
             if (!fighterSlot(g.window, i).Visible) return;
-            if (i <= 8) p.MoveTieFighter(g, i);
-            else if (i <= 11) p.MoveTieFighter2(g, i);
+            if (i <= lastLeftFighter) p.MoveTieFighter(g, i);
+            else if (i <= lastCentreFighter) p.MoveTieFighter2(g, i);
             else p.MoveTiefighter1(g, i);
         });
 }
@@ -74,16 +71,16 @@ void Timer1_Timer(Game& g) {
     const TickPhases& p = g.phases;
     // The generator is seeded once; reseeding it from a coarse clock every tick would only repeat numbers.
     if (f.gameOver) return;
-    if (f.electricalDamaged) skipErrors([&] { flickerPanel(g); });
+    if (f.electricalDamaged) skipErrors([&] { flickerPanel(f); });
     if (f.refuelling) return;
-    clearFighterShots(g);
+    clearFighterShots(f);
     skipErrors([&] { p.DroidLaserResolution(g); });
     int spawnRoll = 0;
     skipErrors([&] { spawnRoll = drawSpawnRoll(g); });
     if (f.warpSecondsLeft > 0) return;
     if (spawnRoll == 2 && !f.menu.NoTie.Checked) skipErrors([&] { p.TieFighter(g); });
     skipErrors([&] { p.DroidMissionStep(g); });
-    skipErrors([&] { restoreJolt(g); });
+    skipErrors([&] { restoreJolt(f); });
     skipErrors([&] { p.PhaserBlink(g); });
     if (g.globals.paused) return;
     skipErrors([&] { p.PollJoystick(g); });

@@ -2,11 +2,12 @@
 namespace sc {
 
 struct Game;
+struct Form1;
 
 // The main tick (Timer1, 64 Hz).
 void Timer1_Timer(Game& g);
 // The cockpit jolt: start it (costs 50 points once per jolt) and undo it after 8 ticks.
-void Boom(Game& g);
-void Boom1(Game& g);
+void Boom(Form1& f);
+void Boom1(Form1& f);
 
 }  // namespace sc

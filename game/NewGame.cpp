@@ -1,6 +1,7 @@
 #include "game/NewGame.h"
 
 #include "audio/SoundBank.h"
+#include "game/DamageFlags.h"
 #include "game/Game.h"
 #include "hazards/Fighters.h"
 #include "speech/SpeechWindow.h"
@@ -11,7 +12,7 @@ namespace sc {
 namespace {
 
 void clearFighters(Form1& f) {
-    for (int i = 0; i <= 19; ++i) {
+    for (int i = 0; i < fighterCount; ++i) {
         f.Shape4(i).Visible = false;
         f.Line1(i).Visible = false;
         f.Line2(i).Visible = false;
@@ -24,7 +25,7 @@ void clearFighters(Form1& f) {
 
 void clearAsteroids(Game& g) {
     Form1& f = g.window;
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < asteroidCount; ++i) {
         f.asteroidWidth[i] = 10;
         f.asteroidHeight[i] = 10;
         f.Picture3(i).Visible = false;
@@ -47,7 +48,7 @@ void NwGame(Game& g) {
         stopSound(g, sndCantina);
         playLooping(g, sndTheme);
     }
-    gl.gunDamaged = gl.torpedoDamaged = gl.phaserDamaged = gl.navigationDamaged = false;
+    damageFlags(f, gl).clearControls();
     f.worldMovingUp = false;
     f.r2d2OnMission = false;
     f.Picture14.Visible = false;
@@ -74,8 +75,8 @@ void ClearAll(Game& g) {
         setRateSlider(g, f.savedSpeechRate);
         if (g.speechWindow.RateSldr.Value < 0) setRateSlider(g, 0);
     }
-    for (int i = 0; i <= 6; ++i) f.Shape3(i).Visible = false;
-    for (int i = 10; i <= 30; ++i) f.Line4(i).Visible = false;
+    for (Sprite& torpedo : f.Shape3) torpedo.Visible = false;
+    for (int i = 0; i < fighterShotCount; ++i) fighterShot(f, i).Visible = false;
     f.electricalDamaged = false;
     f.Picture13.Visible = false;
     f.worldMovingDown = f.worldMovingUp = f.worldMovingRight = f.worldMovingLeft = false;

@@ -19,18 +19,18 @@ void resolveLaserLock(Game& g) {
     if (f.laserOnFighter) {
         // No Death Star bonus for the droid.
         skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
-        skipErrors([&] { hideFighter(g, i); });
+        skipErrors([&] { hideFighter(f, i); });
         f.laserOnFighter = false;
-        skipErrors([&] { f.Line4(9).Visible = false; });
-        skipErrors([&] { scoreHit(g); });
+        skipErrors([&] { droidLaser(f).Visible = false; });
+        skipErrors([&] { scoreHit(f); });
         return;
     }
     // The asteroid keeps its size and its warning.
     explodeAtAsteroid(g, i);
-    skipErrors([&] { hideAsteroid(g, i); });
+    skipErrors([&] { hideAsteroid(f, i); });
     f.laserOnAsteroid = false;
-    skipErrors([&] { f.Line4(9).Visible = false; });
-    skipErrors([&] { scoreHit(g); });
+    skipErrors([&] { droidLaser(f).Visible = false; });
+    skipErrors([&] { scoreHit(f); });
 }
 
 void phaserHitsFighter(Game& g, int i) {
@@ -38,17 +38,17 @@ void phaserHitsFighter(Game& g, int i) {
     const bool fake = f.menu.FakeTie.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
     f.Picture10.Visible = false;
-    skipErrors([&] { hideFighter(g, i); });
-    skipErrors([&] { scoreHit(g); });
-    if (!fake && i == 10) skipErrors([&] { deathStarBonus(g); });
+    skipErrors([&] { hideFighter(f, i); });
+    skipErrors([&] { scoreHit(f); });
+    if (!fake && i == deathStarSlot) skipErrors([&] { deathStarBonus(g); });
 }
 
 void phaserHitsAsteroid(Game& g, int i) {
     Form1& f = g.window;
     skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
     f.Picture10.Visible = false;
-    skipErrors([&] { hideAsteroid(g, i); });
-    skipErrors([&] { scoreHit(g); });
+    skipErrors([&] { hideAsteroid(f, i); });
+    skipErrors([&] { scoreHit(f); });
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void PhaserHits(Game& g) {
     Form1& f = g.window;
     const Sprite& P = f.Picture10;
     if (!P.Visible) return;
-    for (int i = 0; i <= 19; ++i)
+    for (int i = 0; i < fighterCount; ++i)
         skipErrors([&] {
             bool hit;
             if (f.menu.FakeTie.Checked) {
@@ -105,7 +105,7 @@ void PhaserHits(Game& g) {
             if (hit) phaserHitsFighter(g, i);
         });
     if (!P.Visible) return;
-    for (int i = 0; i <= 9; ++i)
+    for (int i = 0; i < asteroidCount; ++i)
         skipErrors([&] {
             bool hit;
             if (f.menu.FakeA.Checked) {

@@ -22,8 +22,8 @@ long long textNumber(const std::string& text) {
     return negative ? -v : v;
 }
 
-void addToScore(Game& g, long long amount) {
-    g.window.Label1.caption = std::to_string(textNumber(g.window.Label1.caption) + amount);
+void addToScore(Form1& f, long long amount) {
+    f.Label1.caption = std::to_string(textNumber(f.Label1.caption) + amount);
 }
 
 long long clockValue(Game& g) { return textNumber(g.window.Label2.caption); }

@@ -5,11 +5,12 @@
 namespace sc {
 
 struct Game;
+struct Form1;
 
 // Leading blanks ignored; an empty or non-numeric text reads as 0.
 long long textNumber(const std::string& text);
 // "-50" + 100 -> "50".
-void addToScore(Game& g, long long amount);
+void addToScore(Form1& f, long long amount);
 // The leading number of Label2.
 long long clockValue(Game& g);
 

@@ -31,7 +31,7 @@ void OpenGameWindow(Game& g) {
 namespace {
 
 void scatterStars(Game& g) {
-    for (int i = 0; i <= 25; ++i) {
+    for (int i = 0; i < driftingStarCount; ++i) {
         Sprite& star = g.window.Shape2(i);
         star.Left = static_cast<float>(std::floor(g.rnd() * g.ScreenW - 2000) + 1);
         star.Top = static_cast<float>(std::floor(g.rnd() * g.ScreenH - 2000) + 1);
@@ -65,7 +65,7 @@ void Form_Load(Game& g) {
     f.Label5.Top = 1575;
     f.Command1.Top = H - 1500;                                     // 12
     f.Command1.Left = 16000;
-    for (int i = 0; i <= 9; ++i) {                                 // 13
+    for (int i = 0; i < asteroidCount; ++i) {                      // 13
         f.Shape1(i).Visible = false;
         f.Picture3(i).Visible = false;
     }

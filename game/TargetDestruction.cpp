@@ -26,8 +26,7 @@ void explodeAtAsteroid(Game& g, int i) {
     f.Picture8.Visible = true;
 }
 
-void hideFighter(Game& g, int i) {
-    Form1& f = g.window;
+void hideFighter(Form1& f, int i) {
     if (f.menu.FakeTie.Checked) {
         f.Shape4(i).Visible = false;
         f.Line1(i).Visible = false;
@@ -38,7 +37,7 @@ void hideFighter(Game& g, int i) {
     }
 }
 
-void hideAsteroid(Game& g, int i) { asteroidSlot(g.window, i).Visible = false; }
+void hideAsteroid(Form1& f, int i) { asteroidSlot(f, i).Visible = false; }
 
 void resetAsteroidSize(Game& g, int i) {
     Form1& f = g.window;
@@ -52,15 +51,15 @@ void resetAsteroidSize(Game& g, int i) {
     }
 }
 
-void scoreHit(Game& g) { addToScore(g, 100); }
+void scoreHit(Form1& f) { addToScore(f, 100); }
 
 void deathStarBonus(Game& g) {
-    addToScore(g, 500);
+    addToScore(g.window, 500);
     g.window.Label5.caption = "Death star destoyed 500 points";
     announceDamage(g, "Death star destroyed");
 }
 
-float torpedoHitLine(Game& g) { return g.window.Image1.Top + g.window.Image1.Height + 10; }
+float torpedoHitLine(const Form1& f) { return f.Image1.Top + f.Image1.Height + 10; }
 
 namespace {
 
@@ -69,9 +68,9 @@ void torpedoHitsFighter(Game& g, Sprite& torpedo, int i) {
     const bool fake = f.menu.FakeTie.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
     torpedo.Visible = false;
-    skipErrors([&] { hideFighter(g, i); });
-    skipErrors([&] { scoreHit(g); });
-    if (!fake && i == 10) skipErrors([&] { deathStarBonus(g); });
+    skipErrors([&] { hideFighter(f, i); });
+    skipErrors([&] { scoreHit(f); });
+    if (!fake && i == deathStarSlot) skipErrors([&] { deathStarBonus(g); });
 }
 
 void torpedoHitsAsteroid(Game& g, Sprite& torpedo, int i) {
@@ -79,9 +78,9 @@ void torpedoHitsAsteroid(Game& g, Sprite& torpedo, int i) {
     skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
     torpedo.Visible = false;
     skipErrors([&] { resetAsteroidSize(g, i); });
-    skipErrors([&] { hideAsteroid(g, i); });
+    skipErrors([&] { hideAsteroid(f, i); });
     f.asteroidWarned = false;
-    skipErrors([&] { scoreHit(g); });
+    skipErrors([&] { scoreHit(f); });
 }
 
 void flyTorpedo(Game& g, int j) {
@@ -100,15 +99,15 @@ void flyTorpedo(Game& g, int j) {
 
     // Neither test looks at the torpedo's own visibility: it still scores in the tick it vanishes,
     // and one torpedo can take several overlapping targets.
-    const float yLine = torpedoHitLine(g);
-    for (int i = 0; i <= 19; ++i) {
+    const float yLine = torpedoHitLine(f);
+    for (int i = 0; i < fighterCount; ++i) {
         const Sprite& F = fighterSlot(f, i);
         const bool near = F.Left - 800 <= t.Left && t.Left <= F.Left + F.Width + 800 && F.Top - 500 <= t.Top &&
                           t.Top <= F.Top + F.Height + 500 && F.Visible;
         // A droid lock on a fighter makes every fighter slot count as hit, visible or not.
         if ((near || f.laserOnFighter) && t.Top < yLine) torpedoHitsFighter(g, t, i);
     }
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < asteroidCount; ++i) {
         const Sprite& A = asteroidSlot(f, i);
         const bool inside = A.Left <= t.Left && t.Left <= A.Left + A.Width && A.Top <= t.Top &&
                             t.Top <= A.Top + A.Height && A.Visible;
@@ -119,7 +118,7 @@ void flyTorpedo(Game& g, int j) {
 }  // namespace
 
 void TorpedoFlight(Game& g) {
-    for (int j = 0; j <= 6; ++j)
+    for (int j = 0; j < torpedoCount; ++j)
         skipErrors([&] {
             if (g.window.Shape3(j).Visible) flyTorpedo(g, j);
         });

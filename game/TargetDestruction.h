@@ -4,6 +4,7 @@
 namespace sc {
 
 struct Game;
+struct Form1;
 struct Sprite;
 
 // Torpedo flight and hits, one step per tick.
@@ -14,13 +15,13 @@ void explodeAt(Game& g, const Sprite& target);  // explosion sound, small explos
 // The same over asteroid slot i, statement by statement: a slot past the asteroids (a droid lock
 // left on a fighter's index) still sounds and shows the explosion where it last was.
 void explodeAtAsteroid(Game& g, int i);
-void hideFighter(Game& g, int i);               // a fake fighter takes its three lines with it
-void hideAsteroid(Game& g, int i);
+void hideFighter(Form1& f, int i);              // a fake fighter takes its three lines with it
+void hideAsteroid(Form1& f, int i);
 void resetAsteroidSize(Game& g, int i);  // back to 10 x 10 twips, the picture to its starting size
-void scoreHit(Game& g);                  // +100
+void scoreHit(Form1& f);                 // +100
 void deathStarBonus(Game& g);            // +500, status text and the damage announcement
 
 // Twips below the sight's lower edge a torpedo must have passed to hit anything.
-float torpedoHitLine(Game& g);
+float torpedoHitLine(const Form1& f);
 
 }  // namespace sc

@@ -64,13 +64,13 @@ void strikeShip(Game& g, const Sprite& rock) {
     f.Picture9.Left = rock.Left - 1000;
     f.Picture9.Top = rock.Top - 1000;
     f.Picture9.Visible = true;
-    Boom(g);
+    Boom(f);
 }
 
 }  // namespace
 
 void AsteroidAppearance(Game& g) {
-    for (int i = 0; i <= 9; ++i)
+    for (int i = 0; i < asteroidCount; ++i)
         skipErrors([&] {
             if (g.window.menu.FakeA.Checked) spawnFake(g, i);
             else spawnPicture(g, i);
@@ -81,7 +81,7 @@ void AsteroidAppearance(Game& g) {
 void MoveObj(Game& g) {
     Form1& f = g.window;
     if (f.gameOver || g.globals.paused) return;
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < asteroidCount; ++i) {
         const bool fake = f.menu.FakeA.Checked;
         Sprite& rock = fake ? f.Shape1(i) : f.Picture3(i);
         if (!rock.Visible) continue;

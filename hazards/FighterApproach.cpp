@@ -18,7 +18,7 @@ struct FighterFamily {
     double pictureDrift;             // twips added to Left per step
     bool pictureDriftPausedByRight;  // pauses while the world moves right, else left
     bool holdsDeathStar;             // slot 10 grows slowly and is never lost off the left edge
-    double growth(int slot) const { return holdsDeathStar && slot == 10 ? 1.005 : 1.025; }
+    double growth(int slot) const { return holdsDeathStar && slot == deathStarSlot ? 1.005 : 1.025; }
 };
 
 constexpr FighterFamily leftFamily{200, 150, false, false};
@@ -42,8 +42,7 @@ bool fakeFiresAt(float w) {
 }
 
 // Wings and strut follow the body; they thicken one unit about every 20 steps.
-void growFake(Game& g, int i, const FighterFamily& fam) {
-    Form1& f = g.window;
+void growFake(Form1& f, int i, const FighterFamily& fam) {
     Sprite& body = f.Shape4(i);
     body.Top += 12;
     body.Height += 3;
@@ -60,11 +59,11 @@ void growFake(Game& g, int i, const FighterFamily& fam) {
     f.Line1(i).lineWidth = f.Line2(i).lineWidth = f.Line3(i).lineWidth = width;
 }
 
-void growPicture(Game& g, int i, const FighterFamily& fam) {
-    Sprite& fighter = g.window.Picture6(i);
+void growPicture(Form1& f, int i, const FighterFamily& fam) {
+    Sprite& fighter = f.Picture6(i);
     fighter.Top += 12;
     ScalePicture(fighter, fam.growth(i));
-    if (fam.pictureDrift != 0 && !driftPaused(g.window, fam.pictureDriftPausedByRight))
+    if (fam.pictureDrift != 0 && !driftPaused(f, fam.pictureDriftPausedByRight))
         fighter.Left = static_cast<float>(fighter.Left + fam.pictureDrift);
 }
 
@@ -73,7 +72,7 @@ bool fakeRams(Game& g, const Sprite& body) { return body.Width > 1200 || body.Le
 // Leaving the view is no escape: a picture fighter far past either edge rams at once.
 bool pictureRams(Game& g, int i, Sprite& fighter, const FighterFamily& fam) {
     const float W = g.ScreenW;
-    if (i == 10) {
+    if (i == deathStarSlot) {
         if (fighter.Left > W + 2000) fighter.Left = W + 1000;
         if (fam.holdsDeathStar && fighter.Left < -1000) fighter.Left = -1000;
     }
@@ -86,7 +85,7 @@ void ram(Game& g, int i, Sprite& body, bool fake) {
     f.Picture9.Left = body.Left;
     f.Picture9.Top = body.Top;
     f.Picture9.Visible = true;
-    Boom(g);
+    Boom(f);
     body.Visible = false;
     if (fake) {
         f.Line1(i).Visible = false;
@@ -102,7 +101,7 @@ void firePicture(Game& g, int i, const Sprite& fighter) {
     f.Picture7.Left = fighter.Width / 2 + fighter.Left;
     f.Picture7.Top = fighter.Height / 2 + fighter.Top;
     f.Picture7.Visible = true;
-    Sprite& shot = f.Line4(i + 10);
+    Sprite& shot = fighterShot(f, i);
     placeLine(shot, f.Picture7.Left + 400.0, f.Picture7.Top + 400.0, std::floor(g.rnd() * g.ScreenW) + 1,
               f.Picture2.Top);
     shot.Visible = true;
@@ -120,8 +119,8 @@ void stepFighter(Game& g, int i, const FighterFamily& fam) {
     if (g.window.gameOver) return;
     const bool fake = g.window.menu.FakeTie.Checked;
     Sprite& body = fake ? g.window.Shape4(i) : g.window.Picture6(i);
-    if (fake) growFake(g, i, fam);
-    else growPicture(g, i, fam);
+    if (fake) growFake(g.window, i, fam);
+    else growPicture(g.window, i, fam);
     const bool rams = fake ? fakeRams(g, body) : pictureRams(g, i, body, fam);
     if (rams) ram(g, i, body, fake);
     // A fighter may ram and fire in the same step.

@@ -26,15 +26,15 @@ void shrinkPicture(Game& g, Sprite& picture, float limit) {
 // Fake fighters enter inside their half of the screen, pictures 2000 twips further out.
 double fakeEntryLeft(Game& g, int slot) {
     const double W = g.ScreenW;
-    if (slot <= 8) return std::floor(g.rnd() * W / 2);
-    if (slot <= 11) return W / 2;
+    if (slot <= lastLeftFighter) return std::floor(g.rnd() * W / 2);
+    if (slot <= lastCentreFighter) return W / 2;
     return std::floor(W / 2 * g.rnd()) + W / 2;
 }
 
 double pictureEntryLeft(Game& g, int slot) {
     const double W = g.ScreenW;
-    if (slot <= 8) return std::floor(g.rnd() * W / 2) - 2000;
-    if (slot <= 11) return W / 2;
+    if (slot <= lastLeftFighter) return std::floor(g.rnd() * W / 2) - 2000;
+    if (slot <= lastCentreFighter) return W / 2;
     return std::floor(W / 2 * g.rnd()) + W / 2 + 2000;
 }
 
@@ -69,7 +69,7 @@ void spawnPicture(Game& g, int slot) {
     MinusZoom1(g, slot);
     f.fakeFighterLineWidth[slot] = 4.0;
     const double left = pictureEntryLeft(g, slot);
-    if (slot == 10) {
+    if (slot == deathStarSlot) {
         // The Death Star is announced under "Announce Damage", not "Announce Bogies".
         f.Label5.caption = "Death star dead ahead";
         announceDamage(g, "Death star dead ahead");
@@ -83,11 +83,11 @@ void spawnPicture(Game& g, int slot) {
 
 void TieFighter(Game& g) {
     if (g.window.gameOver || g.globals.paused) return;
-    int fighterCount = rollUpTo(g, 23);
-    if (fighterCount > 3) fighterCount = 1;
-    for (int k = 1; k <= fighterCount; ++k) {
-        int slot = rollUpTo(g, 20);
-        if (slot == 20) slot = 0;
+    int arrivals = rollUpTo(g, 23);
+    if (arrivals > 3) arrivals = 1;
+    for (int k = 1; k <= arrivals; ++k) {
+        int slot = rollUpTo(g, fighterCount);
+        if (slot == fighterCount) slot = 0;
         if (g.window.menu.FakeTie.Checked) spawnFake(g, slot, k);
         else spawnPicture(g, slot);
     }

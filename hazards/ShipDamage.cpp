@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/DamageFlags.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "game/Int16.h"
@@ -34,15 +35,8 @@ void damageComputer(Game& g) {
 void applyDamage(Game& g, const DamageRow& row) {
     Form1& f = g.window;
     if (row.status) f.Label5.caption = row.status;
-    switch (row.system) {
-        case DamagedSystem::None: break;
-        case DamagedSystem::Computer: damageComputer(g); break;
-        case DamagedSystem::Navigation: g.globals.navigationDamaged = true; break;
-        case DamagedSystem::Torpedo: g.globals.torpedoDamaged = true; break;
-        case DamagedSystem::Gun: g.globals.gunDamaged = true; break;
-        case DamagedSystem::Phaser: g.globals.phaserDamaged = true; break;
-        case DamagedSystem::Electrical: f.electricalDamaged = true; break;
-    }
+    if (row.system == DamagedSystem::Computer) damageComputer(g);
+    else if (bool* flag = damageFlags(f, g.globals).of(row.system)) *flag = true;
     announce(g, row.spoken);
 }
 

@@ -38,7 +38,7 @@ void StarDrift(Game& g) {
     Form1& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH;
     const bool still = !f.worldMovingDown && !f.worldMovingUp && !f.worldMovingRight && !f.worldMovingLeft;
-    for (int i = 0; i <= 25; ++i) {
+    for (int i = 0; i < driftingStarCount; ++i) {
         Sprite& star = f.Shape2(i);
         if (star.Left > W && f.worldMovingRight) star.Left = star.Left - W;
         if (star.Left < 0 && f.worldMovingLeft) star.Left = W - star.Left;

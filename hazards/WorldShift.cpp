@@ -32,15 +32,14 @@ void moveSprite(Sprite& s, WorldMove dir, double amount) {
     }
 }
 
-void shiftWorld(Game& g, int i, WorldMove dir, double amount) {
-    Form1& f = g.window;
-    if (i <= 9) {
+void shiftWorld(Form1& f, int i, WorldMove dir, double amount) {
+    if (i < asteroidCount) {
         moveSprite(asteroidSlot(f, i), dir, amount);
-        // Runs once per slot 0..9, so stars and torpedoes travel 100 twips per call whatever the deflection.
-        for (int s = 0; s <= 25; ++s) moveSprite(f.Shape2(s), dir, 10);
+        // Runs once per asteroid slot, so stars and torpedoes travel 100 twips per call whatever the deflection.
+        for (int s = 0; s < driftingStarCount; ++s) moveSprite(f.Shape2(s), dir, 10);
         if (horizontal(dir))
-            for (int t = 0; t <= 6; ++t)
-                if (f.Shape3(t).Visible) moveSprite(f.Shape3(t), dir, 10);
+            for (Sprite& torpedo : f.Shape3)
+                if (torpedo.Visible) moveSprite(torpedo, dir, 10);
         setWorldMoving(f, dir);
     }
     Sprite& fighter = fighterSlot(f, i);

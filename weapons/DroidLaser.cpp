@@ -5,10 +5,9 @@ namespace sc {
 
 namespace {
 
-void aimAt(Game& g, const Sprite& target, int i) {
-    Form1& f = g.window;
+void aimAt(Form1& f, const Sprite& target, int i) {
     const Sprite& droid = f.Picture14;
-    Sprite& beam = f.Line4(9);
+    Sprite& beam = droidLaser(f);
     beam.X1 = droid.Left + droid.Width;
     beam.X2 = target.Left;
     beam.Y1 = droid.Top + 100;
@@ -22,14 +21,14 @@ void aimAt(Game& g, const Sprite& target, int i) {
 // The lock is only ever set here; the tick's resolution clears it.
 void SendLaser(Game& g) {
     Form1& f = g.window;
-    for (int i = 0; i <= 19; ++i) {
-        if (i <= 9 && asteroidSlot(f, i).Visible) {
-            aimAt(g, asteroidSlot(f, i), i);
+    for (int i = 0; i < fighterCount; ++i) {
+        if (i < asteroidCount && asteroidSlot(f, i).Visible) {
+            aimAt(f, asteroidSlot(f, i), i);
             f.laserOnAsteroid = true;
             return;
         }
         if (fighterSlot(f, i).Visible) {
-            aimAt(g, fighterSlot(f, i), i);
+            aimAt(f, fighterSlot(f, i), i);
             f.laserOnFighter = true;
             return;
         }

@@ -20,23 +20,23 @@ void ShootIt(Game& g) {
     Form1& f = g.window;
     if (f.gameOver) return;
     const Sprite& sight = f.Image1;
-    for (int i = 0; i <= 9; ++i) {
+    for (int i = 0; i < asteroidCount; ++i) {
         const Sprite& a = asteroidSlot(f, i);
         if (!a.Visible || !(cornerInSight(sight, a) || sightInTarget(sight, a))) continue;
         explodeAt(g, a);
         resetAsteroidSize(g, i);
-        hideAsteroid(g, i);
-        scoreHit(g);
+        hideAsteroid(f, i);
+        scoreHit(f);
     }
     // A big fighter covering the whole sight is missed unless its corner is inside.
-    for (int i = 0; i <= 19; ++i) {
+    for (int i = 0; i < fighterCount; ++i) {
         const Sprite& t = fighterSlot(f, i);
         if (!t.Visible || !cornerInSight(sight, t)) continue;
         const bool fake = f.menu.FakeTie.Checked;
         explodeAt(g, t);
-        if (!fake && i == 10) deathStarBonus(g);
-        hideFighter(g, i);
-        scoreHit(g);
+        if (!fake && i == deathStarSlot) deathStarBonus(g);
+        hideFighter(f, i);
+        scoreHit(f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "weapons/Repairs.h"
 
+#include "game/DamageFlags.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "speech/SpeechWindow.h"
@@ -9,43 +10,37 @@ namespace sc {
 
 namespace {
 
-void reportRepair(Game& g, const char* status, const char* phrase) {
-    g.window.Label5.caption = status;
-    announceDamage(g, phrase);
-}
+struct RepairRow {
+    DamagedSystem system;
+    const char* status;
+    const char* spoken;
+};
+
+// In the order the repairs are made: with several in one second the last has the final word.
+constexpr RepairRow repairRows[] = {
+    {DamagedSystem::Torpedo, "Torpedo control repaired", "Torpedo control repaired"},
+    {DamagedSystem::Computer, "Computer repaired", "Computer repaired"},
+    {DamagedSystem::Electrical, "Electrical system repaired", "Electrical system repaired"},
+    {DamagedSystem::Gun, "Gun Control repaired", "Gun control repaired"},
+    {DamagedSystem::Phaser, "Phaser Control repaired", "Phaser control repaired"},
+    {DamagedSystem::Navigation, "Navigation repaired", "Navigation repaired"},
+};
 
 }  // namespace
 
 void repairAllSystems(Game& g) {
     Form1& f = g.window;
-    Globals& gl = g.globals;
-    if (gl.torpedoDamaged) {
-        gl.torpedoDamaged = false;
-        reportRepair(g, "Torpedo control repaired", "Torpedo control repaired");
-    }
-    if (f.computerDamaged) {
-        f.computerDamaged = false;
+    const DamageFlags damage = damageFlags(f, g.globals);
+    for (const RepairRow& row : repairRows) {
+        bool& damaged = *damage.of(row.system);
+        if (!damaged) continue;
+        damaged = false;
         // Only the rate comes back. The voice list keeps naming an installed voice: a number
         // written into it would name none.
-        skipErrors([&] { setRateSlider(g, f.savedSpeechRate); });
-        reportRepair(g, "Computer repaired", "Computer repaired");
-    }
-    if (f.electricalDamaged) {
-        f.electricalDamaged = false;
-        f.Picture13.Visible = false;
-        reportRepair(g, "Electrical system repaired", "Electrical system repaired");
-    }
-    if (gl.gunDamaged) {
-        gl.gunDamaged = false;
-        reportRepair(g, "Gun Control repaired", "Gun control repaired");
-    }
-    if (gl.phaserDamaged) {
-        gl.phaserDamaged = false;
-        reportRepair(g, "Phaser Control repaired", "Phaser control repaired");
-    }
-    if (gl.navigationDamaged) {
-        gl.navigationDamaged = false;
-        reportRepair(g, "Navigation repaired", "Navigation repaired");
+        if (row.system == DamagedSystem::Computer) skipErrors([&] { setRateSlider(g, f.savedSpeechRate); });
+        if (row.system == DamagedSystem::Electrical) f.Picture13.Visible = false;
+        f.Label5.caption = row.status;
+        announceDamage(g, row.spoken);
     }
 }
 

@@ -26,7 +26,7 @@ void FireRocket(Game& g) {
         return;
     }
     int slot = -1;
-    for (int i = 0; i <= 6 && slot < 0; ++i)
+    for (int i = 0; i < torpedoCount && slot < 0; ++i)
         if (!f.Shape3(i).Visible) slot = i;
     if (slot < 0) return;
     Sprite& t = f.Shape3(slot);

@@ -20,52 +20,49 @@ namespace {
 void layOutStreaks(Game& g) {
     Form1& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH, midY = H / 2 - 300;
-    for (int k = 0; k <= 7; ++k) {
-        f.Line4(k).X1 = W / 2;
-        f.Line4(k).Y1 = midY;
-        f.Line4(k).Visible = true;
+    for (int k = 0; k < warpStreakCount; ++k) {
+        warpStreak(f, k).X1 = W / 2;
+        warpStreak(f, k).Y1 = midY;
+        warpStreak(f, k).Visible = true;
     }
-    const float farEnds[8][2] = {{0, 0}, {0, midY}, {0, H}, {W, 0}, {W, midY}, {W, H}, {W / 2, 0}, {W / 2, H}};
-    for (int k = 0; k <= 7; ++k) {
-        f.Line4(k).X2 = farEnds[k][0];
-        f.Line4(k).Y2 = farEnds[k][1];
+    const float farEnds[warpStreakCount][2] = {{0, 0}, {0, midY}, {0, H}, {W, 0}, {W, midY}, {W, H}, {W / 2, 0}, {W / 2, H}};
+    for (int k = 0; k < warpStreakCount; ++k) {
+        warpStreak(f, k).X2 = farEnds[k][0];
+        warpStreak(f, k).Y2 = farEnds[k][1];
     }
 }
 
 // The near ends race outward, one displayed frame per step, until they reach the left edge.
 void animateStreaks(Game& g) {
     Form1& f = g.window;
-    const float step[8][2] = {{-100, -50}, {-100, 0}, {-100, 50}, {100, -50}, {100, 0}, {100, 50}, {0, -50}, {0, 50}};
-    while (f.Line4(0).X1 > 0) {
+    const float step[warpStreakCount][2] = {{-100, -50}, {-100, 0}, {-100, 50}, {100, -50}, {100, 0}, {100, 50}, {0, -50}, {0, 50}};
+    while (warpStreak(f, 0).X1 > 0) {
         g.machine.loop->presentFrame();
-        for (int k = 0; k <= 7; ++k) {
-            f.Line4(k).X1 += step[k][0];
-            f.Line4(k).Y1 += step[k][1];
+        for (int k = 0; k < warpStreakCount; ++k) {
+            warpStreak(f, k).X1 += step[k][0];
+            warpStreak(f, k).Y1 += step[k][1];
         }
     }
 }
 
-void sweepView(Game& g) {
-    Form1& f = g.window;
+void sweepView(Form1& f) {
     for (Sprite* s : {&f.Picture11, &f.Picture12, &f.Picture7, &f.Picture9, &f.Picture8}) s->Visible = false;
-    for (int i = 0; i <= 6; ++i) f.Shape3(i).Visible = false;
+    for (Sprite& torpedo : f.Shape3) torpedo.Visible = false;
     // The fake asteroids are left where they are.
-    for (int k = 0; k <= 50; ++k) {
-        if (k <= 9) {
-            f.Picture3(k).Visible = false;
-            f.Picture3(k).Left = -4000;
-        }
-        if (k < 20) {
-            f.Shape4(k).Visible = false;
-            f.Picture6(k).Visible = false;
-            f.Shape4(k).Left = -4000;
-            f.Picture6(k).Left = -4000;
-            f.Line1(k).Visible = false;
-            f.Line2(k).Visible = false;
-            f.Line3(k).Visible = false;
-        }
-        f.Shape2(k).Visible = false;
+    for (Sprite& rock : f.Picture3) {
+        rock.Visible = false;
+        rock.Left = -4000;
     }
+    for (int i = 0; i < fighterCount; ++i) {
+        f.Shape4(i).Visible = false;
+        f.Picture6(i).Visible = false;
+        f.Shape4(i).Left = -4000;
+        f.Picture6(i).Left = -4000;
+        f.Line1(i).Visible = false;
+        f.Line2(i).Visible = false;
+        f.Line3(i).Visible = false;
+    }
+    for (Sprite& star : f.Shape2) star.Visible = false;
 }
 
 void exitWarp(Game& g) {
@@ -73,21 +70,21 @@ void exitWarp(Game& g) {
     for (Sprite& star : f.Shape2) star.Visible = true;
     f.Label5.caption = "Exiting Warp Speed";
     announceDamage(g, "Exiting Warp speed");
-    for (int k = 0; k <= 7; ++k) f.Line4(k).Visible = false;
+    for (int k = 0; k < warpStreakCount; ++k) warpStreak(f, k).Visible = false;
 }
 
 }  // namespace
 
 void WarpPhase(Game& g) {
     Form1& f = g.window;
-    if (!f.Line4(0).Visible) layOutStreaks(g);
+    if (!warpStreak(f, 0).Visible) layOutStreaks(g);
     if (f.warpSecondsLeft == 4) {
         // About a second and a half inside the clock handler: the clock second falling due
         // meanwhile is dropped, not run nested.
         waitSeconds(g, 0.2);
         animateStreaks(g);
     }
-    sweepView(g);
+    sweepView(f);
     const int before = f.warpSecondsLeft;
     f.warpSecondsLeft = static_cast<std::int16_t>(before - 1);
     if (before == 1) exitWarp(g);

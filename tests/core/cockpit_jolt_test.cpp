@@ -22,14 +22,14 @@ TEST(CockpitJolt, costsFiftyOnceAndIsUndoneAfterEightTicks) {
     quietPhases(g);
     g.window.Label1.caption = "100";
     const float upper = g.window.Picture1.Top, lower = g.window.Picture2.Top, sight = g.window.Image1.Top, lamp = g.window.Shape5.Top;
-    Boom(g);
+    Boom(g.window);
     EXPECT_EQ(g.window.Label1.caption, "50");
     EXPECT_FLOAT_EQ(g.window.Picture1.Top, upper + 100);
     EXPECT_FLOAT_EQ(g.window.Picture2.Top, lower + 100);
     EXPECT_FLOAT_EQ(g.window.Image1.Top, sight + 100);
     EXPECT_FLOAT_EQ(g.window.Shape5.Top, lamp + 100);
     for (int tick = 1; tick <= 8; ++tick) {
-        if (tick == 3) Boom(g);  // a second hit during the jolt costs nothing and does not prolong it
+        if (tick == 3) Boom(g.window);  // a second hit during the jolt costs nothing and does not prolong it
         Timer1_Timer(g);
         EXPECT_EQ(g.window.joltActive, tick < 8) << tick;
     }
@@ -43,7 +43,7 @@ TEST(CockpitJolt, isHeldThroughAWarpAndRestoredAfterIt) {
     fakes::FakeMachine m;
     Game& g = m.start();
     quietPhases(g);
-    Boom(g);
+    Boom(g.window);
     for (int i = 0; i < 5; ++i) Timer1_Timer(g);
     g.window.warpSecondsLeft = 2;
     for (int i = 0; i < 50; ++i) Timer1_Timer(g);

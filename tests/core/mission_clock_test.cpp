@@ -158,6 +158,38 @@ TEST(MissionClock, RepairsEveryDamagedSystemOnARollOfTwo) {
     }
 }
 
+// Status texts and spoken phrases differ in case on purpose.
+TEST(MissionClock, EachRepairReportsItselfAndClearsItsFlag) {
+    struct Case {
+        bool& (*flag)(sc::Game&);
+        const char* status;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {[](sc::Game& g) -> bool& { return g.globals.torpedoDamaged; }, "Torpedo control repaired",
+         "Torpedo control repaired"},
+        {[](sc::Game& g) -> bool& { return g.window.computerDamaged; }, "Computer repaired", "Computer repaired"},
+        {[](sc::Game& g) -> bool& { return g.window.electricalDamaged; }, "Electrical system repaired",
+         "Electrical system repaired"},
+        {[](sc::Game& g) -> bool& { return g.globals.gunDamaged; }, "Gun Control repaired", "Gun control repaired"},
+        {[](sc::Game& g) -> bool& { return g.globals.phaserDamaged; }, "Phaser Control repaired",
+         "Phaser control repaired"},
+        {[](sc::Game& g) -> bool& { return g.globals.navigationDamaged; }, "Navigation repaired",
+         "Navigation repaired"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        Battle b;
+        b.muteAnnouncer();
+        b.g.window.Label5.caption = "";
+        c.flag(b.g) = true;
+        clockSecond(b, 0.0);
+        EXPECT_FALSE(c.flag(b.g));
+        EXPECT_EQ(b.g.window.Label5.caption, c.status);
+        EXPECT_EQ(b.g.speechWindow.SPKBX, c.spoken);
+    }
+}
+
 TEST(MissionClock, RepairingTheComputerRestoresTheRateAndKeepsTheVoiceNamed) {
     Battle b;
     b.muteAnnouncer();

@@ -23,7 +23,7 @@ TEST(ScoreText, writesThePlainSum) {
     } cases[] = {{"-50", 100, "50"}, {"", 100, "100"}, {"junk", -50, "-50"}, {"0", 600, "600"}, {" 100", -150, "-50"}};
     for (const Case& c : cases) {
         g.window.Label1.caption = c.before;
-        addToScore(g, c.add);
+        addToScore(g.window, c.add);
         EXPECT_EQ(g.window.Label1.caption, c.after) << c.before << " + " << c.add;
     }
 }

@@ -60,7 +60,7 @@ TEST(TorpedoFlight, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
     const Row rows[] = {{1, 8320, 765, true},  {9, 6720, 485, true},   {10, 6520, 450, true},
                         {15, 5520, 275, true}, {16, 5320, 240, false}, {17, 5320, 240, false}};
     Battle b;
-    ASSERT_FLOAT_EQ(sc::torpedoHitLine(b.g), 6655);
+    ASSERT_FLOAT_EQ(sc::torpedoHitLine(b.g.window), 6655);
     sc::FireRocket(b.g);
     int done = 0;
     for (const Row& r : rows) {
