@@ -1,4 +1,5 @@
 #pragma once
+// The levels dialog's behaviour: opening and closing it, and each bar setting its sound's level.
 namespace sc {
 
 struct Game;

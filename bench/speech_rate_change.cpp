@@ -13,6 +13,7 @@
 #include "bench/real_time_loop.h"
 #include "game/Game.h"
 #include "game/Startup.h"
+#include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/adapter/EspeakVoice.h"
 #include "tests/fakes/Fakes.h"

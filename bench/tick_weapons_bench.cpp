@@ -9,8 +9,9 @@
 
 #include "game/MainTick.h"
 #include "tests/fakes/Fakes.h"
-#include "weapons/DroidWarpRefuel.h"
-#include "weapons/Weapons.h"
+#include "weapons/DroidLaunch.h"
+#include "weapons/Phaser.h"
+#include "weapons/TorpedoLaunch.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Files the game writes are replaced whole, never left half written.
 #include <string>
 
 namespace sc {

@@ -1,4 +1,5 @@
 #pragma once
+// The order the playfield's sprites are drawn in.
 #include <vector>
 
 namespace sc {

@@ -23,6 +23,7 @@ Sprite* elementAt(Form1& f, float x, float y) {
 
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "hazards/MouseCapture.h"
 #include "hazards/PilotInput.h"
 #include "weapons/Commands.h"
 

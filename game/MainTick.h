@@ -1,4 +1,5 @@
 #pragma once
+// The main tick and the cockpit jolt it runs.
 namespace sc {
 
 struct Game;

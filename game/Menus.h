@@ -1,4 +1,5 @@
 #pragma once
+// The names of the game window's menu items.
 namespace sc {
 
 // Every item of the game window's menu bar.

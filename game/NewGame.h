@@ -1,4 +1,5 @@
 #pragma once
+// Starting a new game, and clearing the view of every hazard and effect.
 namespace sc {
 struct Game;
 void NwGame(Game& g);

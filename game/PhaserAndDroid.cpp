@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "game/Int16.h"
 #include "game/TargetDestruction.h"
-#include "weapons/Weapons.h"
+#include "weapons/DroidLaser.h"
 
 namespace sc {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The phaser's and the droid's parts of the main tick: blinking beam and its hits, the droid's flight and laser.
 namespace sc {
 struct Game;
 void DroidLaserResolution(Game& g);

@@ -10,6 +10,7 @@
 #include "game/MainTick.h"
 #include "game/SettingsFile.h"
 #include "hazards/PilotInput.h"
+#include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "weapons/MissionClock.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Opening and closing the game window: timers, load, unload, activation.
 namespace sc {
 struct Game;
 

@@ -1,14 +1,10 @@
 #pragma once
-// Destroying a target, shared by the torpedo, the phaser and the droid laser, and the torpedo's
-// flight, run once per tick.
+// Destroying a target, shared by the torpedo, the phaser and the droid laser.
 namespace sc {
 
 struct Game;
 struct Form1;
 struct Sprite;
-
-// Torpedo flight and hits, one step per tick.
-void TorpedoFlight(Game& g);
 
 // The pieces every weapon puts together in its own order.
 void explodeAt(Game& g, const Sprite& target);  // explosion sound, small explosion over the target
@@ -20,8 +16,5 @@ void hideAsteroid(Form1& f, int i);
 void resetAsteroidSize(Game& g, int i);  // back to 10 x 10 twips, the picture to its starting size
 void scoreHit(Form1& f);                 // +100
 void deathStarBonus(Game& g);            // +500, status text and the damage announcement
-
-// Twips below the sight's lower edge a torpedo must have passed to hit anything.
-float torpedoHitLine(const Form1& f);
 
 }  // namespace sc

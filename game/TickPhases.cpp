@@ -1,13 +1,14 @@
 #include "game/TickPhases.h"
 
 #include "game/PhaserAndDroid.h"
-#include "game/TargetDestruction.h"
 #include "hazards/Asteroids.h"
+#include "hazards/FighterApproach.h"
 #include "hazards/Fighters.h"
 #include "hazards/PilotInput.h"
 #include "hazards/ShipDamage.h"
 #include "hazards/Starfield.h"
 #include "hazards/Steering.h"
+#include "weapons/TorpedoFlight.h"
 
 namespace sc {
 

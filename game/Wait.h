@@ -1,4 +1,5 @@
 #pragma once
+// Waiting inside a handler while the game goes on running.
 namespace sc {
 struct Game;
 // Let the game run (input, timers, frames) until `seconds` have passed on the time of day.

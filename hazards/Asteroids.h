@@ -1,4 +1,5 @@
 #pragma once
+// Asteroids: when they appear, and how they fly at the ship.
 namespace sc {
 struct Game;
 void MoveObj(Game& g);

@@ -1,4 +1,4 @@
-#include "hazards/Fighters.h"
+#include "hazards/FighterApproach.h"
 
 #include <cmath>
 

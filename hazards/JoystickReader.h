@@ -1,4 +1,5 @@
 #pragma once
+// The joystick as the core reads it: stick position and buttons.
 #include <cstdint>
 
 namespace sc {

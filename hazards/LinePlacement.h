@@ -1,4 +1,5 @@
 #pragma once
+// Placing a line sprite by its end points.
 #include "game/Sprite.h"
 
 namespace sc {

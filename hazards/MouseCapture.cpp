@@ -1,10 +1,10 @@
-// Where the pointer is: each element with a mouse-move handler reports it in its own frame.
+#include "hazards/MouseCapture.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "game/Game.h"
 #include "game/Int16.h"
-#include "hazards/PilotInput.h"
 
 namespace sc {
 

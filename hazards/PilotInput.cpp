@@ -4,8 +4,10 @@
 #include "game/Game.h"
 #include "hazards/Steering.h"
 #include "weapons/DamageAnnouncement.h"
-#include "weapons/DroidWarpRefuel.h"
-#include "weapons/Weapons.h"
+#include "weapons/DroidLaunch.h"
+#include "weapons/Gun.h"
+#include "weapons/Phaser.h"
+#include "weapons/TorpedoLaunch.h"
 
 namespace sc {
 

@@ -1,4 +1,5 @@
 #pragma once
+// What a hit does to the ship: shields, damaged systems, destruction.
 namespace sc {
 struct Game;
 // Runs while the hit flash is up; true when the ship was destroyed.

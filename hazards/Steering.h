@@ -1,4 +1,5 @@
 #pragma once
+// Steering the ship with the joystick or the mouse.
 namespace sc {
 struct Game;
 // Joystick steering: shift the world against the stick.

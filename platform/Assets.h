@@ -1,4 +1,5 @@
 #pragma once
+// Where the game's pictures and fonts are found on disk.
 #include <string>
 
 namespace sc {

@@ -1,4 +1,5 @@
 #pragma once
+// The game window's menu bar, drawn with ImGui.
 #include <functional>
 
 #include "game/Menus.h"

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <thread>
 
+#include "audio/adapter/LevelsDialogView.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "game/HeldInput.h"
@@ -25,7 +26,7 @@
 #include "platform/KeyTaps.h"
 #include "platform/MenuBarView.h"
 #include "platform/SessionEnd.h"
-#include "platform/Views.h"
+#include "speech/adapter/SpeechWindowView.h"
 #include "weapons/Commands.h"
 
 namespace sc {

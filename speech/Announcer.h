@@ -1,5 +1,5 @@
 #pragma once
-// The announcer's speaking state and the voice's notifications (delivered on the UI thread).
+// The announcer: speaking, its tick, and the voice's notifications (delivered on the UI thread).
 #include <string>
 
 namespace sc {
@@ -12,6 +12,12 @@ SpeechEngine* workingVoice(Game& g);
 
 // Idle (false) or speaking (true): buttons, clipboard and text box, in that order.
 void applySpeakingState(Game& g, bool speaking);
+
+// The announcer tick (the speech window's 1000 ms timer).
+void AnnouncerTick(Game& g);
+void SpeakItX(Game& g);
+void SpeakIt(Game& g);
+void StopVoice(Game& g);
 
 void voiceStreamStarted(Game& g);
 void voiceWordReached(Game& g, int position, int length);

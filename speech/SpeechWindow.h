@@ -20,10 +20,4 @@ void showSpeechWindow(Game& g);
 void unloadSpeechWindow(Game& g);
 void unloadRecognitionWindow(Game& g);
 
-// The announcer tick (the speech window's 1000 ms timer).
-void AnnouncerTick(Game& g);
-void SpeakItX(Game& g);
-void SpeakIt(Game& g);
-void StopVoice(Game& g);
-
 }  // namespace sc

@@ -1,3 +1,5 @@
+#include "speech/WordListEditor.h"
+
 #include <exception>
 #include <string>
 #include <vector>
@@ -5,7 +7,6 @@
 #include "game/AtomicFile.h"
 #include "game/Game.h"
 #include "speech/SpeechText.h"
-#include "speech/WordList.h"
 
 namespace sc {
 

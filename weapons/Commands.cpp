@@ -10,9 +10,13 @@
 #include "hazards/PilotInput.h"
 #include "speech/SpeechWindow.h"
 #include "weapons/DamageAnnouncement.h"
-#include "weapons/DroidWarpRefuel.h"
+#include "weapons/DroidLaunch.h"
+#include "weapons/Gun.h"
 #include "weapons/HelpText.h"
-#include "weapons/Weapons.h"
+#include "weapons/Phaser.h"
+#include "weapons/Refuel.h"
+#include "weapons/TorpedoLaunch.h"
+#include "weapons/WarpDrive.h"
 
 namespace sc {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The player's commands: keys, mouse buttons and menu items, and quitting.
 #include "game/Menus.h"
 
 namespace sc {

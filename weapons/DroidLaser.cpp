@@ -1,5 +1,6 @@
+#include "weapons/DroidLaser.h"
+
 #include "game/Game.h"
-#include "weapons/Weapons.h"
 
 namespace sc {
 

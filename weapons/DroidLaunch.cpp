@@ -1,8 +1,9 @@
+#include "weapons/DroidLaunch.h"
+
 #include "audio/ScalePicture.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
 #include "weapons/DamageAnnouncement.h"
-#include "weapons/DroidWarpRefuel.h"
 
 namespace sc {
 

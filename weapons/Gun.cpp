@@ -1,6 +1,7 @@
+#include "weapons/Gun.h"
+
 #include "game/Game.h"
 #include "game/TargetDestruction.h"
-#include "weapons/Weapons.h"
 
 namespace sc {
 

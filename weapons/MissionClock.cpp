@@ -11,8 +11,8 @@
 #include "game/ScoreText.h"
 #include "weapons/ClockText.h"
 #include "weapons/DamageAnnouncement.h"
-#include "weapons/DroidWarpRefuel.h"
 #include "weapons/Repairs.h"
+#include "weapons/WarpDrive.h"
 
 namespace sc {
 

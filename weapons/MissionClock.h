@@ -1,4 +1,5 @@
 #pragma once
+// The mission clock and the asteroid warning lamp, run by their own timers.
 namespace sc {
 struct Game;
 // The mission clock, once a second.

@@ -1,6 +1,7 @@
+#include "weapons/Phaser.h"
+
 #include "audio/SoundBank.h"
 #include "game/Game.h"
-#include "weapons/Weapons.h"
 
 namespace sc {
 

@@ -1,3 +1,5 @@
+#include "weapons/Refuel.h"
+
 #include "audio/ScalePicture.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
@@ -5,7 +7,7 @@
 #include "game/ScoreText.h"
 #include "game/Wait.h"
 #include "weapons/DamageAnnouncement.h"
-#include "weapons/DroidWarpRefuel.h"
+#include "weapons/WarpDrive.h"
 
 namespace sc {
 

@@ -1,4 +1,5 @@
 #pragma once
+// Repairing the ship's damaged systems.
 namespace sc {
 struct Game;
 // Repair every damaged system, in a fixed order; each repair reports itself.

@@ -1,9 +1,10 @@
+#include "weapons/TorpedoLaunch.h"
+
 #include <cmath>
 #include <stdexcept>
 
 #include "game/Game.h"
 #include "weapons/DamageAnnouncement.h"
-#include "weapons/Weapons.h"
 
 namespace sc {
 

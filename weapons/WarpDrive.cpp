@@ -1,9 +1,10 @@
+#include "weapons/WarpDrive.h"
+
 #include "game/Game.h"
 #include "game/ScoreText.h"
 #include "game/Wait.h"
 #include "weapons/ClockText.h"
 #include "weapons/DamageAnnouncement.h"
-#include "weapons/DroidWarpRefuel.h"
 
 namespace sc {
 

@@ -1,4 +1,6 @@
 // The "Set Levels" dialog drawn with ImGui from the core's Form2 state.
+#include "audio/adapter/LevelsDialogView.h"
+
 #include <SDL_keycode.h>
 #include <imgui.h>
 
@@ -11,7 +13,6 @@
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "platform/KeyTaps.h"
-#include "platform/Views.h"
 
 namespace sc {
 

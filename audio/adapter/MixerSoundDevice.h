@@ -1,4 +1,5 @@
 #pragma once
+// The sound device over SDL2_mixer.
 #include <memory>
 
 #include "audio/SoundDevice.h"

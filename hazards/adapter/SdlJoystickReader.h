@@ -1,4 +1,5 @@
 #pragma once
+// The joystick reader over SDL2.
 #include <memory>
 
 #include "hazards/JoystickReader.h"

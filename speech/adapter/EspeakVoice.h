@@ -1,4 +1,5 @@
 #pragma once
+// The announcer's voice over espeak-ng.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

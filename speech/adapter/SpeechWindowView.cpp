@@ -1,4 +1,6 @@
 // The "Text To Speech" window drawn with ImGui from the core's TTSSetup state.
+#include "speech/adapter/SpeechWindowView.h"
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -10,10 +12,9 @@
 
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
-#include "platform/Views.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
-#include "speech/WordList.h"
+#include "speech/WordListEditor.h"
 
 namespace sc {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The speech recogniser over pocketsphinx.
 #include <memory>
 
 #include "speech/RecognitionEngine.h"

@@ -9,8 +9,8 @@
 
 #include "audio/Form2.h"
 #include "audio/LevelsDialog.h"
+#include "audio/adapter/LevelsDialogView.h"
 #include "platform/KeyTaps.h"
-#include "platform/Views.h"
 #include "tests/fakes/Fakes.h"
 
 namespace sc {

@@ -64,7 +64,9 @@ TEST(SvgPictures, everyPictureRendersAtDesignSizeAndAtSpawnSize) {
         ASSERT_FALSE(full.empty()) << error;
         const Coverage c = measure(full);
         EXPECT_GT(c.opaque, 0.02) << "nothing drawn";
-        if (!fillsItsRectangle.count(key)) EXPECT_TRUE(c.borderClear) << "the subject touches its frame";
+        if (!fillsItsRectangle.count(key)) {
+            EXPECT_TRUE(c.borderClear) << "the subject touches its frame";
+        }
 
         // 100 twips wide, the size a fighter or rock starts at far away.
         const int small = std::max(1, 100 / 15);

@@ -13,7 +13,7 @@
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
 #include "speech/VicIni.h"
-#include "speech/WordList.h"
+#include "speech/WordListEditor.h"
 #include "tests/fakes/Fakes.h"
 
 using namespace sc;

@@ -2,9 +2,11 @@
 
 #include "game/ScoreText.h"
 #include "tests/core/battle_fixture.h"
-#include "weapons/DroidWarpRefuel.h"
+#include "weapons/DroidLaunch.h"
 #include "weapons/MissionClock.h"
-#include "weapons/Weapons.h"
+#include "weapons/Refuel.h"
+#include "weapons/TorpedoLaunch.h"
+#include "weapons/WarpDrive.h"
 
 using sc::testing::Battle;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundBank.h"
-#include "hazards/Fighters.h"
+#include "hazards/FighterApproach.h"
 #include "tests/core/hazards_fixture.h"
 
 namespace sc::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/battle_fixture.h"
-#include "weapons/Weapons.h"
+#include "weapons/Gun.h"
 
 using sc::testing::Battle;
 

@@ -5,8 +5,8 @@
 #include "game/ScoreText.h"
 #include "tests/core/battle_fixture.h"
 #include "weapons/ClockText.h"
-#include "weapons/DroidWarpRefuel.h"
 #include "weapons/MissionClock.h"
+#include "weapons/WarpDrive.h"
 
 using sc::testing::Battle;
 

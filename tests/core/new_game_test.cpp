@@ -4,7 +4,7 @@
 #include "speech/SpeechWindow.h"
 #include "tests/core/battle_fixture.h"
 #include "weapons/Commands.h"
-#include "weapons/Weapons.h"
+#include "weapons/TorpedoLaunch.h"
 
 using sc::testing::Battle;
 

@@ -2,8 +2,9 @@
 
 #include "game/PhaserAndDroid.h"
 #include "tests/core/battle_fixture.h"
-#include "weapons/DroidWarpRefuel.h"
-#include "weapons/Weapons.h"
+#include "weapons/DroidLaser.h"
+#include "weapons/DroidLaunch.h"
+#include "weapons/Phaser.h"
 
 using sc::testing::Battle;
 

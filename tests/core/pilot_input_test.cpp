@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundBank.h"
+#include "hazards/MouseCapture.h"
 #include "tests/core/hazards_fixture.h"
 
 namespace sc::testing {

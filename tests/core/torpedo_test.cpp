@@ -2,7 +2,8 @@
 
 #include "game/TargetDestruction.h"
 #include "tests/core/battle_fixture.h"
-#include "weapons/Weapons.h"
+#include "weapons/TorpedoFlight.h"
+#include "weapons/TorpedoLaunch.h"
 
 using sc::testing::Battle;
 

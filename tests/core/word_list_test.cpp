@@ -4,6 +4,7 @@
 #include <string>
 
 #include "speech/WordList.h"
+#include "speech/WordListEditor.h"
 #include "tests/core/speech_fixture.h"
 
 namespace sc {

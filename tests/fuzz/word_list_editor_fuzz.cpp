@@ -10,7 +10,7 @@
 
 #include "game/Game.h"
 #include "speech/SpeechText.h"
-#include "speech/WordList.h"
+#include "speech/WordListEditor.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fuzz/FuzzGame.h"
 #include "tests/fuzz/FuzzSupport.h"

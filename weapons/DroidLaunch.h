@@ -1,0 +1,7 @@
+#pragma once
+// Sending the droid out on a strike mission.
+namespace sc {
+struct Game;
+// Launch the droid on a strike mission, at most once every 20 seconds.
+void SendR2D2(Game& g);
+}  // namespace sc

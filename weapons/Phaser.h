@@ -1,0 +1,7 @@
+#pragma once
+// Firing the phaser beam.
+namespace sc {
+struct Game;
+// Show the phaser beam for ten ticks of blinking.
+void ShootPhaser(Game& g);
+}  // namespace sc

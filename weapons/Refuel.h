@@ -1,0 +1,7 @@
+#pragma once
+// Refuelling: the run back to Earth for shields.
+namespace sc {
+struct Game;
+// About fourteen seconds, shields +20, ending in a warp.
+void Refuel(Game& g);
+}  // namespace sc

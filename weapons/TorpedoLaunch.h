@@ -1,0 +1,7 @@
+#pragma once
+// Launching a torpedo into a free slot.
+namespace sc {
+struct Game;
+// Launch a torpedo into the lowest free slot; the tick flies it.
+void FireRocket(Game& g);
+}  // namespace sc
