@@ -4,13 +4,11 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <string_view>
 #include <thread>
 
 #include "audio/adapter/LevelsDialogView.h"
@@ -23,6 +21,7 @@
 #include "hazards/PilotInput.h"
 #include "platform/Assets.h"
 #include "platform/ImGuiDialogs.h"
+#include "platform/ImGuiWindows.h"
 #include "platform/KeyTaps.h"
 #include "platform/MenuBarView.h"
 #include "platform/SessionEnd.h"
@@ -214,8 +213,8 @@ void SdlApp::handleEvent(const SDL_Event& e) {
 }
 
 bool SdlApp::overImGuiWindow(float x, float y) const {
-    for (const Rect& r : imguiWindows_)
-        if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1) return true;
+    for (const ScreenRect& r : imguiWindows_)
+        if (r.contains(x, y)) return true;
     return false;
 }
 
@@ -276,21 +275,9 @@ void SdlApp::drawFrame() {
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });
     if (dialogs_) dialogs_->draw(ppt);
-    {
-        const ImGuiWindow* focused = ImGui::GetCurrentContext()->NavWindow;
-        // Keys typed into one of our windows (or anything inside it, or a menu of its own) stay
-        // there; only the game window's menu bar and its menus leave them to the game.
-        const ImGuiWindow* root = focused ? focused->RootWindow : nullptr;
-        while (root && (root->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu)) && root->ParentWindow)
-            root = root->ParentWindow->RootWindow;
-        dialogHasFocus_ = root && focused->Active && !root->IsFallbackWindow &&
-                          std::string_view(root->Name) != "##MainMenuBar" &&
-                          !(root->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_ChildMenu));
-    }
+    dialogHasFocus_ = keyboardInOurWindow();
     ImGui::Render();
-    imguiWindows_.clear();
-    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
-        if (w->Active && !w->Hidden && !w->IsFallbackWindow) imguiWindows_.push_back({w->Pos.x, w->Pos.y, w->Pos.x + w->Size.x, w->Pos.y + w->Size.y});
+    imguiWindows_ = drawnWindows();
     endImGuiFrame();
     // Due an interval after this frame ended, not after it began: after a slow frame the next
     // would be due at once, and a loop calling doEvents would draw frames back to back while

@@ -9,6 +9,7 @@
 
 #include "game/LoopPass.h"
 #include "game/Machine.h"
+#include "platform/ImGuiWindows.h"
 #include "platform/PlayfieldView.h"
 #include "platform/TextureCache.h"
 
@@ -81,10 +82,7 @@ private:
     bool inFrame_ = false;
     bool wasActive_ = false;
     float pointerX_ = -1, pointerY_ = -1;  // pixels, from the latest motion event
-    struct Rect {
-        float x0, y0, x1, y1;
-    };
-    std::vector<Rect> imguiWindows_;  // where menus and dialogs were drawn last frame
+    std::vector<ScreenRect> imguiWindows_;  // where menus and dialogs were drawn last frame
     bool overImGuiWindow(float x, float y) const;
     bool dialogHasFocus_ = false;  // keys typed into a dialog are the dialog's
     Game* game_ = nullptr;
