@@ -12,9 +12,7 @@ pkg_check_modules(POCKETSPHINX pocketsphinx)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/platform/*.cpp
-     ${CMAKE_SOURCE_DIR}/game/adapter/*.cpp
      ${CMAKE_SOURCE_DIR}/hazards/adapter/*.cpp
-     ${CMAKE_SOURCE_DIR}/weapons/adapter/*.cpp
      ${CMAKE_SOURCE_DIR}/audio/adapter/*.cpp
      ${CMAKE_SOURCE_DIR}/speech/adapter/*.cpp)
 list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/platform/main.cpp)
@@ -32,9 +30,6 @@ if(POCKETSPHINX_FOUND)
   target_link_libraries(spacecombat_platform PUBLIC ${POCKETSPHINX_LINK_LIBRARIES})
   target_compile_definitions(spacecombat_platform PUBLIC SPACECOMBAT_HAVE_POCKETSPHINX=1)
 endif()
-target_compile_definitions(spacecombat_platform PUBLIC
-    SPACECOMBAT_ASSET_DIR_FROM_BINARY="../share/spacecombat"
-    SPACECOMBAT_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 
 add_executable(spacecombat platform/main.cpp)
 target_link_libraries(spacecombat PRIVATE spacecombat_platform)

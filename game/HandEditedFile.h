@@ -1,7 +1,6 @@
 #pragma once
-// Files the player may have edited or replaced by hand: read bounded, never blocking, split at any line end.
+// The text of files the player may have edited by hand: split at any line end, numbers as written.
 #include <cstddef>
-#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -9,13 +8,8 @@
 
 namespace sc {
 
-enum class FileRead { Read, Missing, NotAFile, Failed };
-
-// Hands the file's bytes to `take` piece by piece, at most `limit` of them, until `take` returns
-// false. A folder, pipe or device is never opened (NotAFile); Missing when the name leads
-// nowhere; Failed with the system's reason (strerror) in `reason`.
-FileRead readFileBounded(const char* path, std::size_t limit, const std::function<bool(std::string_view)>& take,
-                         std::string& reason);
+// A number as the game writes it in its files: a blank stands where a minus sign would.
+std::string printedNumber(long long v);
 
 // Text fed in pieces, split into lines ending at CR LF, LF or CR; a final line end starts no
 // extra line. At most `maxLineBytes` of a line are kept, the rest dropped and the line marked cut.

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "game/AtomicFile.h"
+#include "game/FileSystem.h"
 #include "game/Game.h"
 #include "game/HandEditedFile.h"
 #include "game/Int16.h"
@@ -53,13 +54,6 @@ std::int16_t settingsNumber(const std::string& field) {
 }
 
 namespace {
-
-void setCheck(MenuItem& item, const std::string& field) { item.Checked = field == "TRUE"; }
-
-void setLevel(std::int16_t& level, const std::string& field) {
-    std::int16_t v = settingsNumber(field);
-    if (v != 0) level = v;
-}
 
 // The file holds 23 lines of short ASCII words and numbers; these bounds leave room for any voice
 // name and for a hand-made file with stray blanks, and keep an absurd file from costing memory.
@@ -152,60 +146,125 @@ private:
     std::optional<unsigned char> oddByte_;
 };
 
-void applyLines(Game& g, const std::vector<LineSplitter::Line>& lines) {
+// What a line holds, and so how it is read and written.
+enum class SettingKind {
+    Pointer,        // TRUE for the mouse, anything else for the joystick
+    Check,          // a menu item's check mark: TRUE or FALSE
+    Voice,          // the speech window's voice name
+    Rate,           // the speech rate slider
+    Level,          // a sound's level; 0 or a bad value keeps the one the game has
+    ComputerLevel,  // the speech volume, also moved onto the speech window's slider
+};
+
+struct SettingLine {
+    std::size_t line;  // 1-based
+    SettingKind kind;
+    MenuItem Form1Menus::*check = nullptr;
+    std::int16_t Levels::*level = nullptr;
+};
+
+constexpr SettingLine settingsLayout[] = {
+    {1, SettingKind::Pointer, &Form1Menus::UMouse},
+    {2, SettingKind::Check, &Form1Menus::Mus},
+    {3, SettingKind::Check, &Form1Menus::NoTie},
+    {4, SettingKind::Check, &Form1Menus::NoAs},
+    {5, SettingKind::Check, &Form1Menus::FakeA},
+    {6, SettingKind::Check, &Form1Menus::FakeTie},
+    {7, SettingKind::Check, &Form1Menus::SR},
+    {8, SettingKind::Check, &Form1Menus::ANS},
+    {9, SettingKind::Check, &Form1Menus::ANF},
+    {10, SettingKind::Check, &Form1Menus::ANSH},
+    {11, SettingKind::Voice},
+    // The rate is written twice; reading either line sets it.
+    {12, SettingKind::Rate},
+    {13, SettingKind::Rate},
+    {14, SettingKind::Check, &Form1Menus::ANND},
+    {15, SettingKind::Level, nullptr, &Levels::levelTheme},
+    {16, SettingKind::Level, nullptr, &Levels::levelCantina},
+    {17, SettingKind::Level, nullptr, &Levels::levelGuns},
+    {18, SettingKind::Level, nullptr, &Levels::levelPhaser},
+    {19, SettingKind::Level, nullptr, &Levels::levelTorpedo},
+    {20, SettingKind::Level, nullptr, &Levels::levelExplosion},
+    {21, SettingKind::Level, nullptr, &Levels::levelTie},
+    {22, SettingKind::ComputerLevel, nullptr, &Levels::levelComputer},
+    {23, SettingKind::Level, nullptr, &Levels::levelR2D2},
+};
+
+// One row per line, in file order, each naming the field its kind reads and writes.
+constexpr bool layoutIsWhole() {
+    for (std::size_t i = 0; i < std::size(settingsLayout); ++i) {
+        const SettingLine& s = settingsLayout[i];
+        const bool menu = s.kind == SettingKind::Pointer || s.kind == SettingKind::Check;
+        const bool level = s.kind == SettingKind::Level || s.kind == SettingKind::ComputerLevel;
+        if (s.line != i + 1 || menu != (s.check != nullptr) || level != (s.level != nullptr)) return false;
+    }
+    return std::size(settingsLayout) == settingsLines;
+}
+static_assert(layoutIsWhole());
+
+void setLevel(std::int16_t& level, const std::string& field) {
+    std::int16_t v = settingsNumber(field);
+    if (v != 0) level = v;
+}
+
+void readSetting(Game& g, const SettingLine& s, const std::string& field) {
     Form1Menus& m = g.window.menu;
     Levels& lv = g.globals.levels;
+    switch (s.kind) {
+        case SettingKind::Pointer:
+            if (field == "TRUE") {
+                m.UMouse.Checked = true;
+                m.UJoy.Checked = false;
+            } else {
+                m.UMouse.Checked = false;
+                m.UJoy.Checked = true;
+                g.window.Label4.Visible = false;
+            }
+            break;
+        case SettingKind::Check: (m.*s.check).Checked = field == "TRUE"; break;
+        case SettingKind::Voice:
+            ensureSpeechWindow(g);
+            if (!field.empty()) selectVoiceByName(g, field);
+            break;
+        case SettingKind::Rate: {
+            ensureSpeechWindow(g);
+            std::int16_t rate = settingsNumber(field);
+            if (rate != 0) setRateSlider(g, rate);
+            break;
+        }
+        case SettingKind::Level: setLevel(lv.*s.level, field); break;
+        case SettingKind::ComputerLevel:
+            setLevel(lv.*s.level, field);
+            if (lv.*s.level > 0) {
+                ensureSpeechWindow(g);
+                setVolumeSlider(g, lv.*s.level);
+            }
+            break;
+    }
+}
+
+std::string writtenSetting(Game& g, const SettingLine& s) {
+    switch (s.kind) {
+        case SettingKind::Pointer:
+        case SettingKind::Check: return (g.window.menu.*s.check).Checked ? "TRUE" : "FALSE";
+        case SettingKind::Voice: {
+            std::string voice = g.speechWindow.VoiceCB.Text;
+            // A comma would end the field when read back; quotes keep the whole name.
+            if (voice.find(',') != std::string::npos) voice = '"' + voice + '"';
+            return voice;
+        }
+        case SettingKind::Rate: return printedNumber(g.speechWindow.RateSldr.Value);
+        case SettingKind::Level:
+        case SettingKind::ComputerLevel: return printedNumber(g.globals.levels.*s.level);
+    }
+    return {};
+}
+
+void applyLines(Game& g, const std::vector<LineSplitter::Line>& lines) {
     for (std::size_t i = 0; i < lines.size() && i < settingsLines; ++i) {
         // An over-long line holds nothing the game wrote: it counts as a bad value.
         const std::string field = lines[i].cut ? std::string() : settingsField(lines[i].text);
-        switch (i + 1) {
-            case 1:
-                if (field == "TRUE") {
-                    m.UMouse.Checked = true;
-                    m.UJoy.Checked = false;
-                } else {
-                    m.UMouse.Checked = false;
-                    m.UJoy.Checked = true;
-                    g.window.Label4.Visible = false;
-                }
-                break;
-            case 2: setCheck(m.Mus, field); break;
-            case 3: setCheck(m.NoTie, field); break;
-            case 4: setCheck(m.NoAs, field); break;
-            case 5: setCheck(m.FakeA, field); break;
-            case 6: setCheck(m.FakeTie, field); break;
-            case 7: setCheck(m.SR, field); break;
-            case 8: setCheck(m.ANS, field); break;
-            case 9: setCheck(m.ANF, field); break;
-            case 10: setCheck(m.ANSH, field); break;
-            case 11:
-                ensureSpeechWindow(g);
-                if (!field.empty()) selectVoiceByName(g, field);
-                break;
-            case 12:
-            case 13: {
-                ensureSpeechWindow(g);
-                std::int16_t rate = settingsNumber(field);
-                if (rate != 0) setRateSlider(g, rate);
-                break;
-            }
-            case 14: setCheck(m.ANND, field); break;
-            case 15: setLevel(lv.levelTheme, field); break;
-            case 16: setLevel(lv.levelCantina, field); break;
-            case 17: setLevel(lv.levelGuns, field); break;
-            case 18: setLevel(lv.levelPhaser, field); break;
-            case 19: setLevel(lv.levelTorpedo, field); break;
-            case 20: setLevel(lv.levelExplosion, field); break;
-            case 21: setLevel(lv.levelTie, field); break;
-            case 22:
-                setLevel(lv.levelComputer, field);
-                if (lv.levelComputer > 0) {
-                    ensureSpeechWindow(g);
-                    setVolumeSlider(g, lv.levelComputer);
-                }
-                break;
-            case 23: setLevel(lv.levelR2D2, field); break;
-        }
+        readSetting(g, settingsLayout[i], field);
     }
 }
 
@@ -232,28 +291,9 @@ void readSettingsFile(Game& g) {
     applyLines(g, lines.finish());
 }
 
-namespace {
-
-std::string number(long long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
-std::string check(const MenuItem& item) { return item.Checked ? "TRUE" : "FALSE"; }
-
-}  // namespace
-
 std::string formatSettings(Game& g) {
-    const Form1Menus& m = g.window.menu;
-    const Levels& lv = g.globals.levels;
-    std::string voice = g.speechWindow.VoiceCB.Text;
-    // A comma would end the field when read back; quotes keep the whole name.
-    if (voice.find(',') != std::string::npos) voice = '"' + voice + '"';
-    const int rate = g.speechWindow.RateSldr.Value;
-    const std::string lines[23] = {
-        check(m.UMouse), check(m.Mus), check(m.NoTie), check(m.NoAs), check(m.FakeA), check(m.FakeTie),
-        check(m.SR), check(m.ANS), check(m.ANF), check(m.ANSH), voice, number(rate), number(rate), check(m.ANND),
-        number(lv.levelTheme), number(lv.levelCantina), number(lv.levelGuns), number(lv.levelPhaser),
-        number(lv.levelTorpedo), number(lv.levelExplosion), number(lv.levelTie), number(lv.levelComputer),
-        number(lv.levelR2D2)};
     std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
+    for (const SettingLine& s : settingsLayout) out += writtenSetting(g, s) + "\r\n";
     return out;
 }
 

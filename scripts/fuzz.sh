@@ -15,9 +15,7 @@ CC=$cc CXX=$cxx cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPA
     -DSPACECOMBAT_PLATFORM=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz_targets
 
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0
+source scripts/sanitizer-env.sh
 export SDL_AUDIODRIVER=dummy
 
 run_target() {

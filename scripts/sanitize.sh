@@ -4,7 +4,6 @@
 # leak from our own code, fails the test it came from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 jobs=${SPACECOMBAT_JOBS:-2}
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPACECOMBAT_SANITIZE=ON >/dev/null
@@ -13,11 +12,8 @@ if grep -q '^SPACECOMBAT_PLATFORM:BOOL=ON' build-asan/CMakeCache.txt; then targe
 if [ -f tools/wavsynth/CMakeLists.txt ]; then targets+=(wavsynth_tests game_sounds); fi
 cmake --build build-asan -j"$jobs" --target "${targets[@]}"
 
-# A report stops the test. Leaks inside third-party libraries (fontconfig's caches, the recogniser's
-# grammar lexer) are listed in the suppressions file; ours never are.
-asan=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
-export ASAN_OPTIONS=$asan:strict_init_order=1:check_initialization_order=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0
+# A report stops the test.
+source scripts/sanitizer-env.sh
+ASAN_OPTIONS+=:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
 cd build-asan
 ctest --output-on-failure --timeout 600 -j"$jobs" -L '^(core|adapter|replay|wavsynth)$' "$@"

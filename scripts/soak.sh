@@ -7,7 +7,6 @@
 #   scripts/soak.sh [--plain] [TICKS] [SEED]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 jobs=${SPACECOMBAT_JOBS:-2}
 build=build-asan
 flags=(-DSPACECOMBAT_SANITIZE=ON)
@@ -22,9 +21,8 @@ seed=${2:-1}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$jobs" --target spacecombat_headless
 
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitize/lsan.supp:print_suppressions=0
+source scripts/sanitizer-env.sh
+ASAN_OPTIONS+=:detect_stack_use_after_return=1
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
 printf 'seed %s\nsoak %s\n' "$seed" "$ticks" >"$script"

@@ -1,14 +1,8 @@
 #include "speech/VicIni.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string_view>
 
-#include "game/AtomicFile.h"
+#include "game/FileSystem.h"
 #include "game/Game.h"
 #include "game/HandEditedFile.h"
 #include "speech/RecognitionWindow.h"
@@ -17,8 +11,6 @@
 namespace sc {
 
 namespace {
-
-std::string number(long long v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 // The name a line is searched for: upper case, and without "=" except for three keys whose bare
 // names could appear inside other text.
@@ -62,22 +54,22 @@ std::vector<VicIniLine> vicIniLines(Game& g) {
     const TTSSetup& t = g.speechWindow;
     const DebugForm& d = recognitionWindow(g);
     return {
-        {"VOICECB=", number(t.VoiceCB.ListIndex)},
-        {"FORMATCB=", number(t.FormatCB.ListIndex)},
-        {"AUDIOOUTPUTCB=", number(t.AudioOutputCB.ListIndex)},
-        {"CHKCONFIRM=", number(d.ConfirmationCB ? 1 : 0)},
-        {"RATESLDR=", number(t.RateSldr.Value)},
-        {"VOLUMESLDR=", number(t.VolumeSldr.Value)},
-        {"CHKCLIPBOARD=", number(t.ChkClipboard ? 1 : 0)},
+        {"VOICECB=", printedNumber(t.VoiceCB.ListIndex)},
+        {"FORMATCB=", printedNumber(t.FormatCB.ListIndex)},
+        {"AUDIOOUTPUTCB=", printedNumber(t.AudioOutputCB.ListIndex)},
+        {"CHKCONFIRM=", printedNumber(d.ConfirmationCB ? 1 : 0)},
+        {"RATESLDR=", printedNumber(t.RateSldr.Value)},
+        {"VOLUMESLDR=", printedNumber(t.VolumeSldr.Value)},
+        {"CHKCLIPBOARD=", printedNumber(t.ChkClipboard ? 1 : 0)},
         {"EXECUTING=", d.Executing},
         {"SAYTEXT=", d.SayText},
         {"SAYAGAIN=", d.SayAgain},
         {"DIDYOUSAY=", d.DidYouSay},
-        {"CLEARIT=", number(t.ClearIt ? 1 : 0)},
-        {"EXECAnnounce=", number(d.ExecutingCB ? 1 : 0)},
-        {"NOTFOUND=", number(d.NotFoundCB ? 1 : 0)},
-        {"TTSLEFT=", number(t.Left)},
-        {"TTSTOP=", number(t.Top)},
+        {"CLEARIT=", printedNumber(t.ClearIt ? 1 : 0)},
+        {"EXECAnnounce=", printedNumber(d.ExecutingCB ? 1 : 0)},
+        {"NOTFOUND=", printedNumber(d.NotFoundCB ? 1 : 0)},
+        {"TTSLEFT=", printedNumber(t.Left)},
+        {"TTSTOP=", printedNumber(t.Top)},
     };
 }
 
@@ -108,18 +100,7 @@ bool writeVicIni(Game& g, std::string& error) {
     if (!readOldVicIni(old, error)) return false;
     const std::string contents = composeVicIni(old, vicIniLines(g));
     if (!writeFileAtomically(vicIniTempName, contents, error)) return false;
-    if (std::rename(vicIniTempName, vicIniFileName) != 0) {
-        error = std::string("cannot replace ") + vicIniFileName + ": " + std::strerror(errno);
-        ::unlink(vicIniTempName);
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return replaceFile(vicIniTempName, vicIniFileName, error);
 }
 
 }  // namespace sc

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/AtomicFile.h"
+#include "game/FileSystem.h"
 #include "game/Game.h"
 #include "speech/SpeechText.h"
 

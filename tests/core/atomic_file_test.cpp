@@ -9,7 +9,7 @@
 #include <functional>
 #include <fstream>
 
-#include "game/AtomicFile.h"
+#include "game/FileSystem.h"
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
 #include "speech/VicIni.h"

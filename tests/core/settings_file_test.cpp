@@ -118,6 +118,38 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     EXPECT_EQ(lv.levelR2D2, -900);
 }
 
+TEST(SettingsFile, eachCheckLineHoldsItsOwnMenuItem) {
+    // Many check lines share a value in a full file, so two items swapped between lines would still
+    // read and write back the same: change one line at a time and see which item follows it.
+    struct Case {
+        std::size_t line;
+        MenuItem Form1Menus::*item;
+        const char* name;
+    };
+    const Case cases[] = {{2, &Form1Menus::Mus, "Mus"},         {3, &Form1Menus::NoTie, "NoTie"},
+                          {4, &Form1Menus::NoAs, "NoAs"},       {5, &Form1Menus::FakeA, "FakeA"},
+                          {6, &Form1Menus::FakeTie, "FakeTie"}, {7, &Form1Menus::SR, "SR"},
+                          {8, &Form1Menus::ANS, "ANS"},         {9, &Form1Menus::ANF, "ANF"},
+                          {10, &Form1Menus::ANSH, "ANSH"},      {14, &Form1Menus::ANND, "ANND"}};
+    auto isTrue = [](std::size_t line) { return std::string(fullFile[line - 1]) == "TRUE"; };
+    for (const Case& c : cases) {
+        fakes::FakeMachine m;
+        std::string text;
+        for (std::size_t line = 1; line <= std::size(fullFile); ++line)
+            text += (line == c.line ? (isTrue(line) ? "FALSE" : "TRUE") : fullFile[line - 1]) + std::string("\r\n");
+        m.writeFile("ShipSettings.txt", text);
+        Game& g = m.start();
+        for (const Case& other : cases)
+            EXPECT_EQ((g.window.menu.*other.item).Checked, isTrue(other.line) != (&other == &c))
+                << "line " << c.line << " changed, " << other.name << " read";
+        const std::string written = formatSettings(g);
+        std::size_t start = 0;
+        for (std::size_t line = 1; line < c.line; ++line) start = written.find("\r\n", start) + 2;
+        EXPECT_EQ(written.substr(start, written.find("\r\n", start) - start), isTrue(c.line) ? "FALSE" : "TRUE")
+            << c.name << " written on line " << c.line;
+    }
+}
+
 TEST(SettingsFile, partialAndOddFiles) {
     struct Case {
         const char* what;
