@@ -8,7 +8,7 @@ endif()
 # The code under test is instrumented for coverage and the sanitizers; only the targets link libFuzzer.
 set(FUZZ_INSTRUMENT -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
     -fno-omit-frame-pointer -gline-tables-only)
-add_library(spacecombat_fuzz_core STATIC ${CORE_SOURCES} ${FAKE_SOURCES}
+add_library(spacecombat_fuzz_core STATIC ${CORE_SOURCES} ${HEADLESS_LIBRARY_SOURCES} ${FAKE_SOURCES}
     ${CMAKE_SOURCE_DIR}/tests/fuzz/FuzzSupport.cpp)
 target_include_directories(spacecombat_fuzz_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(spacecombat_fuzz_core PRIVATE ${FUZZ_INSTRUMENT})
