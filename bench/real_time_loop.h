@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/LoopPass.h"
 
 namespace sc::bench {
 
 using Clock = std::chrono::steady_clock;
 
-// The game's loop in real time: posted notifications, then due timers.
-class RealTimeLoop : public EventLoop {
+// The game's loop pass in real time, with posted notifications as its input and no frames.
+class RealTimeLoop : public EventLoop, private LoopSteps {
 public:
     Game* game = nullptr;
     Clock::time_point origin = Clock::now();
@@ -25,21 +26,8 @@ public:
         posted_.push_back(std::move(task));
     }
     double timeOfDay() override { return std::chrono::duration<double>(Clock::now() - origin).count(); }
-    void doEvents() override {
-        std::vector<std::function<void()>> tasks;
-        {
-            std::lock_guard hold(lock_);
-            tasks.swap(posted_);
-        }
-        for (auto& t : tasks) t();
-        if (game) game->timers.runDue(timeOfDay());
-    }
-    void sleepUntilNextEvent(double deadline) override {
-        double until = deadline;
-        if (game) until = std::min(until, game->timers.nextDue());
-        const double wait = std::min(until - timeOfDay(), 0.001);  // notifications arrive any time
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
+    void doEvents() override { loopPass(game, *this); }
+    void sleepUntilNextEvent(double deadline) override { sc::sleepUntilNextEvent(game, *this, deadline); }
     // Runs the game until `done` holds.
     template <typename F>
     void runUntil(F done) {
@@ -50,6 +38,21 @@ public:
     }
 
 private:
+    double currentTime() override { return timeOfDay(); }
+    void pollInput() override {
+        std::vector<std::function<void()>> tasks;
+        {
+            std::lock_guard hold(lock_);
+            tasks.swap(posted_);
+        }
+        for (auto& t : tasks) t();
+    }
+    void presentFrameIfDue() override {}
+    void sleepUntil(double until) override {
+        const double wait = std::min(until - timeOfDay(), 0.001);  // notifications arrive any time
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+
     std::mutex lock_;
     std::vector<std::function<void()>> posted_;
 };

@@ -11,13 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "bench/real_time_loop.h"
+#include "bench/real_voice_game.h"
 #include "game/Game.h"
 #include "game/Startup.h"
 #include "speech/adapter/EspeakVoice.h"
-#include "tests/fakes/Fakes.h"
 
 namespace {
 
@@ -30,33 +28,10 @@ double median(std::vector<double> v) {
 
 void PhraseToFirstSample(benchmark::State& state) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    RealTimeLoop loop;
-    std::unique_ptr<sc::SpeechEngine> engine = sc::makeEspeakVoice([&loop](std::function<void()> t) { loop.post(std::move(t)); });
-    auto* voice = dynamic_cast<sc::EspeakVoice*>(engine.get());
-    sc::fakes::ScriptedRandom random;
-    sc::fakes::RecordingSound sound;
-    sc::fakes::MemoryClipboard clipboard;
-    sc::fakes::RecordingDialogs dialogs;
-    sc::fakes::ScriptedJoystick joystick;
-    // The settings files written at the end go to a folder of their own.
-    char folder[] = "/tmp/spacecombat-bench-XXXXXX";
-    if (!::mkdtemp(folder) || ::chdir(folder) != 0) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    sc::Machine m;
-    m.loop = &loop;
-    m.random = &random;
-    m.sound = &sound;
-    m.speech = engine.get();
-    m.clipboard = &clipboard;
-    m.dialogs = &dialogs;
-    m.joystick = &joystick;
-    sc::Game g(m);
-    loop.game = &g;
-    sc::OpenGameWindow(g);
-    // Only the announcer runs, so no phrase but ours is posted.
-    for (int id : {g.timer1, g.timer2, g.timer3}) g.timers[id].Enabled = false;
+    sc::bench::RealVoiceGame rig;
+    RealTimeLoop& loop = rig.loop;
+    sc::Game& g = rig.game;
+    auto* voice = dynamic_cast<sc::EspeakVoice*>(rig.engine.get());
 
     std::atomic<double> firstSample{-1};
     voice->setPlaybackTap([&](const std::uint8_t*, std::size_t, std::size_t speech) {

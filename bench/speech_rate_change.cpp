@@ -8,15 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 #include "bench/real_time_loop.h"
+#include "bench/real_voice_game.h"
 #include "game/Game.h"
 #include "game/Startup.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/adapter/EspeakVoice.h"
-#include "tests/fakes/Fakes.h"
 
 namespace {
 
@@ -26,31 +24,10 @@ const char* const phrase = "1 2 3 4 5 6 7 8 9 10 11 12 13 14";
 
 void RateRaisedWhileSpeaking(benchmark::State& state) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    RealTimeLoop loop;
-    std::unique_ptr<sc::SpeechEngine> engine = sc::makeEspeakVoice([&loop](std::function<void()> t) { loop.post(std::move(t)); });
-    sc::fakes::ScriptedRandom random;
-    sc::fakes::RecordingSound sound;
-    sc::fakes::MemoryClipboard clipboard;
-    sc::fakes::RecordingDialogs dialogs;
-    sc::fakes::ScriptedJoystick joystick;
-    char folder[] = "/tmp/spacecombat-bench-XXXXXX";
-    if (!::mkdtemp(folder) || ::chdir(folder) != 0) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    sc::Machine m;
-    m.loop = &loop;
-    m.random = &random;
-    m.sound = &sound;
-    m.speech = engine.get();
-    m.clipboard = &clipboard;
-    m.dialogs = &dialogs;
-    m.joystick = &joystick;
-    sc::Game g(m);
-    loop.game = &g;
-    sc::OpenGameWindow(g);
-    // Only the announcer runs, so no phrase but ours is spoken.
-    for (int id : {g.timer1, g.timer2, g.timer3}) g.timers[id].Enabled = false;
+    sc::bench::RealVoiceGame rig;
+    RealTimeLoop& loop = rig.loop;
+    sc::Game& g = rig.game;
+    sc::Clipboard& clipboard = rig.clipboard;
 
     double seconds = 0;
     int flips = 0, lastWord = -1;

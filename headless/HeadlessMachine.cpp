@@ -12,15 +12,6 @@ Game& startGame(Machine machine, VirtualLoop& loop, float screenW, float screenH
     return *game;
 }
 
-Game& HeadlessMachine::start() {
-    Machine m;
-    m.random = &random;
-    m.sound = &sound;
-    m.speech = &speech;
-    m.joystick = &joystick;
-    m.clipboard = &clipboard;
-    m.dialogs = &dialogs;
-    return startGame(m, loop, screenW_, screenH_, game);
-}
+Game& HeadlessMachine::start() { return startGame(machineOf(*this), loop, screenW_, screenH_, game); }
 
 }  // namespace sc::headless

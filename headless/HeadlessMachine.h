@@ -14,6 +14,20 @@ namespace sc::headless {
 // Create the game on `machine`, hand it to the loop and run its load handler.
 Game& startGame(Machine machine, VirtualLoop& loop, float screenW, float screenH, std::unique_ptr<Game>& game);
 
+// The machine made of a set of devices with the members' names HeadlessMachine uses (the loop
+// is added by startGame).
+template <typename Devices>
+Machine machineOf(Devices& d) {
+    Machine m;
+    m.random = &d.random;
+    m.sound = &d.sound;
+    m.speech = &d.speech;
+    m.joystick = &d.joystick;
+    m.clipboard = &d.clipboard;
+    m.dialogs = &d.dialogs;
+    return m;
+}
+
 class HeadlessMachine {
 public:
     explicit HeadlessMachine(std::uint64_t seed = 1, float screenW = 15360, float screenH = 11520)

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +10,8 @@ namespace sc::headless {
 
 RunDirectory::RunDirectory() {
     char pattern[] = "/tmp/spacecombat-test-XXXXXX";
-    path_ = ::mkdtemp(pattern);
+    if (!::mkdtemp(pattern)) throw std::system_error(errno, std::generic_category(), "cannot make a run folder");
+    path_ = pattern;
     oldDir_ = std::filesystem::current_path().string();
     std::filesystem::current_path(path_);
 }

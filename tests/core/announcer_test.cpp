@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
@@ -11,6 +13,16 @@ namespace {
 constexpr int announcerFlags = SpeakAsync | SpeakPurge | SpeakMarkup;
 
 using Announcer = SpeechFixture;
+
+// Runs `action` once inside the next tick's yield: a timer due with the announcer tick but added
+// after it runs there.
+void duringTheTicksYield(Game& g, double now, std::function<void()> action) {
+    const int id = g.timers.add("inside the yield", 1.0, nullptr, now);
+    g.timers[id].handler = [&g, id, action = std::move(action)] {
+        action();
+        g.timers[id].Enabled = false;
+    };
+}
 
 TEST_F(Announcer, OnlyTheLastOfTwoPhrasesInOneSecondIsSpokenUpperCased) {
     Game& g = start();
@@ -51,12 +63,7 @@ TEST_F(Announcer, SpeakingStateFollowsRequestsAndNotifications) {
 TEST_F(Announcer, PhrasePostedDuringTheYieldReplacesTheOneSeen) {
     Game& g = start();
     announce(g, "first");
-    // Due at the same moment as the announcer tick but added after it: it runs inside the yield.
-    int poster = -1;
-    poster = g.timers.add("poster", 1.0, [&] {
-        announce(g, "second");
-        g.timers[poster].Enabled = false;
-    }, m.loop.now);
+    duringTheTicksYield(g, m.loop.now, [&] { announce(g, "second"); });
     tick();
     EXPECT_EQ(spokenTexts(), std::vector<std::string>{"SECOND"});
 }
@@ -168,12 +175,7 @@ TEST_F(Announcer, GamePhraseStillWaitsForTheTickWhenClipboardTextArrives) {
 TEST_F(Announcer, ClipboardTextArrivingDuringTheTicksYieldIsAskedForOnce) {
     Game& g = start();
     m.clipboard.text = "copied just now";
-    // Due with the announcer tick but added after it: it runs inside the tick's yield.
-    int notifier = -1;
-    notifier = g.timers.add("notifier", 1.0, [&] {
-        clipboardTextArrived(g);
-        g.timers[notifier].Enabled = false;
-    }, m.loop.now);
+    duringTheTicksYield(g, m.loop.now, [&] { clipboardTextArrived(g); });
     tick();
     EXPECT_EQ(spokenTexts(), std::vector<std::string>{"copied just now"});
 }

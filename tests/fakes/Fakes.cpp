@@ -44,14 +44,7 @@ void RecordingSound::setVolume(int b, int v) {
 }
 
 Game& FakeMachine::start() {
-    Machine m;
-    m.random = &random;
-    m.sound = &sound;
-    m.speech = &speech;
-    m.joystick = &joystick;
-    m.clipboard = &clipboard;
-    m.dialogs = &dialogs;
-    return headless::startGame(m, loop, screenW_, screenH_, game);
+    return headless::startGame(headless::machineOf(*this), loop, screenW_, screenH_, game);
 }
 
 void FakeMachine::writeFile(const std::string& name, const std::string& contents) {
