@@ -43,6 +43,9 @@ struct EspeakVoiceTest : ::testing::Test {
     std::vector<std::uint8_t> speech;
     std::vector<Block> blocks;
 
+    // The audio thread writes into the members below through the tap: stop it before they go.
+    ~EspeakVoiceTest() override { engine.reset(); }
+
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine = makeEspeakVoice([this](std::function<void()> task) {
