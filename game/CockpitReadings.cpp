@@ -1,0 +1,110 @@
+#include "game/CockpitReadings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/SoundBank.h"
+#include "game/DamageFlags.h"
+#include "game/Game.h"
+#include "game/ScoreText.h"
+
+namespace sc {
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+constexpr double ticksPerSecond = 64;
+constexpr double missionSeconds = 240;
+
+// Widths at which a thing reaches the ship: a fighter picture or a fake fighter rams, a rock may strike.
+constexpr double fighterRamWidth = 4000, fakeFighterRamWidth = 1200, rockStrikeWidth = 3000;
+
+// A picture rock grows 2.5 % a tick, a fake one 30 twips: the widths half a second short of a strike.
+const double rockWarnWidth = rockStrikeWidth / std::pow(1.025, ticksPerSecond / 2);
+constexpr double fakeRockWarnWidth = rockStrikeWidth - 30 * ticksPerSecond / 2;
+
+// Where an arriving rock strikes rather than passing by.
+bool inStrikeZone(const Game& g, const Sprite& s) {
+    return s.Left > 0 && s.Left < g.ScreenW - 2000 && s.Top > 0 && s.Top < g.ScreenH - 2000;
+}
+
+bool onScreen(const Game& g, const Sprite& s) {
+    return s.Left + s.Width > 0 && s.Left < g.ScreenW && s.Top + s.Height > 0 && s.Top < g.ScreenH;
+}
+
+// Bearing from where it is across the view, range from how near its size says it is.
+RadarContact contactFor(const Game& g, const Sprite& s, ContactKind kind, double reachWidth) {
+    const double half = g.ScreenW / 2;
+    const double dx = s.Left + s.Width / 2 - half;
+    const double nearness = std::clamp(s.Width / reachWidth, 0.0, 1.0);
+    return {kind, std::atan2(dx, half) * 180 / pi, 1 - 0.9 * nearness, onScreen(g, s)};
+}
+
+// Lines have no box of their own; a visible one is a beam in the air.
+int visibleCount(const auto& pool) {
+    int n = 0;
+    for (const Sprite& s : pool) n += s.Visible;
+    return n;
+}
+
+double reactorLoad(Game& g) {
+    Form1& f = g.window;
+    double load = 0.15;
+    for (int slot : {sndGun1, sndGun2, sndGun3, sndGun4}) load += isPlaying(g, slot) ? 0.2 : 0;
+    load += 0.12 * visibleCount(f.Shape3);
+    load += f.Picture10.Visible ? 0.35 : 0;
+    load += droidLaser(f).Visible ? 0.25 : 0;
+    load += f.warpSecondsLeft > 0 ? 0.6 : 0;
+    return std::min(load, 1.0);
+}
+
+double speed(const Game& g) {
+    const Form1& f = g.window;
+    if (f.gameOver || g.globals.paused) return 0;
+    if (f.warpSecondsLeft > 0) return 1;
+    if (f.worldMovingDown || f.worldMovingUp || f.worldMovingLeft || f.worldMovingRight) return 0.55;
+    return 0.35;
+}
+
+}  // namespace
+
+const RadarContact* CockpitReadings::nearest() const {
+    const auto it = std::min_element(contacts.begin(), contacts.end(),
+                                     [](const RadarContact& a, const RadarContact& b) { return a.range < b.range; });
+    return it == contacts.end() ? nullptr : &*it;
+}
+
+CockpitReadings readCockpit(Game& g) {
+    Form1& f = g.window;
+    CockpitReadings r;
+    const DamageFlags flags = damageFlags(f, g.globals);
+    r.damaged = {flags.navigation, flags.torpedo, flags.gun, flags.phaser, flags.electrical, flags.computer};
+    r.panelDark = f.electricalDamaged && f.Picture13.Visible;
+    r.shields = std::clamp<int>(f.shields, 0, 100);
+    r.missionTimeLeft = std::clamp(1 - static_cast<double>(clockValue(g)) / missionSeconds, 0.0, 1.0);
+
+    const bool fakeFighters = f.menu.FakeTie.Checked;
+    for (int i = 0; i < fighterCount; ++i) {
+        const Sprite& s = fighterSlot(f, i);
+        if (!s.Visible) continue;
+        const ContactKind kind = !fakeFighters && i == deathStarSlot ? ContactKind::DeathStar : ContactKind::Fighter;
+        r.contacts.push_back(contactFor(g, s, kind, fakeFighters ? fakeFighterRamWidth : fighterRamWidth));
+    }
+    const bool fakeRocks = f.menu.FakeA.Checked;
+    for (int i = 0; i < asteroidCount; ++i) {
+        const Sprite& s = asteroidSlot(f, i);
+        if (!s.Visible) continue;
+        r.contacts.push_back(contactFor(g, s, ContactKind::Asteroid, rockStrikeWidth));
+        if (inStrikeZone(g, s) && s.Width > (fakeRocks ? fakeRockWarnWidth : rockWarnWidth)) r.proximity = true;
+    }
+    r.targetsInView = static_cast<int>(
+        std::count_if(r.contacts.begin(), r.contacts.end(), [](const RadarContact& c) { return c.inView; }));
+
+    r.reactorLoad = reactorLoad(g);
+    r.speed = speed(g);
+    r.speaking = g.speechWindow.speaking;
+    r.spokenWord = g.speechWindow.SelStart;
+    return r;
+}
+
+}  // namespace sc
