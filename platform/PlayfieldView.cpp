@@ -6,6 +6,7 @@
 
 #include "game/DrawOrder.h"
 #include "game/Game.h"
+#include "platform/CockpitInstruments.h"
 #include "platform/LabelLayout.h"
 #include "platform/TextureCache.h"
 
@@ -69,7 +70,8 @@ float labelTextWidth(const Sprite& s, const LabelFonts& fonts, float ppt) {
     return font->CalcTextSizeA(labelPixels(s, ppt), 1e9f, 0, s.caption.c_str()).x / ppt;
 }
 
-void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float ppt) {
+void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, const CockpitInstruments& cockpit,
+                   float ppt) {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const std::vector<Sprite*> order = drawOrder(g.window);
@@ -99,6 +101,8 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
             case SpriteKind::Image:
                 if (const Texture* t = textures.find(s->image))
                     dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(t->id)), a, b);
+                if (s == &g.window.Picture2) cockpit.drawOverLowerPanel(dl, *s, fonts.regular, ppt);
+                if (s == &g.window.Picture1) cockpit.drawOverUpperPanel(dl, *s, ppt);
                 break;
             case SpriteKind::Shape:
                 if (s->form == ShapeForm::Ellipse) {

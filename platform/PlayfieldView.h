@@ -6,6 +6,7 @@ namespace sc {
 
 struct Game;
 class TextureCache;
+class CockpitInstruments;
 
 struct LabelFonts {
     ImFont* regular = nullptr;  // DejaVu Sans, loaded at the labels' 18 points
@@ -18,6 +19,7 @@ struct Sprite;
 // A label's caption width in twips as drawn at this display's scale.
 float labelTextWidth(const Sprite& label, const LabelFonts& fonts, float pixelsPerTwip);
 
-void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, float pixelsPerTwip);
+void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, const CockpitInstruments& cockpit,
+                   float pixelsPerTwip);
 
 }  // namespace sc

@@ -270,7 +270,8 @@ void SdlApp::drawFrame() {
     startKeyTapFrame();
     Game& g = *game_;
     const float ppt = pixelsPerTwip();
-    drawPlayfield(g, textures_, fonts_, ppt);
+    cockpit_.update(readCockpit(g), timeOfDay());
+    drawPlayfield(g, textures_, fonts_, cockpit_, ppt);
     drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { MenuClick(g, id); }); }); });
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });

@@ -9,6 +9,7 @@
 
 #include "game/LoopPass.h"
 #include "game/Machine.h"
+#include "platform/CockpitInstruments.h"
 #include "platform/ImGuiWindows.h"
 #include "platform/PlayfieldView.h"
 #include "platform/TextureCache.h"
@@ -88,6 +89,7 @@ private:
     Game* game_ = nullptr;
     ImGuiDialogs* dialogs_ = nullptr;
     TextureCache textures_;
+    CockpitInstruments cockpit_;
     LabelFonts fonts_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;

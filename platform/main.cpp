@@ -11,6 +11,7 @@
 #include <string>
 
 #include "audio/adapter/MixerSoundDevice.h"
+#include "game/CockpitReadings.h"
 #include "game/Game.h"
 #include "game/Random.h"
 #include "game/StateDigest.h"
@@ -97,6 +98,18 @@ std::string failureMessage() {
 // Messages left for the player once the game has ended (a failed save, a recogniser that would
 // not start), with `failure` last, shown in the game window before it goes: a player who
 // started the game from the desktop never sees the terminal. Returns the exit status.
+// What the instruments showed at the end, for the tests that look at them.
+void writeCockpitState(FILE* out, const sc::CockpitReadings& r) {
+    static const char* const lamps[sc::lampCount] = {"NAV", "TRP", "GUN", "PHS", "ELEC", "CPU"};
+    std::string damaged;
+    for (int i = 0; i < sc::lampCount; ++i)
+        if (r.damaged[i]) damaged += (damaged.empty() ? "" : ",") + std::string(lamps[i]);
+    std::fprintf(out, "damaged=%s targetsInView=%d contacts=%zu\n", damaged.c_str(), r.targetsInView, r.contacts.size());
+    for (const sc::RadarContact& c : r.contacts)
+        std::fprintf(out, "contact kind=%d bearing=%.1f range=%.2f inView=%d\n", static_cast<int>(c.kind), c.bearing,
+                     c.range, c.inView);
+}
+
 int tellAtEnd(sc::SdlApp& app, sc::ImGuiDialogs& dialogs, const std::string& failure) {
     // A box left open in play (Help, say) must not hold the program open once it has ended.
     dialogs.dropShownMessage();
@@ -193,6 +206,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
             std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
             const sc::Timer& tick = game->timers[game->timer1];
             std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", tick.longestGap * 1000, tick.longestGapAt);
+            writeCockpitState(out, sc::readCockpit(*game));
             std::fclose(out);
         }
     if (timing)

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The dashboard's instruments show the game: every system lamp green at the start, the lamp of a
+# system a ram knocked out red, and a blip on the radar where a fighter flies.
+source "$(dirname "$0")/lib.sh"
+start_display
+# Fighters on, asteroids off, music off.
+printf 'TRUE\r\nFALSE\r\nFALSE\r\nTRUE\r\nFALSE\r\nFALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n' > "$RUN/ShipSettings.txt"
+LAMPS=(NAV TRP GUN PHS ELEC CPU)
+
+# The lower panel hangs 9000 twips down, centred like the upper one (23595 wide); its art is in
+# twips from its top left corner.
+panel_left=$(( ($(screen_twips_w) - 23595) / 2 ))
+art_x() { px $(( panel_left + $1 )); }
+art_y() { px $(( 9000 + $1 )); }
+
+# Pixels of a lamp (0..5) that read as red, and as green. The box is tall enough to hold the
+# lamp while a ram jolts the cockpit up and down.
+lamp_box() { echo 16 28 $(( $(art_x $(( 4580 + 418 * $2 ))) - 8 )) $(( $(art_y 780) - 14 )); }
+lamp_red() { count_colour "$1" $(lamp_box "$1" "$2") "r>0.3 && r>1.6*g && r>1.6*b"; }
+lamp_green() { count_colour "$1" $(lamp_box "$1" "$2") "g>0.5 && g>1.4*r && g>1.2*b"; }
+
+# The blip colour of a fighter: red over the radar's green.
+blip_red() { count_colour "$1" "$2" "$3" "$4" "$5" "r>0.3 && r>1.4*g && r>1.4*b"; }
+
+start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
+xdotool mousemove 512 384 key p
+start=$(screenshot start)
+for i in 0 1 2 3 4 5; do
+  g=$(lamp_green "$start" $i); r=$(lamp_red "$start" $i)
+  echo "start: ${LAMPS[$i]} green=$g red=$r"
+  [ "$g" -gt 10 ] && [ "$r" -eq 0 ] || fail "the ${LAMPS[$i]} lamp is not green at the start"
+done
+
+# Let fighters come in, freeze the game and look for each one's blip where the readings put it.
+xdotool key p
+blips_checked=0
+for attempt in $(seq 12); do
+  sleep 1
+  xdotool key p
+  shot=$(screenshot radar)
+  stop_game TERM || fail "exit status $? after SIGTERM"
+  grep '^contact kind=0 ' "$WORK/state.txt" | grep -q . && break
+  start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
+  xdotool mousemove 512 384
+  sleep "$attempt"
+done
+grep -q '^contact kind=0 ' "$WORK/state.txt" || fail "no fighter came in"
+radar_x=$(art_x 11752); radar_y=$(art_y 1425); rim=$(px 700)
+while read -r bearing range; do
+  read -r bx by < <(awk -v b="$bearing" -v r="$range" -v x="$radar_x" -v y="$radar_y" -v rim="$rim" \
+    'BEGIN { a = b * 3.14159265 / 180; printf "%d %d\n", x + r * rim * sin(a), y - r * rim * cos(a) }')
+  n=$(blip_red "$shot" 14 14 $(( bx - 7 )) $(( by - 7 )))
+  echo "fighter at bearing $bearing range $range: $n red pixels at $bx,$by"
+  [ "$n" -gt 3 ] || fail "no blip where the fighter at bearing $bearing, range $range should show"
+  blips_checked=$(( blips_checked + 1 ))
+done < <(sed -n 's/^contact kind=0 bearing=\([-0-9.]*\) range=\([0-9.]*\).*/\1 \2/p' "$WORK/state.txt")
+# Nothing else on the screen is red: a blip without a fighter would be.
+total=$(blip_red "$shot" $(( 2 * rim )) $(( 2 * rim )) $(( radar_x - rim )) $(( radar_y - rim )))
+echo "red pixels on the whole radar: $total for $blips_checked fighters"
+[ "$total" -le $(( blips_checked * 196 )) ] || fail "red on the radar beyond the fighters' blips"
+
+# Hands off until a ram knocks a system out: its lamp turns red. Freeze the game at once (no
+# repair comes while it is paused) and compare every lamp with what the game says is damaged.
+start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
+xdotool mousemove 512 384
+hit=
+while [ -z "$hit" ] && (( SECONDS < 150 )); do
+  shot=$(screenshot watch)
+  for i in 0 1 2 3 4 5; do [ "$(lamp_red "$shot" $i)" -gt 6 ] && hit=${LAMPS[$i]}; done
+done
+[ -n "$hit" ] || fail "no lamp turned red in time"
+xdotool key p
+# An electrical fault blacks the whole view out now and then: look again until the lamps show.
+for _ in $(seq 10); do
+  damaged=$(screenshot damaged)
+  lit=0; for i in 0 1 2 3 4 5; do lit=$(( lit + $(lamp_red "$damaged" $i) + $(lamp_green "$damaged" $i) )); done
+  [ "$lit" -gt 0 ] && break
+  xdotool key p; sleep 0.1; xdotool key p; sleep 0.2
+done
+stop_game TERM || fail "exit status $? after SIGTERM"
+said=$(sed -n 's/^damaged=\([A-Z,]*\) .*/\1/p' "$WORK/state.txt")
+echo "the lamp that turned red first: $hit; the game's damaged systems: ${said:-none}"
+[[ ",$said," == *",$hit,"* ]] || fail "the $hit lamp turned red but the game has it working"
+for i in 0 1 2 3 4 5; do
+  r=$(lamp_red "$damaged" $i); g=$(lamp_green "$damaged" $i)
+  echo "damaged: ${LAMPS[$i]} red=$r green=$g"
+  if [[ ",$said," == *",${LAMPS[$i]},"* ]]; then
+    [ "$r" -gt 6 ] && [ "$g" -eq 0 ] || fail "the damaged ${LAMPS[$i]} lamp does not show red"
+    [ "$(differing_pixels "$start" "$damaged" $(lamp_box "$start" $i))" -gt 20 ] || fail "the ${LAMPS[$i]} lamp looks as at the start"
+  else
+    [ "$g" -gt 10 ] && [ "$r" -eq 0 ] || fail "the working ${LAMPS[$i]} lamp does not show green"
+  fi
+done
+echo PASS
