@@ -30,4 +30,9 @@ std::string fontPath(bool bold) {
     return std::filesystem::exists(file) ? file : "";
 }
 
+std::string instrumentFontPath() {
+    const char* file = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+    return std::filesystem::exists(file) ? file : "";
+}
+
 }  // namespace sc

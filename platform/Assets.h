@@ -8,4 +8,6 @@ std::string imageFolder();
 std::string imagePath(const std::string& key);
 // DejaVu fonts; empty when not installed.
 std::string fontPath(bool bold);
+// The instruments' readouts: a bold monospace face, or "" when it is not installed.
+std::string instrumentFontPath();
 }  // namespace sc

@@ -58,11 +58,12 @@ void needle(ImDrawList* dl, const PanelSpace& p, float x, float y, double value)
     dl->AddCircleFilled(p.at(x - 14, y - 16), p.len(30), rgba(213, 221, 228));
 }
 
-void text(ImDrawList* dl, ImFont* font, const PanelSpace& p, float x, float baseline, float size, ImU32 colour,
-          const char* s) {
+constexpr float readoutUnits = 120;  // the radar's readouts, in the art's units
+
+void text(ImDrawList* dl, ImFont* font, const PanelSpace& p, float x, float baseline, ImU32 colour, const char* s) {
     if (!font) return;
-    const float px = std::max(7.0f, p.len(size));
-    dl->AddText(font, px, p.at(x, baseline - size * 0.9f), colour, s);
+    const float px = std::max(9.0f, std::round(p.len(readoutUnits)));
+    dl->AddText(font, px, ImVec2(p.at(x, 0).x, p.at(0, baseline).y - px * 0.85f), colour, s);
 }
 
 // Lamps sit on the system module in the order of the readings, 418 units apart.
@@ -121,14 +122,14 @@ void radar(ImDrawList* dl, ImFont* font, const PanelSpace& p, const CockpitReadi
     char line[32];
     const ImU32 bright = rgba(77, 255, 174), dim = rgba(43, 191, 127);
     std::snprintf(line, sizeof line, "TGT %d", std::min(r.targetsInView, 99));
-    text(dl, font, p, 12690, 860, 120, bright, line);
+    text(dl, font, p, 12690, 860, bright, line);
     const RadarContact* nearest = r.nearest();
     if (nearest) std::snprintf(line, sizeof line, "RNG %.1f", nearest->range * 10);
     else std::snprintf(line, sizeof line, "RNG ---");
-    text(dl, font, p, 12690, 1030, 120, dim, line);
+    text(dl, font, p, 12690, 1030, dim, line);
     if (nearest) std::snprintf(line, sizeof line, "BRG %03d", static_cast<int>(std::lround(nearest->bearing + 360)) % 360);
     else std::snprintf(line, sizeof line, "BRG ---");
-    text(dl, font, p, 12690, 1200, 120, dim, line);
+    text(dl, font, p, 12690, 1200, dim, line);
 }
 
 // The voice's trace: a calm line on a quiet channel, a busy wave while the announcer speaks.
@@ -167,6 +168,8 @@ double approach(double shown, double target, double dt, double seconds) {
 }
 
 }  // namespace
+
+float instrumentFontPixels(float ppt) { return std::max(9.0f, std::round(readoutUnits * ppt)); }
 
 void CockpitInstruments::update(CockpitReadings readings, double seconds) {
     const double dt = started_ ? std::clamp(seconds - seconds_, 0.0, 1.0) : 10.0;

@@ -9,6 +9,9 @@ namespace sc {
 
 struct Sprite;
 
+// The readouts' size in pixels at a display scale, so their font can be made at exactly that size.
+float instrumentFontPixels(float pixelsPerTwip);
+
 class CockpitInstruments {
 public:
     // Once a frame, before drawing: the readings and the frame's time in seconds.

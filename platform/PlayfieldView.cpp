@@ -101,7 +101,7 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
             case SpriteKind::Image:
                 if (const Texture* t = textures.find(s->image))
                     dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(t->id)), a, b);
-                if (s == &g.window.Picture2) cockpit.drawOverLowerPanel(dl, *s, fonts.regular, ppt);
+                if (s == &g.window.Picture2) cockpit.drawOverLowerPanel(dl, *s, fonts.instrument, ppt);
                 if (s == &g.window.Picture1) cockpit.drawOverUpperPanel(dl, *s, ppt);
                 break;
             case SpriteKind::Shape:

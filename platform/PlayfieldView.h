@@ -11,6 +11,7 @@ class CockpitInstruments;
 struct LabelFonts {
     ImFont* regular = nullptr;  // DejaVu Sans, loaded at the labels' 18 points
     ImFont* bold = nullptr;     // DejaVu Sans Bold, at 48 points
+    ImFont* instrument = nullptr;  // DejaVu Sans Mono Bold at the radar readouts' size: crisp when that small
     float regularPixels = 13, boldPixels = 13;
 };
 

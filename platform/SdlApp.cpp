@@ -75,8 +75,11 @@ SdlApp::SdlApp() {
         fonts_.boldPixels = std::max(10.0f, 48 * 20 * ppt);
         fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), fonts_.boldPixels);
     }
+    if (const std::string mono = instrumentFontPath(); !mono.empty())
+        fonts_.instrument = io.Fonts->AddFontFromFileTTF(mono.c_str(), instrumentFontPixels(ppt));
     if (!fonts_.regular) fonts_.regular = io.Fonts->Fonts[0];
     if (!fonts_.bold) fonts_.bold = fonts_.regular;
+    if (!fonts_.instrument) fonts_.instrument = fonts_.regular;
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330");
     // Shaders and the font atlas now, rather than in the first frame while the game already runs.
