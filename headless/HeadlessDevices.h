@@ -1,6 +1,7 @@
 #pragma once
 // The machine's devices for a game without one: sound that keeps only what the game can ask
-// back, a voice that takes time and notes what it said, a settable joystick, a clipboard in memory.
+// back, a voice that takes time and notes what it said, a settable joystick, a clipboard in memory,
+// a rumble nobody feels.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "audio/SoundDevice.h"
 #include "game/Machine.h"
 #include "hazards/JoystickReader.h"
+#include "hazards/Rumble.h"
 #include "speech/SpeechEngine.h"
 
 namespace sc::headless {
@@ -82,6 +84,11 @@ public:
         out = state;
         return true;
     }
+};
+
+class NullRumble : public Rumble {
+public:
+    void shipStruck() override {}
 };
 
 class MemoryClipboard : public Clipboard {
