@@ -122,7 +122,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     });
     sc::ImGuiDialogs dialogs;
     std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
-    std::unique_ptr<sc::JoystickReader> joystick = sc::makeSdlJoystickReader();
+    std::unique_ptr<sc::SdlJoystick> joystick = sc::makeSdlJoystickReader();
     // The recogniser outlives the game: the recognition window reads it during shutdown.
     std::unique_ptr<sc::RecognitionEngine> recognizer = sc::makeSphinxRecognizer();
     std::unique_ptr<sc::SpeechEngine> speech =
@@ -141,6 +141,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     machine.sound = sound.get();
     machine.speech = speech.get();
     machine.joystick = joystick.get();
+    machine.rumble = joystick.get();
     machine.clipboard = &clipboard;
     machine.dialogs = &dialogs;
     auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
