@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "audio/adapter/MixerSoundDevice.h"
@@ -17,6 +18,7 @@
 #include "game/Startup.h"
 #include "hazards/adapter/SdlJoystickReader.h"
 #include "platform/Assets.h"
+#include "platform/CommandLine.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/SdlApp.h"
 #include "platform/SessionEnd.h"
@@ -204,7 +206,11 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --help and --version need no display; --data-dir moves into the folder before any file is read.
+    std::string folderFailure;
+    if (const std::optional<int> status = sc::followCommandLine(argc, argv, folderFailure))
+        return folderFailure.empty() ? *status : failBeforeWindow(folderFailure);
     // The clipboard reader talks to the X server from a thread of its own.
     XInitThreads();
     // With no session bus to join, the D-Bus library would start one by running dbus-launch:

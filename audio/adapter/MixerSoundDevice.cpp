@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audio/adapter/WavCheck.h"
+#include "platform/Assets.h"
 
 namespace sc {
 
@@ -152,8 +153,9 @@ private:
     Mix_Chunk* decoded(const std::string& file) {
         auto it = sounds_.find(file);
         if (it != sounds_.end()) return it->second.get();
-        if (!looksLikePlayableWav(file)) return nullptr;
-        Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+        const std::string path = soundPath(file);
+        if (!looksLikePlayableWav(path)) return nullptr;
+        Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
         if (!chunk || chunk->alen < static_cast<Uint32>(frameBytes)) return nullptr;
         return sounds_.emplace(file, std::move(chunk)).first->second.get();
     }
