@@ -58,11 +58,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Space Combat developers")
 set(CPACK_PACKAGE_CONTACT "Space Combat developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "space combat from the cockpit of your ship")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "space combat from the cockpit of your ship
- A full-screen space-combat game. Fighters and asteroids come out of the
- starfield; steer with the mouse, a joystick or a game pad and fight back with
- the gun, torpedoes, the phaser and a droid. A synthesized announcer calls out
- what happens.")
+# Below the summary line; cpack indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A full-screen space-combat game. Fighters and asteroids come out of the
+starfield; steer with the mouse, a joystick or a game pad and fight back with
+the gun, torpedoes, the phaser and a droid. A synthesized announcer calls out
+what happens.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -25,10 +25,12 @@ public:
         double position = 0;  // seconds played
     };
     bool deviceAvailable = true;
-    std::vector<std::string> missing;  // files that fail to load
+    std::vector<std::string> missing;    // files that fail to load
+    std::vector<std::string> elsewhere;  // files the device finds outside the current folder
     std::vector<Buffer> buffers;
 
     bool create() override { return deviceAvailable; }
+    bool has(const std::string& file) override;
     int load(const std::string& file) override;
     void playOnce(int b) override { buffer(b).playing = true; }
     void playLooping(int b) override { buffer(b).playing = buffer(b).looping = true; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -89,6 +90,11 @@ public:
             if (!carrier_) close();
         }
         return open_;
+    }
+
+    bool has(const std::string& file) override {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(soundPath(file), ec);
     }
 
     int load(const std::string& file) override {
