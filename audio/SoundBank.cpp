@@ -1,7 +1,5 @@
 #include "audio/SoundBank.h"
 
-#include <filesystem>
-
 #include "audio/SoundSlots.h"
 #include "game/Game.h"
 
@@ -11,12 +9,6 @@ namespace {
 
 bool validSlot(Game& g, int slot) {
     return slot >= firstSlot && slot <= lastSlot && g.bank.buffer[slot] >= 0 && g.machine.sound;
-}
-
-// Bare names are looked up in the current directory, where the run directory keeps the sounds.
-bool soundFileExists(const char* name) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(name, ec);
 }
 
 template <std::size_t N>
@@ -45,7 +37,7 @@ int LoadSoundBuffer(Game& g, const std::string& file, int slot) {
 void CreateSoundBank(Game& g) {
     for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) {
         const SlotInfo& info = slotTable[static_cast<std::size_t>(slot)];
-        if (!soundFileExists(info.file)) continue;
+        if (!g.machine.sound || !g.machine.sound->has(info.file)) continue;
         // A file that is there but will not load counts as missing: its level stays unset too.
         if (LoadSoundBuffer(g, info.file, slot) < 0) continue;
         // The theme starts before its volume is set, so it is briefly heard at full volume.

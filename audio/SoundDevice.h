@@ -1,6 +1,8 @@
 #pragma once
 // The sound-mixing facility: independent buffers, each its own voice.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace sc {
 
@@ -8,6 +10,12 @@ struct SoundDevice {
     virtual ~SoundDevice() = default;
     // Open the default output; false when there is none (every load then fails).
     virtual bool create() = 0;
+    // Whether the sound file of this bare name is there to load. Sounds are looked for in the
+    // current folder; a device may know another place too (an installed game's own sounds).
+    virtual bool has(const std::string& file) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(file, ec);
+    }
     // A buffer id >= 0, or -1 when the file cannot be loaded.
     virtual int load(const std::string& file) = 0;
     // Play from the current position to the end; a finished buffer restarts, a playing one is left alone.

@@ -25,6 +25,7 @@ struct RealVoiceGame {
     headless::MemoryClipboard clipboard;
     headless::NullDialogs dialogs;
     headless::SettableJoystick joystick;
+    headless::NullRumble rumble;
     SpeechEngine& speech = *engine;
     Game game{machine()};
 

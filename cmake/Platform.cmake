@@ -75,3 +75,5 @@ if(benchmark_FOUND)
   add_executable(speech_rate_change_bench ${CMAKE_SOURCE_DIR}/bench/speech_rate_change.cpp)
   target_link_libraries(speech_rate_change_bench PRIVATE spacecombat_platform spacecombat_fakes benchmark::benchmark_main)
 endif()
+
+include(cmake/Install.cmake)

@@ -51,6 +51,7 @@ struct Dialogs {
 struct SoundDevice;
 struct SpeechEngine;
 struct JoystickReader;
+struct Rumble;
 
 // The machine one game runs on.
 struct Machine {
@@ -59,6 +60,7 @@ struct Machine {
     SoundDevice* sound = nullptr;
     SpeechEngine* speech = nullptr;
     JoystickReader* joystick = nullptr;
+    Rumble* rumble = nullptr;  // may stay null: nothing in the game depends on it
     Clipboard* clipboard = nullptr;
     Dialogs* dialogs = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "game/MainTick.h"
 #include "hazards/Draws.h"
 #include "hazards/Fighters.h"
+#include "hazards/ShipDamage.h"
 
 namespace sc {
 
@@ -65,6 +66,7 @@ void strikeShip(Game& g, const Sprite& rock) {
     f.Picture9.Top = rock.Top - 1000;
     f.Picture9.Visible = true;
     Boom(f);
+    feelStrike(g);
 }
 
 }  // namespace

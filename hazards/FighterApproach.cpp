@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/MainTick.h"
 #include "hazards/LinePlacement.h"
+#include "hazards/ShipDamage.h"
 
 namespace sc {
 
@@ -86,6 +87,7 @@ void ram(Game& g, int i, Sprite& body, bool fake) {
     f.Picture9.Top = body.Top;
     f.Picture9.Visible = true;
     Boom(f);
+    feelStrike(g);
     body.Visible = false;
     if (fake) {
         f.Line1(i).Visible = false;

@@ -8,6 +8,7 @@
 #include "game/Int16.h"
 #include "hazards/DamageTable.h"
 #include "hazards/Draws.h"
+#include "hazards/Rumble.h"
 #include "speech/SpeechWindow.h"
 #include "weapons/ClockText.h"
 #include "weapons/DamageAnnouncement.h"
@@ -62,6 +63,10 @@ bool ShipHitDamage(Game& g) {
     f.shipHitTicks = 0;
     f.Picture9.Visible = false;
     return false;
+}
+
+void feelStrike(Game& g) {
+    if (g.machine.rumble) g.machine.rumble->shipStruck();
 }
 
 }  // namespace sc

@@ -4,4 +4,6 @@ namespace sc {
 struct Game;
 // Runs while the hit flash is up; true when the ship was destroyed.
 bool ShipHitDamage(Game& g);
+// A ram or an asteroid has struck: the pad in the player's hands shakes, the game is unchanged.
+void feelStrike(Game& g);
 }  // namespace sc

@@ -4,6 +4,10 @@
 
 namespace sc::headless {
 
+bool NullSound::has(const std::string& file) {
+    return SoundDevice::has(file) || std::find(elsewhere.begin(), elsewhere.end(), file) != elsewhere.end();
+}
+
 int NullSound::load(const std::string& file) {
     if (!deviceAvailable || std::find(missing.begin(), missing.end(), file) != missing.end()) return -1;
     buffers.push_back(Buffer{file});

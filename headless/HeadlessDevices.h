@@ -1,6 +1,7 @@
 #pragma once
 // The machine's devices for a game without one: sound that keeps only what the game can ask
-// back, a voice that takes time and notes what it said, a settable joystick, a clipboard in memory.
+// back, a voice that takes time and notes what it said, a settable joystick, a clipboard in memory,
+// a rumble nobody feels.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "audio/SoundDevice.h"
 #include "game/Machine.h"
 #include "hazards/JoystickReader.h"
+#include "hazards/Rumble.h"
 #include "speech/SpeechEngine.h"
 
 namespace sc::headless {
@@ -23,10 +25,12 @@ public:
         double position = 0;  // seconds played
     };
     bool deviceAvailable = true;
-    std::vector<std::string> missing;  // files that fail to load
+    std::vector<std::string> missing;    // files that fail to load
+    std::vector<std::string> elsewhere;  // files the device finds outside the current folder
     std::vector<Buffer> buffers;
 
     bool create() override { return deviceAvailable; }
+    bool has(const std::string& file) override;
     int load(const std::string& file) override;
     void playOnce(int b) override { buffer(b).playing = true; }
     void playLooping(int b) override { buffer(b).playing = buffer(b).looping = true; }
@@ -82,6 +86,11 @@ public:
         out = state;
         return true;
     }
+};
+
+class NullRumble : public Rumble {
+public:
+    void shipStruck() override {}
 };
 
 class MemoryClipboard : public Clipboard {

@@ -23,6 +23,7 @@ Machine machineOf(Devices& d) {
     m.sound = &d.sound;
     m.speech = &d.speech;
     m.joystick = &d.joystick;
+    m.rumble = &d.rumble;
     m.clipboard = &d.clipboard;
     m.dialogs = &d.dialogs;
     return m;
@@ -39,6 +40,7 @@ public:
     NullSound sound;
     TimedSpeech speech;
     SettableJoystick joystick;
+    NullRumble rumble;
     MemoryClipboard clipboard;
     NullDialogs dialogs;
     std::unique_ptr<Game> game;

@@ -1,11 +1,14 @@
 #pragma once
-// Where the game's pictures and fonts are found on disk.
+// Where the game's pictures, sounds and fonts are found on disk.
 #include <string>
 
 namespace sc {
 // Folder of our pictures, found beside the executable (never the current directory).
 std::string imageFolder();
 std::string imagePath(const std::string& key);
+// A sound file named as the game names it: the one in the current folder when it is there, else
+// the one installed with the game, so a game started in an empty folder still has its sounds.
+std::string soundPath(const std::string& file);
 // DejaVu fonts; empty when not installed.
 std::string fontPath(bool bold);
 // The instruments' readouts: a bold monospace face, or "" when it is not installed.

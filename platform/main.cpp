@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "audio/adapter/MixerSoundDevice.h"
@@ -18,6 +19,7 @@
 #include "game/Startup.h"
 #include "hazards/adapter/SdlJoystickReader.h"
 #include "platform/Assets.h"
+#include "platform/CommandLine.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/SdlApp.h"
 #include "platform/SessionEnd.h"
@@ -135,7 +137,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     });
     sc::ImGuiDialogs dialogs;
     std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
-    std::unique_ptr<sc::JoystickReader> joystick = sc::makeSdlJoystickReader();
+    std::unique_ptr<sc::SdlJoystick> joystick = sc::makeSdlJoystickReader();
     // The recogniser outlives the game: the recognition window reads it during shutdown.
     std::unique_ptr<sc::RecognitionEngine> recognizer = sc::makeSphinxRecognizer();
     std::unique_ptr<sc::SpeechEngine> speech =
@@ -154,6 +156,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     machine.sound = sound.get();
     machine.speech = speech.get();
     machine.joystick = joystick.get();
+    machine.rumble = joystick.get();
     machine.clipboard = &clipboard;
     machine.dialogs = &dialogs;
     auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
@@ -217,7 +220,11 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --help and --version need no display; --data-dir moves into the folder before any file is read.
+    std::string folderFailure;
+    if (const std::optional<int> status = sc::followCommandLine(argc, argv, folderFailure))
+        return folderFailure.empty() ? *status : failBeforeWindow(folderFailure);
     // The clipboard reader talks to the X server from a thread of its own.
     XInitThreads();
     // With no session bus to join, the D-Bus library would start one by running dbus-launch:

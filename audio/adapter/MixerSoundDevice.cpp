@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "audio/adapter/WavCheck.h"
+#include "platform/Assets.h"
 
 namespace sc {
 
@@ -90,6 +92,11 @@ public:
         return open_;
     }
 
+    bool has(const std::string& file) override {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(soundPath(file), ec);
+    }
+
     int load(const std::string& file) override {
         if (!open_) return -1;
         Mix_Chunk* sound = decoded(file);
@@ -152,8 +159,9 @@ private:
     Mix_Chunk* decoded(const std::string& file) {
         auto it = sounds_.find(file);
         if (it != sounds_.end()) return it->second.get();
-        if (!looksLikePlayableWav(file)) return nullptr;
-        Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+        const std::string path = soundPath(file);
+        if (!looksLikePlayableWav(path)) return nullptr;
+        Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
         if (!chunk || chunk->alen < static_cast<Uint32>(frameBytes)) return nullptr;
         return sounds_.emplace(file, std::move(chunk)).first->second.get();
     }

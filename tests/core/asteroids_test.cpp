@@ -123,6 +123,7 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
             EXPECT_EQ(f.Picture9.Visible, c.strikes);
             EXPECT_EQ(f.joltActive, c.strikes);
             EXPECT_EQ(plays(sndExplosion), c.strikes ? 1 : 0);
+            EXPECT_EQ(m().rumble.strikes, c.strikes ? 1 : 0) << "a dodged rock shakes nothing";
             if (c.strikes) {
                 EXPECT_EQ(f.Picture9.Left, c.left - 1000);
                 EXPECT_EQ(f.Picture9.Top, c.top - 1000);

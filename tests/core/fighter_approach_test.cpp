@@ -58,6 +58,7 @@ TEST_F(FighterApproach, AFakeFighterFiresInItsBandsAndRamsPast1200) {
     EXPECT_FALSE(f.Line3(9).Visible);
     EXPECT_EQ(plays(sndExplosion), 1);
     EXPECT_TRUE(f.joltActive);
+    EXPECT_EQ(m().rumble.strikes, 1) << "25 warning shots shake nothing; the ram shakes once";
 }
 
 TEST_F(FighterApproach, FakeWingsFollowTheBodyAndThicken) {
@@ -105,6 +106,7 @@ TEST_F(FighterApproach, APictureFighterFiresInItsBandsWithAShotAtTheLowerPanel) 
         EXPECT_EQ(f.Picture7.Visible, c.fires);
         EXPECT_EQ(f.Line4(14).Visible, c.fires);
         EXPECT_EQ(plays(sndTie), c.fires ? 1 : 0);
+        EXPECT_EQ(m().rumble.strikes, 0);
         if (!c.fires) continue;
         EXPECT_FLOAT_EQ(f.Picture7.Left, s.Width / 2 + s.Left);
         EXPECT_FLOAT_EQ(f.Picture7.Top, s.Height / 2 + s.Top);
@@ -139,6 +141,7 @@ TEST_F(FighterApproach, APictureFighterRamsWhenTooBigOrFarOffScreen) {
         EXPECT_EQ(f.Picture9.Visible, c.rams);
         EXPECT_EQ(f.joltActive, c.rams);
         EXPECT_EQ(plays(sndExplosion), c.rams ? 1 : 0);
+        EXPECT_EQ(m().rumble.strikes, c.rams ? 1 : 0);
         if (c.rams) {
             EXPECT_EQ(f.Picture9.Left, s.Left);
             EXPECT_EQ(f.Picture9.Top, s.Top);
@@ -174,6 +177,7 @@ TEST_F(FighterApproach, AFakeFighterRamsOffScreenOnlyPastTheRightEdge) {
         step(c.slot);
         EXPECT_EQ(s.Visible, !c.rams);
         EXPECT_EQ(g().window.Picture9.Visible, c.rams);
+        EXPECT_EQ(m().rumble.strikes, c.rams ? 1 : 0);
     }
 }
 

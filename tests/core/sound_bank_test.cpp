@@ -49,6 +49,28 @@ TEST(SoundBank, LoadsSlotsInOrderStartsThemeBeforeItsVolumeAndStoresDefaults) {
     EXPECT_EQ(stored, (std::array<int, 9>{-2000, -1000, -1600, -1600, -1600, -1600, -500, 0, -1000}));
 }
 
+// The device may find a sound outside the current folder (an installed game's own sounds); a
+// sound in neither place is missing.
+TEST(SoundBank, LoadsWhatTheDeviceFindsInTheFolderOrElsewhere) {
+    struct Case {
+        const char* name;
+        bool inFolder, elsewhere;
+        int loaded;  // of the fourteen slots
+    } cases[] = {{"folder only", true, false, 14}, {"elsewhere only", false, true, 14},
+                 {"both", true, true, 14}, {"neither", false, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMachine m;
+        if (c.inFolder) writeSoundFiles(m);
+        if (c.elsewhere) m.sound.elsewhere.assign(soundFileNames.begin(), soundFileNames.end());
+        Game& g = m.start();
+        int loaded = 0;
+        for (int slot = sndGun1; slot <= sndR2D2; ++slot) loaded += g.bank.buffer[slot] >= 0;
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(std::count(m.sound.log.begin(), m.sound.log.end(), "load rpg.wav"), c.loaded ? 4 : 0);
+    }
+}
+
 TEST(SoundBank, StoredLevelsReplaceTheDefaultsAndMusicOffLeavesTheThemeSilent) {
     FakeMachine m;
     writeSoundFiles(m);

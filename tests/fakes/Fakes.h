@@ -79,6 +79,14 @@ public:
 };
 
 using ScriptedJoystick = headless::SettableJoystick;
+
+// Counts the strikes the game asked the pad to shake for.
+class RecordingRumble : public Rumble {
+public:
+    int strikes = 0;
+    void shipStruck() override { ++strikes; }
+};
+
 using headless::MemoryClipboard;
 
 class RecordingDialogs : public Dialogs {
@@ -104,6 +112,7 @@ public:
     RecordingSound sound;
     FakeSpeech speech;
     ScriptedJoystick joystick;
+    RecordingRumble rumble;
     MemoryClipboard clipboard;
     RecordingDialogs dialogs;
     std::unique_ptr<Game> game;

@@ -1,0 +1,90 @@
+// The game's options, and the data folder a desktop start plays in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "headless/RunDirectory.h"
+#include "platform/CommandLine.h"
+#include "platform/DataFolder.h"
+
+namespace sc {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, OptionsAreReadAndMistakesNamed) {
+    struct Case {
+        std::vector<const char*> args;
+        Action action;
+        bool inDataFolder;
+        std::string folder, mistake;
+    } cases[] = {
+        {{}, Action::play, false, "", ""},
+        {{"--data-dir"}, Action::play, true, "", ""},
+        {{"--data-dir=/tmp/sc"}, Action::play, true, "/tmp/sc", ""},
+        {{"--help"}, Action::help, false, "", ""},
+        {{"-h", "--bogus"}, Action::help, false, "", ""},  // help wins, whatever follows
+        {{"--bogus", "--help"}, Action::help, false, "", ""},
+        {{"--version"}, Action::version, false, "", ""},
+        {{"--version", "--nope"}, Action::mistake, false, "", "unknown option '--nope'"},
+        {{"--data-dir="}, Action::mistake, false, "", "unknown option '--data-dir='"},
+        {{"--data-dir", "/tmp/sc"}, Action::mistake, true, "", "unknown option '/tmp/sc'"},
+        {{"-x", "-y"}, Action::mistake, false, "", "unknown option '-x'"},  // the first one is named
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"spacecombat"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string shown;
+        for (const char* a : c.args) shown += std::string(" ") + a;
+        SCOPED_TRACE("spacecombat" + shown);
+        const CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(line.action, c.action);
+        if (c.action == Action::help) continue;
+        EXPECT_EQ(line.inDataFolder, c.inDataFolder);
+        EXPECT_EQ(line.dataFolder, c.folder);
+        EXPECT_EQ(line.mistake, c.mistake);
+    }
+}
+
+TEST(DataFolder, FollowsXdgDataHomeAndFallsBackToTheHomeFolder) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string want;
+    } cases[] = {
+        {"/data", "/home/pilot", "/data/spacecombat"},
+        {nullptr, "/home/pilot", "/home/pilot/.local/share/spacecombat"},
+        {"", "/home/pilot", "/home/pilot/.local/share/spacecombat"},
+        {"relative/data", "/home/pilot", "/home/pilot/.local/share/spacecombat"},  // to be ignored
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(playerDataFolder(c.xdg, c.home), c.want);
+    }
+    // No HOME at all: the account's own home folder, never the current one.
+    const std::string fallback = playerDataFolder(nullptr, nullptr);
+    EXPECT_TRUE(std::filesystem::path(fallback).is_absolute()) << fallback;
+}
+
+TEST(DataFolder, IsMadeWithItsParentsAndEnteredOrTheReasonIsGiven) {
+    namespace fs = std::filesystem;
+    headless::RunDirectory scratch;  // the current folder, put back afterwards
+    const fs::path deep = fs::path(scratch.path()) / "a/b/spacecombat";
+    EXPECT_EQ(enterFolder(deep.string()), "");
+    EXPECT_EQ(fs::current_path(), deep);
+    EXPECT_EQ(enterFolder(deep.string()), "") << "a folder made on an earlier start is used as it is";
+
+    const fs::path blocker = fs::path(scratch.path()) / "file";
+    std::ofstream(blocker) << "x";
+    const std::string failure = enterFolder((blocker / "spacecombat").string());
+    EXPECT_NE(failure.find("cannot use the folder " + (blocker / "spacecombat").string()), std::string::npos)
+        << failure;
+    EXPECT_EQ(enterFolder(blocker.string()).empty(), false) << "a plain file is no folder";
+    EXPECT_EQ(fs::current_path(), deep) << "a failed attempt leaves the current folder alone";
+}
+
+}  // namespace
+}  // namespace sc
