@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the game, its sounds and its tests into build/.
+# Installs what is missing, then configures and builds the game, its sounds and its tests into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"

@@ -5,7 +5,6 @@
 # every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 bash scripts/build.sh
 (cd build && ctest --output-on-failure --timeout 300 "$@")
 bash scripts/sanitize.sh
