@@ -69,4 +69,5 @@ check_shape() {
 check_shape 1024x768 5 help
 check_shape 1280x800 3
 check_shape 1920x1080 3 help
+check_shape 2560x1080 3
 echo PASS
