@@ -101,14 +101,19 @@ void SdlApp::loadPictures(const std::vector<std::string>& keys, const std::vecto
     // The cockpit frames the first frame; everything else may arrive a moment later.
     static const std::vector<std::string> cockpit = {"cockpit_upper", "cockpit_lower", "crosshair_v", "crosshair_h"};
     std::vector<TextureCache::Request> first, later;
+    const bool wholePanels = std::getenv("SPACECOMBAT_WHOLE_PANELS") != nullptr;
     const float ppt = pixelsPerTwip();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         // Rocks grow past their design size as they approach: give them headroom.
         const float headroom = keys[i].rfind("rock", 0) == 0 ? 2.0f : 1.0f;
-        const int w = std::clamp(static_cast<int>(maxTwips[i].first * ppt * headroom), 8, 2048);
-        const int h = std::clamp(static_cast<int>(maxTwips[i].second * ppt * headroom), 8, 2048);
         const bool isCockpit = std::find(cockpit.begin(), cockpit.end(), keys[i]) != cockpit.end();
-        (isCockpit ? first : later).push_back({keys[i], w, h, isCockpit});
+        // The cockpit at exactly its size on screen, however wide the screen: one texel a pixel.
+        const int most = isCockpit ? 4096 : 2048;
+        const int w = std::clamp(static_cast<int>(std::lround(maxTwips[i].first * ppt * headroom)), 8, most);
+        const int h = std::clamp(static_cast<int>(std::lround(maxTwips[i].second * ppt * headroom)), 8, most);
+        // SPACECOMBAT_WHOLE_PANELS draws them in one blended piece, as a yardstick for the split.
+        const bool panel = (keys[i] == "cockpit_upper" || keys[i] == "cockpit_lower") && !wholePanels;
+        (isCockpit ? first : later).push_back({keys[i], w, h, isCockpit, panel});
     }
     first.insert(first.end(), later.begin(), later.end());
     textures_.start(std::move(first));
@@ -248,12 +253,14 @@ void SdlApp::doEvents() { loopPass(game_, *this); }
 void SdlApp::sleepUntilNextEvent(double deadline) { sc::sleepUntilNextEvent(game_, *this, deadline); }
 
 void SdlApp::presentFrame() {
-    // One displayed frame per call, due an interval after the last one began, so animations inside
-    // a handler run at the display's rate. Input and due timers get their turn first even when
-    // that moment has passed (the next frame is not due before the target, so the passes draw none).
-    const double target = lastFrameStart_ + frameInterval_;
+    // One displayed frame per call, at the frame's due time, so animations inside a handler run at
+    // the display's rate. Input and due timers get their turn first; a pass that comes to the due
+    // time draws the frame itself, and that is the frame.
+    const double target = nextFrame_;
+    const long before = framesDrawn_;
     do {
         loopPass(game_, *this);
+        if (framesDrawn_ != before) return;
         sc::sleepUntilNextEvent(game_, *this, target);
     } while (timeOfDay() < target);
     drawFrame();
@@ -267,7 +274,7 @@ void SdlApp::drawFrame() {
         return;
     }
     inFrame_ = true;
-    lastFrameStart_ = timeOfDay();
+    const double due = nextFrame_;
     textures_.upload();
     beginImGuiFrame();
     startKeyTapFrame();
@@ -283,10 +290,12 @@ void SdlApp::drawFrame() {
     ImGui::Render();
     imguiWindows_ = drawnWindows();
     endImGuiFrame();
-    // Due an interval after this frame ended, not after it began: after a slow frame the next
-    // would be due at once, and a loop calling doEvents would draw frames back to back while
-    // the tick it runs in waits.
-    nextFrame_ = timeOfDay() + frameInterval_;
+    // Frames keep to the display's rate counted from when each was due, so late wake-ups do not
+    // pile up into a slower rate. After a frame that ran past the next one's time, the next waits
+    // a short gap from this one's end: frames never run back to back while the tick waits.
+    const double end = timeOfDay();
+    nextFrame_ = std::max(due + frameInterval_, end + frameInterval_ / 4);
+    ++framesDrawn_;
     inFrame_ = false;
     if (firstFrameAt_.time_since_epoch().count() == 0) {
         firstFrameAt_ = std::chrono::steady_clock::now();

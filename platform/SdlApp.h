@@ -51,6 +51,8 @@ public:
     void showMessagesUntilAcknowledged(ImGuiDialogs& box);
     // When the first frame was shown (the epoch when none was).
     std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
+    // Frames presented so far, those drawn inside a handler's doEvents or wait included.
+    long framesDrawn() const { return framesDrawn_; }
     // Called once, right after the first frame.
     std::function<void()> onFirstFrame;
 
@@ -75,10 +77,9 @@ private:
     int displayW_ = 1024, displayH_ = 768;
     Uint64 start_ = 0;
     double frameInterval_ = 1.0 / 60;
-    // Due one interval after the last frame ended (doEvents, the idle loop) or began (presentFrame,
-    // which keeps an animation at the display's rate).
+    // When the next frame is due, however it is drawn (the idle loop, doEvents, presentFrame).
     double nextFrame_ = 0;
-    double lastFrameStart_ = -1;
+    long framesDrawn_ = 0;
     std::chrono::steady_clock::time_point firstFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;

@@ -212,9 +212,15 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
             writeCockpitState(out, sc::readCockpit(*game));
             std::fclose(out);
         }
-    if (timing)
+    if (timing) {
         std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
                      std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
+        // As bare_scene prints them: frames presented since the first, and the seconds they took.
+        const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - app.firstFrameAt()).count();
+        std::fprintf(stderr, "spacecombat: frames=%ld seconds=%.2f\n", app.framesDrawn(), shown);
+        // On the wall clock, for a benchmark that noted when it started the program.
+        std::fprintf(stderr, "spacecombat: first frame wall=%.6f\n", wallClockSeconds() - shown);
+    }
     return tellAtEnd(app, dialogs, failure);
 }
 
