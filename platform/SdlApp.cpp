@@ -290,11 +290,12 @@ void SdlApp::drawFrame() {
     ImGui::Render();
     imguiWindows_ = drawnWindows();
     endImGuiFrame();
-    // Frames keep to the display's rate counted from when each was due, so late wake-ups do not
-    // pile up into a slower rate. After a frame that ran past the next one's time, the next waits
-    // a short gap from this one's end: frames never run back to back while the tick waits.
+    // Frames keep to the display's rate counted from when each was due, so late wake-ups and a
+    // slowish frame do not add up to a slower rate. After a frame that ran past the next one's
+    // time, the next waits a short gap from this one's end, so frames never run back to back and
+    // a busy machine is not asked to catch up.
     const double end = timeOfDay();
-    nextFrame_ = std::max(due + frameInterval_, end + frameInterval_ / 4);
+    nextFrame_ = std::max(due + frameInterval_, end + frameInterval_ / 8);
     ++framesDrawn_;
     inFrame_ = false;
     if (firstFrameAt_.time_since_epoch().count() == 0) {
