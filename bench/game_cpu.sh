@@ -8,7 +8,9 @@
 # screens and at the window size they choose; they print no frame count.
 # Usage: bench/game_cpu.sh [build dir] [seconds=15] [WxH=1024x768] [rounds=3]
 #   WARMUP=3 seconds before measuring; PROGRAMS="game game+help floor starfighter chromium-bsu";
-#   GAME=path runs another build of the game; GAME_ENV="VAR=value ..." is set for the game only.
+#   GAME=path runs another build of the game; GAME_ENV="VAR=value ..." is set for the game only;
+#   "game-whole" in PROGRAMS is the game drawing its cockpit panels whole and blended, as before
+#   they were split.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-15}
@@ -30,6 +32,7 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 command_of() {
   case $1 in
     game | game+help) echo "env SPACECOMBAT_TIMING=1 ${game_env[*]} $game" ;;
+    game-whole) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_WHOLE_PANELS=1 ${game_env[*]} $game" ;;
     floor) echo "env SPACECOMBAT_TIMING=1 $build/bare_scene 0" ;;
     starfighter) [ -x /usr/games/starfighter ] && echo "/usr/games/starfighter -noaudio" ;;
     chromium-bsu) [ -x /usr/games/chromium-bsu ] && echo "/usr/games/chromium-bsu -f -na" ;;

@@ -21,15 +21,22 @@ class ImGuiDialogs;
 
 class SdlApp : public EventLoop, private LoopSteps {
 public:
-    // Opens the full-screen window; throws FatalError when there is no display or no GL.
-    SdlApp();
+    // The pictures to show: each key with the largest size it is shown at, in twips.
+    struct Pictures {
+        std::vector<std::string> keys;
+        std::vector<std::pair<float, float>> maxTwips;
+    };
+    // Opens the full-screen window; throws FatalError when there is no display or no GL. The
+    // pictures are rasterised meanwhile, on worker threads.
+    explicit SdlApp(const Pictures& pictures = {});
     ~SdlApp() override;
 
     float screenWidthTwips() const { return 11520.0f * displayW_ / displayH_; }
     float screenHeightTwips() const { return 11520.0f; }
     float pixelsPerTwip() const { return displayH_ / 11520.0f; }
 
-    void loadPictures(const std::vector<std::string>& keys, const std::vector<std::pair<float, float>>& maxTwips);
+    // Waits for the cockpit's pictures and uploads them; the others arrive over the next frames.
+    void loadPictures();
     void attach(Game* game, ImGuiDialogs* dialogs) {
         game_ = game;
         dialogs_ = dialogs;
@@ -63,6 +70,7 @@ private:
     void presentFrameIfDue() override;
     void sleepUntil(double until) override;
 
+    void startPictures(const Pictures& pictures);
     void handleEvent(const SDL_Event& e);
     void runPosted();
     void drawFrame();

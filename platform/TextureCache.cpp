@@ -31,13 +31,7 @@ void TextureCache::start(std::vector<Request> requests) {
     images_.resize(requests_.size());
     pieces_.resize(requests_.size());
     done_.assign(requests_.size(), 0);
-    // The first picture is drawn here, before any worker: the font and text machinery behind the
-    // SVG renderer sets itself up once, on one thread.
-    if (!requests_.empty()) {
-        next_ = 1;
-        rasterise(0, images_[0], pieces_[0]);
-        done_[0] = 1;
-    }
+    next_ = 0;
     const unsigned n = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
     for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -54,9 +48,12 @@ void TextureCache::work() {
     for (;;) {
         std::size_t i;
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             if (next_ >= requests_.size()) return;
             i = next_++;
+            // The font and text machinery behind the SVG renderer sets itself up once, on one
+            // thread: the first picture is drawn alone.
+            if (i != 0) ready_.wait(lock, [this] { return done_[0] != 0; });
         }
         RgbaImage image;
         std::vector<PanelPiece> pieces;

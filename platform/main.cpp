@@ -41,7 +41,8 @@ std::uint64_t startSeed() {
 }
 
 // Largest design size of each picture, so each is rasterised once at the size it is shown at.
-void collectPictures(sc::Form1& f, std::vector<std::string>& keys, std::vector<std::pair<float, float>>& sizes) {
+sc::SdlApp::Pictures picturesToShow() {
+    sc::Form1 f;
     std::map<std::string, std::pair<float, float>> biggest;
     for (sc::Sprite* s : f.allSprites()) {
         if (s->image.empty()) continue;
@@ -49,10 +50,12 @@ void collectPictures(sc::Form1& f, std::vector<std::string>& keys, std::vector<s
         b.first = std::max(b.first, s->Width);
         b.second = std::max(b.second, s->Height);
     }
+    sc::SdlApp::Pictures pictures;
     for (auto& [key, size] : biggest) {
-        keys.push_back(key);
-        sizes.push_back(size);
+        pictures.keys.push_back(key);
+        pictures.maxTwips.push_back(size);
     }
+    return pictures;
 }
 
 void setWindowIcon() {
@@ -180,11 +183,8 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
         }
     });
 
-    std::vector<std::string> keys;
-    std::vector<std::pair<float, float>> sizes;
-    collectPictures(game->window, keys, sizes);
     if (timing) std::fprintf(stderr, "spacecombat: window and adapters ready at %.1f ms\n", since(t0));
-    app.loadPictures(keys, sizes);
+    app.loadPictures();
     if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
 
     app.attach(game.get(), &dialogs);
@@ -259,7 +259,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<sc::SdlApp> app;
     try {
-        app = std::make_unique<sc::SdlApp>();
+        app = std::make_unique<sc::SdlApp>(picturesToShow());
     } catch (...) {
         const int status = failBeforeWindow(failureMessage());
         SDL_Quit();
