@@ -20,10 +20,9 @@ warmup=${WARMUP:-3}
 game=${GAME:-$build/spacecombat}
 read -r -a game_env <<<"${GAME_ENV:-}"
 programs=${PROGRAMS:-game game+help floor starfighter chromium-bsu}
-work=$(mktemp -d)
-xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-cp "$build"/run/*.wav "$work"/ 2>/dev/null || true
+# The end-to-end tests' helpers: a scratch run directory with the sounds, Xvfb, reading the screen.
+source "$(dirname "$0")/../tests/e2e/lib.sh" "$game" "$build/run"
+work=$RUN
 hz=$(getconf CLK_TCK)
 
 # user + system clock ticks of a process, all its threads.
@@ -31,62 +30,57 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
 command_of() {
   case $1 in
-    game | game+help) echo "env SPACECOMBAT_TIMING=1 ${game_env[*]} $game" ;;
-    game-whole) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_WHOLE_PANELS=1 ${game_env[*]} $game" ;;
+    # One seed for every run of the game: the same rocks come as close in each.
+    game | game+help) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 ${game_env[*]} $game" ;;
+    game-whole) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 SPACECOMBAT_WHOLE_PANELS=1 ${game_env[*]} $game" ;;
     floor) echo "env SPACECOMBAT_TIMING=1 $build/bare_scene 0" ;;
     starfighter) [ -x /usr/games/starfighter ] && echo "/usr/games/starfighter -noaudio" ;;
     chromium-bsu) [ -x /usr/games/chromium-bsu ] && echo "/usr/games/chromium-bsu -f -na" ;;
   esac
 }
 
-start_display() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  local n=
-  read -r -t 10 n <&"$fd" || true
-  exec {fd}<&-
-  [ -n "$n" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$n
-}
-
 stop_display() {
-  kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null || true
-  xvfb=
+  kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
 }
 
-# The Help entry of the game's menu bar, found by reading the screen.
+# Opens the Help box from the menu bar and checks that it shows; tries for a few seconds while
+# the game starts.
 open_help() {
-  import -window root "$work/menu.png"
   local at
-  at=$(tesseract "$work/menu.png" - --psm 11 tsv 2>/dev/null |
-    awk -F'\t' '$12 == "Help" && $8 < 60 { print $7 + $9 / 2, $8 + $10 / 2; exit }')
-  [ -n "$at" ] || { echo "no Help in the menu bar" >&2; return 1; }
-  # shellcheck disable=SC2086
-  xdotool mousemove $at click 1
+  for _ in 1 2 3 4 5 6; do
+    at=$(word_at "$(screenshot menu)" Help "$(px 450)")
+    if [ -n "$at" ]; then
+      # shellcheck disable=SC2086
+      xdotool mousemove $at click 1
+      sleep 0.7
+      grep -q "fires the phaser" <<<"$(read_text "$(screenshot help)")" && return 0
+    fi
+    sleep 0.5
+  done
+  return 1
 }
 
 # One program for one stretch: prints a line of key=value figures.
 measure() {
   local name=$1 cmd
   cmd=$(command_of "$name") || return 0
-  start_display
+  start_display "$size"
   local log="$work/$name.log" began
   began=$(date +%s.%N)
   # shellcheck disable=SC2086
   (cd "$work" && exec env SDL_AUDIODRIVER=dummy $cmd) >"$log" 2>&1 &
   local pid=$!
+  sleep "$warmup"
+  # The box is opened after the warm-up, and given a second to settle.
   if [ "$name" = game+help ]; then
-    sleep 2
-    open_help || true
-    sleep "$(awk -v w="$warmup" 'BEGIN { print (w > 2 ? w - 2 : 0) }')"
-  else
-    sleep "$warmup"
+    open_help || { echo "round skipped: the Help box did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
+    sleep 1
   fi
   local c0 x0 c1 x1 t0 t1 rss window
-  c0=$(ticks "$pid") x0=$(ticks "$xvfb") t0=$(date +%s.%N)
+  c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)
   sleep "$seconds"
-  c1=$(ticks "$pid") x1=$(ticks "$xvfb") t1=$(date +%s.%N)
+  c1=$(ticks "$pid") x1=$(ticks "$XVFB_PID") t1=$(date +%s.%N)
   rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
   window=$(xwininfo -root -tree 2>/dev/null | awk '/"[^"]*": \(/ && $0 ~ /[0-9]+x[0-9]+\+/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, g, "+"); print g[1]; exit } }')
   kill -TERM "$pid" 2>/dev/null || true

@@ -185,6 +185,9 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
 
     if (timing) std::fprintf(stderr, "spacecombat: window and adapters ready at %.1f ms\n", since(t0));
     app.loadPictures();
+    // Only now: the first picture has set up the SVG renderer's text machinery, which must not
+    // be set up from two threads at once.
+    setWindowIcon();
     if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
 
     app.attach(game.get(), &dialogs);
@@ -265,7 +268,6 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return status;
     }
-    setWindowIcon();
     int status = 0;
     try {
         status = play(*app, timing, t0);
