@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The game beside the bare-stack floor (build/bare_scene) and two peer games, each in an Xvfb
 # screen of the given size, in interleaved rounds so all of them see the same machine load.
-# Per program: CPU % of one core (all its threads), frames a second, CPU per presented frame,
-# peak resident memory, time from exec to first frame; then the ratios the renderer is held to.
+# Per program: CPU % of one core (all its threads) over the measured stretch, frames a second
+# (as the program counts them at exit: its whole run from its first frame, warm-up included), CPU
+# per presented frame, peak resident memory, time from exec to first frame; then the ratios the
+# renderer is held to.
 # "game+help" is the game with its Help box open for the whole stretch: an open box should cost
 # no more than play. The peers (starfighter, chromium-bsu) run if installed, in their title
 # screens and at the window size they choose; they print no frame count.
