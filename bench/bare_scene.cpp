@@ -3,13 +3,15 @@
 // bench/game_cpu.sh runs it beside the game; the input-flood test runs it under the same flood.
 // Usage: bare_scene [seconds]; 0 runs until SIGTERM or SIGINT.
 // At exit it prints longestGapMs=, the longest stretch between two frames once warm, and with
-// SPACECOMBAT_TIMING set also frames= and seconds=.
+// SPACECOMBAT_TIMING set also frames= and seconds= (since the first frame) and the wall-clock time
+// of the first frame, as the game prints them.
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +31,11 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // As big as the screen, as the game makes its window.
+    SDL_Rect bounds{0, 0, 1024, 768};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = {0, 0, 1024, 768};
+    SDL_Window* window = SDL_CreateWindow("bare", bounds.x, bounds.y, bounds.w, bounds.h,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!gl) {
         std::fprintf(stderr, "bare_scene: %s\n", SDL_GetError());
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
     const double frame = 1.0 / 64;
     // The game's own tick gap ignores its first 1.5 s too (shaders, first textures).
     const double warmUp = 1.5;
-    double next = 0, lastFrame = -1, longestGap = 0, now = 0;
+    double next = 0, lastFrame = -1, longestGap = 0, now = 0, firstFrame = -1, firstFrameWall = 0;
     long frames = 0;
     bool quit = false;
     while (!quit) {
@@ -76,9 +82,13 @@ int main(int argc, char** argv) {
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         SDL_GL_SwapWindow(window);
+        if (firstFrame < 0) {
+            firstFrame = double(SDL_GetPerformanceCounter() - start) / hz;
+            firstFrameWall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        }
     }
     std::printf("longestGapMs=%.1f\n", longestGap * 1000);
-    if (timing) std::printf("frames=%ld seconds=%.2f\n", frames, now);
+    if (timing) std::printf("frames=%ld seconds=%.2f\nfirst frame wall=%.6f\n", frames, now - firstFrame, firstFrameWall);
     std::fflush(stdout);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();

@@ -1,25 +1,150 @@
 #!/usr/bin/env bash
-# Whole-game CPU and memory over a stretch of play under Xvfb, and start-up to first frame,
-# beside the bare-stack floor.
-# Usage: bench/game_cpu.sh [build dir] [seconds] [WxH]
+# The game beside the bare-stack floor (build/bare_scene) and two peer games, each in an Xvfb
+# screen of the given size, in interleaved rounds so all of them see the same machine load.
+# Per program: CPU % of one core (all its threads) over the measured stretch, frames a second
+# (as the program counts them at exit: its whole run from its first frame, warm-up included), CPU
+# per presented frame, peak resident memory, time from exec to first frame; then the ratios the
+# renderer is held to.
+# "game+help" is the game with its Help box open for the whole stretch: an open box should cost
+# no more than play. The peers (starfighter, chromium-bsu) run if installed, in their title
+# screens and at the window size they choose; they print no frame count.
+# Usage: bench/game_cpu.sh [build dir] [seconds=15] [WxH=1024x768] [rounds=3]
+#   WARMUP=3 seconds before measuring; PROGRAMS="game game+help floor starfighter chromium-bsu";
+#   GAME=path runs another build of the game; GAME_ENV="VAR=value ..." is set for the game only;
+#   "game-whole" in PROGRAMS is the game drawing its cockpit panels whole and blended, as before
+#   they were split.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-seconds=${2:-20}
+seconds=${2:-15}
 size=${3:-1024x768}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$build"/run/*.wav "$work"/ 2>/dev/null || true
-cd "$work"
-# The game is ended by the PID it started with (sh hands its own to the game by exec), under time.
-xvfb-run -a -s "-screen 0 ${size}x24" bash -c "
-  SPACECOMBAT_TIMING=1 SDL_AUDIODRIVER=dummy /usr/bin/time -f 'cpu=%P user=%U sys=%S maxrss_kb=%M' \\
-    sh -c 'echo \$\$ > \"$work/game.pid\"; exec \"$build/spacecombat\"' 2> '$work/err' &
-  sleep $seconds
-  kill -TERM \$(cat '$work/game.pid')
-  wait
-"
-grep -E 'first frame|pictures ready|game loaded|cpu=' "$work/err"
-# The floor: the bare stack (SDL2, GL, ImGui's demo window at 64 frames per second) at the same
-# display size, run right after, so both figures see the same machine load.
-xvfb-run -a -s "-screen 0 ${size}x24" /usr/bin/time -f 'floor cpu=%P user=%U sys=%S maxrss_kb=%M' \
-  "$build/bare_scene" "$seconds" 2>&1 | grep 'floor cpu='
+rounds=${4:-3}
+warmup=${WARMUP:-3}
+game=${GAME:-$build/spacecombat}
+read -r -a game_env <<<"${GAME_ENV:-}"
+programs=${PROGRAMS:-game game+help floor starfighter chromium-bsu}
+# The end-to-end tests' helpers: a scratch run directory with the sounds, Xvfb, reading the screen.
+source "$(dirname "$0")/../tests/e2e/lib.sh" "$game" "$build/run"
+work=$RUN
+hz=$(getconf CLK_TCK)
+
+# user + system clock ticks of a process, all its threads.
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+
+command_of() {
+  case $1 in
+    # One seed for every run of the game: the same rocks come as close in each.
+    game | game+help) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 ${game_env[*]} $game" ;;
+    game-whole) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 SPACECOMBAT_WHOLE_PANELS=1 ${game_env[*]} $game" ;;
+    floor) echo "env SPACECOMBAT_TIMING=1 $build/bare_scene 0" ;;
+    starfighter) [ -x /usr/games/starfighter ] && echo "/usr/games/starfighter -noaudio" ;;
+    chromium-bsu) [ -x /usr/games/chromium-bsu ] && echo "/usr/games/chromium-bsu -f -na" ;;
+  esac
+}
+
+stop_display() {
+  kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
+}
+
+# Opens the Help box from the menu bar and checks that it shows; tries for a few seconds while
+# the game starts.
+open_help() {
+  local at
+  for _ in 1 2 3 4 5 6; do
+    at=$(word_at "$(screenshot menu)" Help "$(px 450)")
+    if [ -n "$at" ]; then
+      # shellcheck disable=SC2086
+      xdotool mousemove $at click 1
+      sleep 0.7
+      grep -q "fires the phaser" <<<"$(read_text "$(screenshot help)")" && return 0
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+
+# One program for one stretch: prints a line of key=value figures.
+measure() {
+  local name=$1 cmd
+  cmd=$(command_of "$name") || return 0
+  start_display "$size"
+  local log="$work/$name.log" began
+  began=$(date +%s.%N)
+  # shellcheck disable=SC2086
+  (cd "$work" && exec env SDL_AUDIODRIVER=dummy $cmd) >"$log" 2>&1 &
+  local pid=$!
+  sleep "$warmup"
+  # The box is opened after the warm-up, and given a second to settle.
+  if [ "$name" = game+help ]; then
+    open_help || { echo "round skipped: the Help box did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
+    sleep 1
+  fi
+  local c0 x0 c1 x1 t0 t1 rss window
+  c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)
+  sleep "$seconds"
+  c1=$(ticks "$pid") x1=$(ticks "$XVFB_PID") t1=$(date +%s.%N)
+  rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"[^"]*": \(/ && $0 ~ /[0-9]+x[0-9]+\+/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, g, "+"); print g[1]; exit } }')
+  kill -TERM "$pid" 2>/dev/null || true
+  # A game waiting on a box after SIGTERM is ended after a grace period.
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  stop_display
+  local frames secs wall
+  frames=$(sed -n 's/.*frames=\([0-9]*\) seconds=.*/\1/p' "$log" | tail -1)
+  secs=$(sed -n 's/.*frames=[0-9]* seconds=\([0-9.]*\).*/\1/p' "$log" | tail -1)
+  wall=$(sed -n 's/.*first frame wall=\([0-9.]*\).*/\1/p' "$log" | tail -1)
+  awk -v name="$name" -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" -v rss="$rss" \
+    -v frames="${frames:-}" -v secs="${secs:-}" -v wall="${wall:-}" -v began="$began" -v window="${window:-?}" 'BEGIN {
+    cpu = 100 * c / hz / (t1 - t0)
+    line = sprintf("prog=%s window=%s cpu=%.1f%% xvfb_cpu=%.1f%% maxrss_mb=%.1f", name, window, cpu,
+                   100 * x / hz / (t1 - t0), rss / 1024)
+    if (frames != "" && secs > 0) {
+      fps = frames / secs
+      line = line sprintf(" fps=%.1f cpu_ms_per_frame=%.2f", fps, 10 * cpu / fps)
+    } else line = line " fps=- cpu_ms_per_frame=-"
+    line = line (wall != "" ? sprintf(" first_frame_ms=%.0f", 1000 * (wall - began)) : " first_frame_ms=-")
+    print line
+  }'
+}
+
+results="$work/results"
+for round in $(seq "$rounds"); do
+  for name in $programs; do
+    line=$(measure "$name")
+    [ -n "$line" ] || continue
+    echo "round=$round size=$size $line"
+    echo "$line" >>"$results"
+  done
+done
+
+# Means over the rounds, then the ratios.
+awk -v size="$size" '
+  function val(s, key,   m) { return match(s, key "=[0-9.]+") ? substr(s, RSTART + length(key) + 1, RLENGTH - length(key) - 1) : "" }
+  {
+    split($1, p, "="); n = p[2]; names[n] = 1; count[n]++
+    for (k = 0; k < 5; k++) {
+      key = k == 0 ? "cpu" : k == 1 ? "fps" : k == 2 ? "cpu_ms_per_frame" : k == 3 ? "maxrss_mb" : "first_frame_ms"
+      v = val($0, key)
+      if (v != "") { sum[n, key] += v; seen[n, key]++ }
+    }
+  }
+  function mean(n, key) { return seen[n, key] ? sum[n, key] / seen[n, key] : "" }
+  function show(v, fmt) { return v == "" ? "-" : sprintf(fmt, v) }
+  END {
+    for (n in names)
+      printf "mean size=%s prog=%s rounds=%d cpu=%s%% fps=%s cpu_ms_per_frame=%s maxrss_mb=%s first_frame_ms=%s\n", size, n,
+        count[n], show(mean(n, "cpu"), "%.1f"), show(mean(n, "fps"), "%.1f"), show(mean(n, "cpu_ms_per_frame"), "%.2f"),
+        show(mean(n, "maxrss_mb"), "%.1f"), show(mean(n, "first_frame_ms"), "%.0f")
+    g = mean("game", "cpu_ms_per_frame"); f = mean("floor", "cpu_ms_per_frame")
+    if (g != "" && f != "") {
+      printf "ratio size=%s game/floor cpu_per_frame=%.2f (target <= 1.25)\n", size, g / f
+      printf "ratio size=%s game-floor maxrss_mb=%+.1f (target <= 60)\n", size, mean("game", "maxrss_mb") - mean("floor", "maxrss_mb")
+      printf "ratio size=%s game-floor first_frame_ms=%+.0f (target <= 150)\n", size, mean("game", "first_frame_ms") - mean("floor", "first_frame_ms")
+    }
+    h = mean("game+help", "cpu_ms_per_frame")
+    if (g != "" && h != "") printf "ratio size=%s help/play cpu_per_frame=%.2f (target <= 1)\n", size, h / g
+    s = mean("starfighter", "cpu")
+    if (s != "" && mean("game", "cpu") != "") printf "ratio size=%s game/starfighter cpu=%.2f (target < 1)\n", size, mean("game", "cpu") / s
+  }' "$results" | sort

@@ -1,5 +1,6 @@
 #include "platform/PlayfieldView.h"
 
+#include <SDL_opengl.h>
 #include <imgui.h>
 
 #include <cmath>
@@ -62,7 +63,41 @@ void drawButton(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s, const Label
                 s.caption.c_str());
 }
 
+ImTextureID textureId(const Texture& t) { return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(t.id)); }
+
+// Texture column or row i of n, from a to b: exact at both ends, so the outer pieces end where
+// the whole picture would, and edges shared by two pieces come out of the same sum.
+float along(float a, float b, int i, int n) { return i == n ? b : a + (b - a) * (static_cast<float>(i) / n); }
+
+void addPieces(ImDrawList* dl, const Texture& t, const ImVec2& a, const ImVec2& b, PieceKind kind) {
+    for (const PanelPiece& p : t.pieces) {
+        if (p.kind != kind) continue;
+        const int x1 = p.x + p.w, y1 = p.y + p.h;
+        dl->AddImage(textureId(t), ImVec2(along(a.x, b.x, p.x, t.width), along(a.y, b.y, p.y, t.height)),
+                     ImVec2(along(a.x, b.x, x1, t.width), along(a.y, b.y, y1, t.height)),
+                     ImVec2(along(0, 1, p.x, t.width), along(0, 1, p.y, t.height)),
+                     ImVec2(along(0, 1, x1, t.width), along(0, 1, y1, t.height)));
+    }
+}
+
 }  // namespace
+
+void drawPicture(ImDrawList* dl, const Texture& t, const ImVec2& at, const ImVec2& to) {
+    // A picture rasterised at its size on screen goes on whole pixels, one texel to a pixel:
+    // unfiltered sampling then picks the same texel in every piece as in the whole.
+    const bool exact = t.pixelExact && std::fabs(to.x - at.x - t.width) < 1 && std::fabs(to.y - at.y - t.height) < 1;
+    const ImVec2 a = exact ? ImVec2(std::round(at.x), std::round(at.y)) : at;
+    const ImVec2 b = exact ? ImVec2(a.x + t.width, a.y + t.height) : to;
+    if (t.pieces.empty() || !exact) {
+        dl->AddImage(textureId(t), a, b);
+        return;
+    }
+    dl->AddCallback([](const ImDrawList*, const ImDrawCmd*) { glDisable(GL_BLEND); }, nullptr);
+    addPieces(dl, t, a, b, PieceKind::Opaque);
+    // The backend's own state again, blending on.
+    dl->AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+    addPieces(dl, t, a, b, PieceKind::Translucent);
+}
 
 float labelTextWidth(const Sprite& s, const LabelFonts& fonts, float ppt) {
     ImFont* font = labelFont(s, fonts);
@@ -99,8 +134,7 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
         switch (s->kind) {
             case SpriteKind::Picture:
             case SpriteKind::Image:
-                if (const Texture* t = textures.find(s->image))
-                    dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(t->id)), a, b);
+                if (const Texture* t = textures.find(s->image)) drawPicture(dl, *t, a, b);
                 if (s == &g.window.Picture2) cockpit.drawOverLowerPanel(dl, *s, fonts.instrument, ppt);
                 if (s == &g.window.Picture1) cockpit.drawOverUpperPanel(dl, *s, ppt);
                 break;

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the game window's sprites in draw order with ImGui's background draw list.
+struct ImDrawList;
 struct ImFont;
+struct ImVec2;
 
 namespace sc {
 
@@ -16,6 +18,12 @@ struct LabelFonts {
 };
 
 struct Sprite;
+struct Texture;
+
+// A picture stretched over a..b (a pixel-exact one within a pixel of its size is put on whole
+// pixels); one split into pieces has its opaque body drawn with blending off, its translucent rim
+// blended and its clear parts not at all, and looks the same.
+void drawPicture(ImDrawList* dl, const Texture& t, const ImVec2& a, const ImVec2& b);
 
 // A label's caption width in twips as drawn at this display's scale.
 float labelTextWidth(const Sprite& label, const LabelFonts& fonts, float pixelsPerTwip);

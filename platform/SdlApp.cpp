@@ -30,7 +30,12 @@
 
 namespace sc {
 
-SdlApp::SdlApp() {
+namespace {
+// The cockpit frames the first frame; everything else may arrive a moment later.
+const std::vector<std::string> cockpitPictures = {"cockpit_upper", "cockpit_lower", "crosshair_v", "crosshair_h"};
+}  // namespace
+
+SdlApp::SdlApp(const Pictures& pictures) {
     start_ = SDL_GetPerformanceCounter();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -40,6 +45,9 @@ SdlApp::SdlApp() {
     // the size it was made with.
     SDL_Rect bounds{0, 0, 1024, 768};
     if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) bounds = {0, 0, 1024, 768};
+    // Sized for the window as it will be made: the pictures are drawn while GL starts.
+    displayW_ = bounds.w, displayH_ = bounds.h;
+    startPictures(pictures);
     window_ = SDL_CreateWindow("1", bounds.x, bounds.y, bounds.w, bounds.h,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw FatalError{std::string("cannot open the game window: ") + SDL_GetError()};
@@ -84,6 +92,8 @@ SdlApp::SdlApp() {
     ImGui_ImplOpenGL3_Init("#version 330");
     // Shaders and the font atlas now, rather than in the first frame while the game already runs.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
+    // The font atlas now lives in its texture; the CPU copies of it are megabytes at large sizes.
+    io.Fonts->ClearTexData();
     SDL_StartTextInput();
 }
 
@@ -97,23 +107,28 @@ SdlApp::~SdlApp() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void SdlApp::loadPictures(const std::vector<std::string>& keys, const std::vector<std::pair<float, float>>& maxTwips) {
-    // The cockpit frames the first frame; everything else may arrive a moment later.
-    static const std::vector<std::string> cockpit = {"cockpit_upper", "cockpit_lower", "crosshair_v", "crosshair_h"};
+void SdlApp::startPictures(const Pictures& pictures) {
     std::vector<TextureCache::Request> first, later;
+    const bool wholePanels = std::getenv("SPACECOMBAT_WHOLE_PANELS") != nullptr;
     const float ppt = pixelsPerTwip();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::size_t i = 0; i < pictures.keys.size(); ++i) {
+        const std::string& key = pictures.keys[i];
         // Rocks grow past their design size as they approach: give them headroom.
-        const float headroom = keys[i].rfind("rock", 0) == 0 ? 2.0f : 1.0f;
-        const int w = std::clamp(static_cast<int>(maxTwips[i].first * ppt * headroom), 8, 2048);
-        const int h = std::clamp(static_cast<int>(maxTwips[i].second * ppt * headroom), 8, 2048);
-        const bool isCockpit = std::find(cockpit.begin(), cockpit.end(), keys[i]) != cockpit.end();
-        (isCockpit ? first : later).push_back({keys[i], w, h, isCockpit});
+        const float headroom = key.rfind("rock", 0) == 0 ? 2.0f : 1.0f;
+        const bool isCockpit = std::find(cockpitPictures.begin(), cockpitPictures.end(), key) != cockpitPictures.end();
+        // The cockpit at exactly its size on screen, however wide the screen: one texel a pixel.
+        const int most = isCockpit ? 4096 : 2048;
+        const int w = std::clamp(static_cast<int>(std::lround(pictures.maxTwips[i].first * ppt * headroom)), 8, most);
+        const int h = std::clamp(static_cast<int>(std::lround(pictures.maxTwips[i].second * ppt * headroom)), 8, most);
+        // SPACECOMBAT_WHOLE_PANELS draws them in one blended piece, as a yardstick for the split.
+        const bool panel = (key == "cockpit_upper" || key == "cockpit_lower") && !wholePanels;
+        (isCockpit ? first : later).push_back({key, w, h, isCockpit, panel});
     }
     first.insert(first.end(), later.begin(), later.end());
     textures_.start(std::move(first));
-    textures_.upload(cockpit);
 }
+
+void SdlApp::loadPictures() { textures_.upload(cockpitPictures); }
 
 void SdlApp::post(std::function<void()> task) {
     std::lock_guard lock(postMutex_);
@@ -248,12 +263,14 @@ void SdlApp::doEvents() { loopPass(game_, *this); }
 void SdlApp::sleepUntilNextEvent(double deadline) { sc::sleepUntilNextEvent(game_, *this, deadline); }
 
 void SdlApp::presentFrame() {
-    // One displayed frame per call, due an interval after the last one began, so animations inside
-    // a handler run at the display's rate. Input and due timers get their turn first even when
-    // that moment has passed (the next frame is not due before the target, so the passes draw none).
-    const double target = lastFrameStart_ + frameInterval_;
+    // One displayed frame per call, at the frame's due time, so animations inside a handler run at
+    // the display's rate. Input and due timers get their turn first; a pass that comes to the due
+    // time draws the frame itself, and that is the frame.
+    const double target = nextFrame_;
+    const long before = framesDrawn_;
     do {
         loopPass(game_, *this);
+        if (framesDrawn_ != before) return;
         sc::sleepUntilNextEvent(game_, *this, target);
     } while (timeOfDay() < target);
     drawFrame();
@@ -267,7 +284,7 @@ void SdlApp::drawFrame() {
         return;
     }
     inFrame_ = true;
-    lastFrameStart_ = timeOfDay();
+    const double due = nextFrame_;
     textures_.upload();
     beginImGuiFrame();
     startKeyTapFrame();
@@ -283,10 +300,13 @@ void SdlApp::drawFrame() {
     ImGui::Render();
     imguiWindows_ = drawnWindows();
     endImGuiFrame();
-    // Due an interval after this frame ended, not after it began: after a slow frame the next
-    // would be due at once, and a loop calling doEvents would draw frames back to back while
-    // the tick it runs in waits.
-    nextFrame_ = timeOfDay() + frameInterval_;
+    // Frames keep to the display's rate counted from when each was due, so late wake-ups and a
+    // slowish frame do not add up to a slower rate. After a frame that ran past the next one's
+    // time, the next waits a short gap from this one's end, so frames never run back to back and
+    // a busy machine is not asked to catch up.
+    const double end = timeOfDay();
+    nextFrame_ = std::max(due + frameInterval_, end + frameInterval_ / 8);
+    ++framesDrawn_;
     inFrame_ = false;
     if (firstFrameAt_.time_since_epoch().count() == 0) {
         firstFrameAt_ = std::chrono::steady_clock::now();

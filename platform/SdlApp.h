@@ -21,15 +21,22 @@ class ImGuiDialogs;
 
 class SdlApp : public EventLoop, private LoopSteps {
 public:
-    // Opens the full-screen window; throws FatalError when there is no display or no GL.
-    SdlApp();
+    // The pictures to show: each key with the largest size it is shown at, in twips.
+    struct Pictures {
+        std::vector<std::string> keys;
+        std::vector<std::pair<float, float>> maxTwips;
+    };
+    // Opens the full-screen window; throws FatalError when there is no display or no GL. The
+    // pictures are rasterised meanwhile, on worker threads.
+    explicit SdlApp(const Pictures& pictures = {});
     ~SdlApp() override;
 
     float screenWidthTwips() const { return 11520.0f * displayW_ / displayH_; }
     float screenHeightTwips() const { return 11520.0f; }
     float pixelsPerTwip() const { return displayH_ / 11520.0f; }
 
-    void loadPictures(const std::vector<std::string>& keys, const std::vector<std::pair<float, float>>& maxTwips);
+    // Waits for the cockpit's pictures and uploads them; the others arrive over the next frames.
+    void loadPictures();
     void attach(Game* game, ImGuiDialogs* dialogs) {
         game_ = game;
         dialogs_ = dialogs;
@@ -51,6 +58,8 @@ public:
     void showMessagesUntilAcknowledged(ImGuiDialogs& box);
     // When the first frame was shown (the epoch when none was).
     std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
+    // Frames presented so far, those drawn inside a handler's doEvents or wait included.
+    long framesDrawn() const { return framesDrawn_; }
     // Called once, right after the first frame.
     std::function<void()> onFirstFrame;
 
@@ -61,6 +70,7 @@ private:
     void presentFrameIfDue() override;
     void sleepUntil(double until) override;
 
+    void startPictures(const Pictures& pictures);
     void handleEvent(const SDL_Event& e);
     void runPosted();
     void drawFrame();
@@ -75,10 +85,9 @@ private:
     int displayW_ = 1024, displayH_ = 768;
     Uint64 start_ = 0;
     double frameInterval_ = 1.0 / 60;
-    // Due one interval after the last frame ended (doEvents, the idle loop) or began (presentFrame,
-    // which keeps an animation at the display's rate).
+    // When the next frame is due, however it is drawn (the idle loop, doEvents, presentFrame).
     double nextFrame_ = 0;
-    double lastFrameStart_ = -1;
+    long framesDrawn_ = 0;
     std::chrono::steady_clock::time_point firstFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;

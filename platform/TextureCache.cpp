@@ -9,37 +9,59 @@
 
 namespace sc {
 
+Texture makeTexture(const RgbaImage& image, bool pixelExact) {
+    Texture t;
+    t.width = image.width;
+    t.height = image.height;
+    t.pixelExact = pixelExact;
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    const GLint filter = pixelExact ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return t;
+}
+
 void TextureCache::start(std::vector<Request> requests) {
     requests_ = std::move(requests);
     images_.resize(requests_.size());
+    pieces_.resize(requests_.size());
     done_.assign(requests_.size(), 0);
-    // The first picture is drawn here, before any worker: the font and text machinery behind the
-    // SVG renderer sets itself up once, on one thread.
-    if (!requests_.empty()) {
-        next_ = 1;
-        std::string error;
-        images_[0] = rasteriseSvg(imagePath(requests_[0].key), requests_[0].width, requests_[0].height, &error);
-        if (images_[0].empty()) std::fprintf(stderr, "spacecombat: picture %s not drawn: %s\n", requests_[0].key.c_str(), error.c_str());
-        done_[0] = 1;
-    }
+    next_ = 0;
     const unsigned n = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
     for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+}
+
+void TextureCache::rasterise(std::size_t i, RgbaImage& image, std::vector<PanelPiece>& pieces) const {
+    const Request& r = requests_[i];
+    std::string error;
+    image = rasteriseSvg(imagePath(r.key), r.width, r.height, &error);
+    if (image.empty()) std::fprintf(stderr, "spacecombat: picture %s not drawn: %s\n", r.key.c_str(), error.c_str());
+    if (r.split) pieces = splitByAlpha(image);
 }
 
 void TextureCache::work() {
     for (;;) {
         std::size_t i;
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             if (next_ >= requests_.size()) return;
             i = next_++;
+            // The font and text machinery behind the SVG renderer sets itself up once, on one
+            // thread: the first picture is drawn alone.
+            if (i != 0) ready_.wait(lock, [this] { return done_[0] != 0; });
         }
-        std::string error;
-        RgbaImage image = rasteriseSvg(imagePath(requests_[i].key), requests_[i].width, requests_[i].height, &error);
-        if (image.empty()) std::fprintf(stderr, "spacecombat: picture %s not drawn: %s\n", requests_[i].key.c_str(), error.c_str());
+        RgbaImage image;
+        std::vector<PanelPiece> pieces;
+        rasterise(i, image, pieces);
         {
             std::lock_guard lock(mutex_);
             images_[i] = std::move(image);
+            pieces_[i] = std::move(pieces);
             done_[i] = 1;
         }
         ready_.notify_all();
@@ -62,18 +84,8 @@ void TextureCache::upload(const std::vector<std::string>& waitFor, int limit) {
         --limit;
         RgbaImage image = std::move(images_[i]);
         if (image.empty()) continue;
-        Texture t;
-        t.width = image.width;
-        t.height = image.height;
-        glGenTextures(1, &t.id);
-        glBindTexture(GL_TEXTURE_2D, t.id);
-        const GLint filter = requests_[i].pixelExact ? GL_NEAREST : GL_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        Texture t = makeTexture(image, requests_[i].pixelExact);
+        t.pieces = std::move(pieces_[i]);
         textures_[requests_[i].key] = t;
     }
 }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/PanelPieces.h"
 #include "platform/SvgImage.h"
 
 namespace sc {
@@ -16,7 +17,13 @@ namespace sc {
 struct Texture {
     unsigned id = 0;
     int width = 0, height = 0;
+    bool pixelExact = false;
+    // Only for pictures asked to be split (the cockpit panels); empty otherwise.
+    std::vector<PanelPiece> pieces;
 };
+
+// Upload a picture as a GL texture (GL thread); pixel-exact ones are sampled without filtering.
+Texture makeTexture(const RgbaImage& image, bool pixelExact);
 
 class TextureCache {
 public:
@@ -26,6 +33,8 @@ public:
         // Always drawn at exactly this size (the cockpit): sampled without filtering, which looks
         // the same and costs a software renderer far less over a large area.
         bool pixelExact = false;
+        // Split into opaque, translucent and clear pieces by the picture's alpha.
+        bool split = false;
     };
     // Start rasterising, in the given order.
     void start(std::vector<Request> requests);
@@ -38,7 +47,10 @@ public:
 private:
     void work();
     std::vector<Request> requests_;
+    // Rasterise request i (any thread).
+    void rasterise(std::size_t i, RgbaImage& image, std::vector<PanelPiece>& pieces) const;
     std::vector<RgbaImage> images_;
+    std::vector<std::vector<PanelPiece>> pieces_;
     std::vector<char> done_;
     std::size_t next_ = 0;
     std::mutex mutex_;

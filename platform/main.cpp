@@ -41,7 +41,8 @@ std::uint64_t startSeed() {
 }
 
 // Largest design size of each picture, so each is rasterised once at the size it is shown at.
-void collectPictures(sc::Form1& f, std::vector<std::string>& keys, std::vector<std::pair<float, float>>& sizes) {
+sc::SdlApp::Pictures picturesToShow() {
+    sc::Form1 f;
     std::map<std::string, std::pair<float, float>> biggest;
     for (sc::Sprite* s : f.allSprites()) {
         if (s->image.empty()) continue;
@@ -49,10 +50,12 @@ void collectPictures(sc::Form1& f, std::vector<std::string>& keys, std::vector<s
         b.first = std::max(b.first, s->Width);
         b.second = std::max(b.second, s->Height);
     }
+    sc::SdlApp::Pictures pictures;
     for (auto& [key, size] : biggest) {
-        keys.push_back(key);
-        sizes.push_back(size);
+        pictures.keys.push_back(key);
+        pictures.maxTwips.push_back(size);
     }
+    return pictures;
 }
 
 void setWindowIcon() {
@@ -180,11 +183,11 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
         }
     });
 
-    std::vector<std::string> keys;
-    std::vector<std::pair<float, float>> sizes;
-    collectPictures(game->window, keys, sizes);
     if (timing) std::fprintf(stderr, "spacecombat: window and adapters ready at %.1f ms\n", since(t0));
-    app.loadPictures(keys, sizes);
+    app.loadPictures();
+    // Only now: the first picture has set up the SVG renderer's text machinery, which must not
+    // be set up from two threads at once.
+    setWindowIcon();
     if (timing) std::fprintf(stderr, "spacecombat: pictures ready at %.1f ms\n", since(t0));
 
     app.attach(game.get(), &dialogs);
@@ -212,9 +215,15 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
             writeCockpitState(out, sc::readCockpit(*game));
             std::fclose(out);
         }
-    if (timing)
+    if (timing) {
         std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
                      std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
+        // As bare_scene prints them: frames presented since the first, and the seconds they took.
+        const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - app.firstFrameAt()).count();
+        std::fprintf(stderr, "spacecombat: frames=%ld seconds=%.2f\n", app.framesDrawn(), shown);
+        // On the wall clock, for a benchmark that noted when it started the program.
+        std::fprintf(stderr, "spacecombat: first frame wall=%.6f\n", wallClockSeconds() - shown);
+    }
     return tellAtEnd(app, dialogs, failure);
 }
 
@@ -253,13 +262,12 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<sc::SdlApp> app;
     try {
-        app = std::make_unique<sc::SdlApp>();
+        app = std::make_unique<sc::SdlApp>(picturesToShow());
     } catch (...) {
         const int status = failBeforeWindow(failureMessage());
         SDL_Quit();
         return status;
     }
-    setWindowIcon();
     int status = 0;
     try {
         status = play(*app, timing, t0);
