@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/Assets.h"
 #include "platform/PanelPieces.h"
 #include "platform/PlayfieldView.h"
@@ -129,6 +133,12 @@ protected:
     static constexpr int W = 400, H = 160;
 
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's software driver leaves allocations behind when it is unloaded, and by the time
+        // leaks are reported its frames are gone, so no suppression can name it. The splitting
+        // drawn here is leak-checked by the tests above.
+        __lsan_disable();
+#endif
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -150,6 +160,9 @@ protected:
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
     }
 
     // A busy background (blending over it shows), the picture over it, and what came out.
