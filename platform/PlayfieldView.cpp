@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/LabelLayout.h"
+#include "platform/PanelCopy.h"
 #include "platform/TextureCache.h"
 
 namespace sc {
@@ -69,14 +70,16 @@ ImTextureID textureId(const Texture& t) { return reinterpret_cast<ImTextureID>(s
 // the whole picture would, and edges shared by two pieces come out of the same sum.
 float along(float a, float b, int i, int n) { return i == n ? b : a + (b - a) * (static_cast<float>(i) / n); }
 
+// Texture coordinates of texture pixel (x, y).
+ImVec2 uvAt(const Texture& t, int x, int y) { return ImVec2(along(0, 1, x, t.width), along(0, 1, y, t.height)); }
+
 void addPieces(ImDrawList* dl, const Texture& t, const ImVec2& a, const ImVec2& b, PieceKind kind) {
     for (const PanelPiece& p : t.pieces) {
         if (p.kind != kind) continue;
         const int x1 = p.x + p.w, y1 = p.y + p.h;
         dl->AddImage(textureId(t), ImVec2(along(a.x, b.x, p.x, t.width), along(a.y, b.y, p.y, t.height)),
-                     ImVec2(along(a.x, b.x, x1, t.width), along(a.y, b.y, y1, t.height)),
-                     ImVec2(along(0, 1, p.x, t.width), along(0, 1, p.y, t.height)),
-                     ImVec2(along(0, 1, x1, t.width), along(0, 1, y1, t.height)));
+                     ImVec2(along(a.x, b.x, x1, t.width), along(a.y, b.y, y1, t.height)), uvAt(t, p.x, p.y),
+                     uvAt(t, x1, y1));
     }
 }
 
@@ -92,10 +95,14 @@ void drawPicture(ImDrawList* dl, const Texture& t, const ImVec2& at, const ImVec
         dl->AddImage(textureId(t), a, b);
         return;
     }
-    dl->AddCallback([](const ImDrawList*, const ImDrawCmd*) { glDisable(GL_BLEND); }, nullptr);
-    addPieces(dl, t, a, b, PieceKind::Opaque);
-    // The backend's own state again, blending on.
-    dl->AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+    if (t.framebuffer) {
+        addOpaqueCopies(dl, t, static_cast<int>(a.x), static_cast<int>(a.y));
+    } else {
+        dl->AddCallback([](const ImDrawList*, const ImDrawCmd*) { glDisable(GL_BLEND); }, nullptr);
+        addPieces(dl, t, a, b, PieceKind::Opaque);
+        // The backend's own state again, blending on.
+        dl->AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+    }
     addPieces(dl, t, a, b, PieceKind::Translucent);
 }
 

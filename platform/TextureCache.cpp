@@ -1,11 +1,14 @@
 #include "platform/TextureCache.h"
 
+#define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
+#include <SDL_opengl_glext.h>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/Assets.h"
+#include "platform/PanelCopy.h"
 
 namespace sc {
 
@@ -84,9 +87,8 @@ void TextureCache::upload(const std::vector<std::string>& waitFor, int limit) {
         --limit;
         RgbaImage image = std::move(images_[i]);
         if (image.empty()) continue;
-        Texture t = makeTexture(image, requests_[i].pixelExact);
-        t.pieces = std::move(pieces_[i]);
-        textures_[requests_[i].key] = t;
+        textures_[requests_[i].key] = requests_[i].split ? makeCopyableTexture(image, std::move(pieces_[i]))
+                                                         : makeTexture(image, requests_[i].pixelExact);
     }
 }
 
@@ -101,7 +103,10 @@ TextureCache::~TextureCache() {
         next_ = requests_.size();
     }
     for (auto& w : workers_) w.join();
-    for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [key, t] : textures_) {
+        if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteTextures(1, &t.id);
+    }
 }
 
 }  // namespace sc

@@ -20,6 +20,8 @@ struct Texture {
     bool pixelExact = false;
     // Only for pictures asked to be split (the cockpit panels); empty otherwise.
     std::vector<PanelPiece> pieces;
+    // A split picture's opaque pieces are copied from this framebuffer (0: drawn instead).
+    unsigned framebuffer = 0;
 };
 
 // Upload a picture as a GL texture (GL thread); pixel-exact ones are sampled without filtering.

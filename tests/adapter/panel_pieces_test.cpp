@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
+#include <SDL_opengl_glext.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
@@ -16,6 +18,7 @@
 #endif
 
 #include "platform/Assets.h"
+#include "platform/PanelCopy.h"
 #include "platform/PanelPieces.h"
 #include "platform/PlayfieldView.h"
 #include "platform/SvgImage.h"
@@ -213,22 +216,31 @@ TEST_F(PanelDrawing, aPanelDrawnInPiecesLooksExactlyAsDrawnWhole) {
             {"at its own size", ImVec2(10, 30), ImVec2(10.0f + img.width, 30.0f + img.height)},
             {"off the pixel grid", ImVec2(10.5f, 30.25f), ImVec2(10.5f + img.width, 30.25f + img.height)},
             {"a fraction of a pixel off its size", ImVec2(4.7f, 21.5f), ImVec2(5.1f + img.width, 21.9f + img.height)},
+            // As the panels are on a narrow screen.
+            {"past the window's edges", ImVec2(-40, -10), ImVec2(-40.0f + img.width, -10.0f + img.height)},
         };
         Texture pieces = makeTexture(img, true);
         pieces.pieces = splitByAlpha(img);
         ASSERT_GT(pieces.pieces.size(), 1u) << name;
         Texture whole = pieces;
         whole.pieces.clear();
+        // The opaque body copied rather than drawn, as the game's panels are.
+        Texture copied = makeCopyableTexture(img, pieces.pieces);
+        ASSERT_NE(copied.framebuffer, 0u) << name;
         for (const Placement& p : placements) {
-            SCOPED_TRACE(name + " " + p.name);
-            const std::vector<std::uint8_t> expected = draw(whole, p.a, p.b);
-            const std::vector<std::uint8_t> got = draw(pieces, p.a, p.b);
-            std::size_t differ = 0, first = got.size();
-            for (std::size_t i = 0; i < got.size(); ++i)
-                if (got[i] != expected[i]) ++differ, first = std::min(first, i);
-            EXPECT_EQ(differ, 0u) << "first at pixel " << (first / 4) % W << "," << H - 1 - (first / 4) / W;
+            for (const Texture* t : {&pieces, &copied}) {
+                SCOPED_TRACE(name + " " + p.name + (t == &copied ? ", body copied" : ", body drawn"));
+                const std::vector<std::uint8_t> expected = draw(whole, p.a, p.b);
+                const std::vector<std::uint8_t> got = draw(*t, p.a, p.b);
+                std::size_t differ = 0, first = got.size();
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    if (got[i] != expected[i]) ++differ, first = std::min(first, i);
+                EXPECT_EQ(differ, 0u) << "first at pixel " << (first / 4) % W << "," << H - 1 - (first / 4) / W;
+            }
         }
         glDeleteTextures(1, &pieces.id);
+        glDeleteFramebuffers(1, &copied.framebuffer);
+        glDeleteTextures(1, &copied.id);
     }
 }
 
