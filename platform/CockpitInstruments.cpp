@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "game/Sprite.h"
+#include "platform/DiscAtlas.h"
 
 namespace sc {
 
@@ -39,10 +40,10 @@ constexpr Glow green{82, 255, 134}, red{255, 74, 58}, amber{255, 194, 58}, cyan{
 void lamp(ImDrawList* dl, const PanelSpace& p, float x, float y, float radius, Glow c, float brightness = 1) {
     const ImVec2 centre = p.at(x, y);
     const int a = static_cast<int>(255 * brightness);
-    dl->AddCircleFilled(centre, p.len(radius), rgba(c.r, c.g, c.b, a / 7));
-    dl->AddCircleFilled(centre, p.len(radius * 0.65f), rgba(c.r, c.g, c.b, a / 3));
-    dl->AddCircleFilled(centre, p.len(radius * 0.36f), rgba(c.r, c.g, c.b, a));
-    dl->AddCircleFilled(centre, p.len(radius * 0.15f), rgba(255, 245, 235, a));
+    addFilledDisc(dl, centre, p.len(radius), rgba(c.r, c.g, c.b, a / 7));
+    addFilledDisc(dl, centre, p.len(radius * 0.65f), rgba(c.r, c.g, c.b, a / 3));
+    addFilledDisc(dl, centre, p.len(radius * 0.36f), rgba(c.r, c.g, c.b, a));
+    addFilledDisc(dl, centre, p.len(radius * 0.15f), rgba(255, 245, 235, a));
 }
 
 // A needle over a 270-degree dial, 0 at the lower left, 1 at the lower right.
@@ -54,8 +55,8 @@ void needle(ImDrawList* dl, const PanelSpace& p, float x, float y, double value)
     };
     dl->AddQuadFilled(point(-50, -16), point(-50, 16), point(290, 5), point(290, -5), rgba(255, 138, 40));
     dl->AddLine(point(0, 0), point(280, 0), rgba(255, 241, 214), std::max(1.0f, p.len(6)));
-    dl->AddCircleFilled(p.at(x, y), p.len(62), rgba(123, 134, 144));
-    dl->AddCircleFilled(p.at(x - 14, y - 16), p.len(30), rgba(213, 221, 228));
+    addFilledDisc(dl, p.at(x, y), p.len(62), rgba(123, 134, 144));
+    addFilledDisc(dl, p.at(x - 14, y - 16), p.len(30), rgba(213, 221, 228));
 }
 
 constexpr float readoutUnits = 120;  // the radar's readouts, in the art's units

@@ -8,6 +8,7 @@
 #include "game/DrawOrder.h"
 #include "game/Game.h"
 #include "platform/CockpitInstruments.h"
+#include "platform/DiscAtlas.h"
 #include "platform/LabelLayout.h"
 #include "platform/PanelCopy.h"
 #include "platform/TextureCache.h"
@@ -28,16 +29,14 @@ void drawEllipse(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s) {
                           colour(s.filled ? s.fill : s.border));
         return;
     }
+    if (s.filled) addFilledEllipse(dl, a, b, colour(s.fill));
+    if (!s.bordered) return;
     const int segments = std::clamp(static_cast<int>((rx + ry) * 0.8f), 10, 64);
     for (int i = 0; i < segments; ++i) {
         const float t = 2 * 3.14159265f * i / segments;
         dl->PathLineTo(ImVec2(c.x + rx * std::cos(t), c.y + ry * std::sin(t)));
     }
-    if (s.filled) {
-        dl->AddConvexPolyFilled(dl->_Path.Data, dl->_Path.Size, colour(s.fill));
-    }
-    if (s.bordered) dl->AddPolyline(dl->_Path.Data, dl->_Path.Size, colour(s.border), ImDrawFlags_Closed, 1.0f);
-    dl->PathClear();
+    dl->PathStroke(colour(s.border), ImDrawFlags_Closed, 1.0f);
 }
 
 ImFont* labelFont(const Sprite& s, const LabelFonts& fonts) { return s.fontPt >= 30 ? fonts.bold : fonts.regular; }

@@ -20,6 +20,7 @@
 #include "game/Startup.h"
 #include "hazards/PilotInput.h"
 #include "platform/Assets.h"
+#include "platform/DiscAtlas.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/ImGuiWindows.h"
 #include "platform/KeyTaps.h"
@@ -90,6 +91,7 @@ SdlApp::SdlApp(const Pictures& pictures) {
     if (!fonts_.instrument) fonts_.instrument = fonts_.regular;
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330");
+    addDiscsToFontAtlas(*io.Fonts);
     // Shaders and the font atlas now, rather than in the first frame while the game already runs.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     // The font atlas now lives in its texture; the CPU copies of it are megabytes at large sizes.

@@ -13,10 +13,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
+#include "tests/adapter/gl_drawing_fixture.h"
 #include "platform/Assets.h"
 #include "platform/PanelCopy.h"
 #include "platform/PanelPieces.h"
@@ -130,71 +127,19 @@ TEST(PanelPieces, theCockpitPanelsComeOutInAFewPiecesMostlyOpaque) {
         }
 }
 
-// An offscreen GL context with ImGui's renderer, reading back what a draw list puts on screen.
-class PanelDrawing : public ::testing::Test {
+// A busy background (blending over it shows), the picture over it, and what came out.
+class PanelDrawing : public GlDrawing {
 protected:
-    static constexpr int W = 400, H = 160;
-
-    void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's software driver leaves allocations behind when it is unloaded, and by the time
-        // leaks are reported its frames are gone, so no suppression can name it. The splitting
-        // drawn here is leak-checked by the tests above.
-        __lsan_disable();
-#endif
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        window = SDL_CreateWindow("pieces", 0, 0, W, H, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        gl = SDL_GL_CreateContext(window);
-        ASSERT_NE(gl, nullptr) << SDL_GetError();
-        SDL_GL_MakeCurrent(window, gl);
-        ImGui::CreateContext();
-        ImGui::GetIO().IniFilename = nullptr;
-        ASSERT_TRUE(ImGui_ImplOpenGL3_Init("#version 330"));
+    std::vector<std::uint8_t> drawPanel(const Texture& t, ImVec2 a, ImVec2 b) {
+        return draw([&](ImDrawList* dl) {
+            for (int i = 0; i < 8; ++i)
+                dl->AddRectFilled(ImVec2(i * 50.0f, 0), ImVec2(i * 50.0f + 50, H),
+                                  IM_COL32(30 * i, 255 - 30 * i, (i * 90) % 256, 255));
+            drawPicture(dl, t, a, b);
+            // Drawn after the picture with the backend's own state: blending must be back on.
+            dl->AddRectFilled(ImVec2(0, 0), ImVec2(W, 20), IM_COL32(255, 255, 255, 100));
+        });
     }
-    void TearDown() override {
-        if (ImGui::GetCurrentContext()) {
-            ImGui_ImplOpenGL3_Shutdown();
-            ImGui::DestroyContext();
-        }
-        if (gl) SDL_GL_DeleteContext(gl);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-
-    // A busy background (blending over it shows), the picture over it, and what came out.
-    std::vector<std::uint8_t> draw(const Texture& t, ImVec2 a, ImVec2 b) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(W, H);
-        io.DeltaTime = 1.0f / 60;
-        ImGui_ImplOpenGL3_NewFrame();
-        ImGui::NewFrame();
-        ImDrawList* dl = ImGui::GetBackgroundDrawList();
-        for (int i = 0; i < 8; ++i)
-            dl->AddRectFilled(ImVec2(i * 50.0f, 0), ImVec2(i * 50.0f + 50, H),
-                              IM_COL32(30 * i, 255 - 30 * i, (i * 90) % 256, 255));
-        drawPicture(dl, t, a, b);
-        // Drawn after the picture with the backend's own state: blending must be back on.
-        dl->AddRectFilled(ImVec2(0, 0), ImVec2(W, 20), IM_COL32(255, 255, 255, 100));
-        ImGui::Render();
-        glViewport(0, 0, W, H);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        glFinish();
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(W) * H * 4);
-        glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
-
-    SDL_Window* window = nullptr;
-    SDL_GLContext gl = nullptr;
 };
 
 TEST_F(PanelDrawing, aPanelDrawnInPiecesLooksExactlyAsDrawnWhole) {
@@ -230,8 +175,8 @@ TEST_F(PanelDrawing, aPanelDrawnInPiecesLooksExactlyAsDrawnWhole) {
         for (const Placement& p : placements) {
             for (const Texture* t : {&pieces, &copied}) {
                 SCOPED_TRACE(name + " " + p.name + (t == &copied ? ", body copied" : ", body drawn"));
-                const std::vector<std::uint8_t> expected = draw(whole, p.a, p.b);
-                const std::vector<std::uint8_t> got = draw(*t, p.a, p.b);
+                const std::vector<std::uint8_t> expected = drawPanel(whole, p.a, p.b);
+                const std::vector<std::uint8_t> got = drawPanel(*t, p.a, p.b);
                 std::size_t differ = 0, first = got.size();
                 for (std::size_t i = 0; i < got.size(); ++i)
                     if (got[i] != expected[i]) ++differ, first = std::min(first, i);
