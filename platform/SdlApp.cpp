@@ -73,19 +73,28 @@ SdlApp::SdlApp(const Pictures& pictures) {
     const float ppt = pixelsPerTwip();
     const std::string regular = fontPath(false), bold = fontPath(true);
     // ImGui aborts on a missing font file: load only what is there.
+    // The windows' font shows whatever text the player copies; the cockpit's labels, the big
+    // captions and the readouts only ever show the game's own words. At 48 points a glyph is
+    // thousands of texels, so those carry only the printable ASCII ones.
+    static const ImWchar gameText[] = {0x0020, 0x007E, 0};
+    // Glyphs this big gain nothing from being rasterised at three times their width for finer
+    // placement; on whole pixels they stay crisp, and the atlas is a third of the size.
+    ImFontConfig large;
+    large.OversampleH = 1;
+    large.PixelSnapH = true;
     if (!regular.empty()) {
         io.Fonts->AddFontFromFileTTF(regular.c_str(), std::max(13.0f, std::round(15 * displayH_ / 768.0f)));
         fonts_.regularPixels = std::max(10.0f, 18 * 20 * ppt);
-        fonts_.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), fonts_.regularPixels);
+        fonts_.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), fonts_.regularPixels, &large, gameText);
     } else {
         io.Fonts->AddFontDefault();
     }
     if (!bold.empty()) {
         fonts_.boldPixels = std::max(10.0f, 48 * 20 * ppt);
-        fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), fonts_.boldPixels);
+        fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), fonts_.boldPixels, &large, gameText);
     }
     if (const std::string mono = instrumentFontPath(); !mono.empty())
-        fonts_.instrument = io.Fonts->AddFontFromFileTTF(mono.c_str(), instrumentFontPixels(ppt));
+        fonts_.instrument = io.Fonts->AddFontFromFileTTF(mono.c_str(), instrumentFontPixels(ppt), nullptr, gameText);
     if (!fonts_.regular) fonts_.regular = io.Fonts->Fonts[0];
     if (!fonts_.bold) fonts_.bold = fonts_.regular;
     if (!fonts_.instrument) fonts_.instrument = fonts_.regular;
@@ -94,8 +103,10 @@ SdlApp::SdlApp(const Pictures& pictures) {
     addDiscsToFontAtlas(*io.Fonts);
     // Shaders and the font atlas now, rather than in the first frame while the game already runs.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
-    // The font atlas now lives in its texture; the CPU copies of it are megabytes at large sizes.
+    // The font atlas now lives in its texture; the CPU copies of it, and the font files it was
+    // made from, are megabytes at large sizes.
     io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
     SDL_StartTextInput();
 }
 

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -33,12 +36,37 @@ using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 // and gain are ours and the mixer never has to seek.
 struct Voice {
     std::mutex* lock;  // shared with the mixing thread
-    const Sint16* samples;
+    const Sint16* samples;  // decoded in memory, or
     std::size_t frames;
+    int file = -1;  // read from the file as it plays, its samples starting at dataOffset
+    std::uint64_t dataOffset = 0;
     std::size_t position = 0;  // next frame to play
     bool playing = false, looping = false;
     float gain = 1;
+
+    ~Voice() {
+        if (file >= 0) ::close(file);
+    }
 };
+
+// n frames from the voice's position into dst; what cannot be read plays as silence.
+void readFrames(const Voice& v, Sint16* dst, std::size_t n) {
+    if (v.file < 0) {
+        std::memcpy(dst, v.samples + v.position * mixChannels, n * frameBytes);
+        return;
+    }
+    auto* out = reinterpret_cast<char*>(dst);
+    std::size_t done = 0;
+    const std::size_t want = n * frameBytes;
+    while (done < want) {
+        const ssize_t got = ::pread(v.file, out + done, want - done,
+                                    static_cast<off_t>(v.dataOffset + v.position * frameBytes + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    std::memset(out + done, 0, want - done);
+}
 
 void renderVoice(int, void* stream, int len, void* udata) {
     auto& v = *static_cast<Voice*>(udata);
@@ -49,14 +77,10 @@ void renderVoice(int, void* stream, int len, void* udata) {
         std::lock_guard<std::mutex> hold(*v.lock);
         while (v.playing && done < want) {
             const std::size_t n = std::min(want - done, v.frames - v.position);
-            const Sint16* src = v.samples + v.position * mixChannels;
             Sint16* dst = out + done * mixChannels;
-            if (v.gain == 1.0f) {
-                std::memcpy(dst, src, n * frameBytes);
-            } else {
-                for (std::size_t i = 0; i < n * mixChannels; ++i) {
-                    dst[i] = static_cast<Sint16>(std::lrintf(src[i] * v.gain));
-                }
+            readFrames(v, dst, n);
+            if (v.gain != 1.0f) {
+                for (std::size_t i = 0; i < n * mixChannels; ++i) dst[i] = static_cast<Sint16>(std::lrintf(dst[i] * v.gain));
             }
             done += n;
             v.position += n;
@@ -72,6 +96,7 @@ void renderVoice(int, void* stream, int len, void* udata) {
 
 class MixerSoundDevice : public SoundDevice {
 public:
+    explicit MixerSoundDevice(std::size_t streamFromBytes) : streamFromBytes_(streamFromBytes) {}
     ~MixerSoundDevice() override { close(); }
 
     bool create() override {
@@ -99,13 +124,17 @@ public:
 
     int load(const std::string& file) override {
         if (!open_) return -1;
-        Mix_Chunk* sound = decoded(file);
-        if (!sound) return -1;
+        std::unique_ptr<Voice> voice = streamed(file);
+        if (!voice) {
+            Mix_Chunk* sound = decoded(file);
+            if (!sound) return -1;
+            // Built in place: a copy's end would close the original's file.
+            voice.reset(new Voice{&lock_, reinterpret_cast<const Sint16*>(sound->abuf),
+                                  sound->alen / static_cast<Uint32>(frameBytes)});
+        }
         const int channel = static_cast<int>(voices_.size());
         if (Mix_AllocateChannels(-1) <= channel && Mix_AllocateChannels(channel + 1) <= channel) return -1;
         Mix_ReserveChannels(channel + 1);
-        auto voice = std::make_unique<Voice>(
-            Voice{&lock_, reinterpret_cast<const Sint16*>(sound->abuf), sound->alen / static_cast<Uint32>(frameBytes)});
         if (Mix_PlayChannel(channel, carrier_.get(), -1) != channel) return -1;
         if (!Mix_RegisterEffect(channel, renderVoice, nullptr, voice.get())) {
             Mix_HaltChannel(channel);
@@ -155,6 +184,23 @@ private:
         return false;
     }
 
+    // A long sound already in the mix's own format (the tunes) is read from its file as it plays:
+    // held decoded, a minute of music is ten megabytes kept for nothing but the next few blocks.
+    std::unique_ptr<Voice> streamed(const std::string& file) {
+        if (SDL_BYTEORDER != SDL_LIL_ENDIAN) return nullptr;
+        const std::string path = soundPath(file);
+        const WavLayout wav = readWavLayout(path);
+        const bool mixFormat = wav.ok && wav.tag == 1 && wav.channels == mixChannels && wav.bits == 16 &&
+                               wav.blockAlign == frameBytes && wav.rate == mixRate;
+        if (!mixFormat || wav.dataBytes < streamFromBytes_) return nullptr;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        // Read ahead now, so the first blocks do not wait on the disk.
+        ::posix_fadvise(fd, static_cast<off_t>(wav.dataOffset), static_cast<off_t>(wav.dataBytes), POSIX_FADV_WILLNEED);
+        return std::unique_ptr<Voice>(
+            new Voice{&lock_, nullptr, static_cast<std::size_t>(wav.dataBytes / frameBytes), fd, wav.dataOffset});
+    }
+
     // Same-named buffers (the gun and torpedo pools) share one decoded copy of the file.
     Mix_Chunk* decoded(const std::string& file) {
         auto it = sounds_.find(file);
@@ -185,6 +231,7 @@ private:
         open_ = false;
     }
 
+    const std::size_t streamFromBytes_;
     bool open_ = false;
     std::mutex lock_;
     std::vector<Uint8> silence_;
@@ -195,6 +242,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> makeMixerSoundDevice() { return std::make_unique<MixerSoundDevice>(); }
+std::unique_ptr<SoundDevice> makeMixerSoundDevice(std::size_t streamFromBytes) {
+    return std::make_unique<MixerSoundDevice>(streamFromBytes);
+}
 
 }  // namespace sc

@@ -32,16 +32,17 @@ double seconds(const Format& f, std::uint64_t dataBytes) {
 
 }  // namespace
 
-bool looksLikePlayableWav(const std::string& path) {
+WavLayout readWavLayout(const std::string& path) {
+    const WavLayout refused;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    if (!std::filesystem::is_regular_file(path, ec)) return refused;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size < 44 || size > maxFileBytes) return false;
+    if (ec || size < 44 || size > maxFileBytes) return refused;
 
     std::ifstream in(path, std::ios::binary);
     unsigned char head[12];
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return false;
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return refused;
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) return refused;
 
     Format fmt;
     bool haveFormat = false;
@@ -49,21 +50,24 @@ bool looksLikePlayableWav(const std::string& path) {
     while (pos + 8 <= size) {
         unsigned char chunk[8];
         in.seekg(static_cast<std::streamoff>(pos));
-        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) return false;
+        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) return refused;
         const std::uint64_t body = pos + 8, length = le32(chunk + 4);
-        if (body + length > size) return false;  // truncated
+        if (body + length > size) return refused;  // truncated
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             unsigned char f[16];
-            if (length < sizeof f || !in.read(reinterpret_cast<char*>(f), sizeof f)) return false;
+            if (length < sizeof f || !in.read(reinterpret_cast<char*>(f), sizeof f)) return refused;
             fmt = Format{le16(f), le16(f + 2), le16(f + 12), le16(f + 14), le32(f + 4), le32(f + 8)};
-            if (fmt.channels == 0 || fmt.rate == 0 || fmt.blockAlign == 0 || fmt.byteRate == 0) return false;
+            if (fmt.channels == 0 || fmt.rate == 0 || fmt.blockAlign == 0 || fmt.byteRate == 0) return refused;
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            return haveFormat && length >= fmt.blockAlign && seconds(fmt, length) <= maxSeconds;
+            if (!haveFormat || length < fmt.blockAlign || seconds(fmt, length) > maxSeconds) return refused;
+            return WavLayout{true, fmt.tag, fmt.channels, fmt.bits, fmt.blockAlign, fmt.rate, body, length};
         }
         pos = body + length + (length & 1);  // chunks are padded to even sizes
     }
-    return false;
+    return refused;
 }
+
+bool looksLikePlayableWav(const std::string& path) { return readWavLayout(path).ok; }
 
 }  // namespace sc

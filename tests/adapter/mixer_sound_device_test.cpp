@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -238,6 +239,60 @@ TEST_F(MixerSoundDeviceTest, VolumeIsAnAttenuationInHundredthsOfADecibel) {
         for (std::int16_t s : played) ASSERT_NEAR(s, expected, 1) << "level " << l.hundredthsDb;
     }
     device->stop(b);
+}
+
+// A sound long enough to be read from its file as it plays (here any sound is) plays as a
+// decoded one does: from its start without a break, looping round, on from where it stopped,
+// at its volume; and two buffers of one file keep their own places.
+TEST_F(MixerSoundDeviceTest, ASoundReadFromItsFileAsItPlaysPlaysAsADecodedOneDoes) {
+    device = makeMixerSoundDevice(0);
+    ASSERT_TRUE(device->create());
+    const int frames = 4410;  // 0.1 s
+    const std::string path = file("ramp.wav", wavBytes(ramp(frames)));
+    const int a = device->load(path), b = device->load(path);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    MixCapture mix;
+
+    device->playOnce(a);
+    ASSERT_TRUE(finishes(a, 2000ms));
+    std::this_thread::sleep_for(60ms);
+    const auto once = nonSilent(mix.take());
+    ASSERT_EQ(once.size(), static_cast<std::size_t>(frames));
+    EXPECT_EQ(once.front(), 1);
+    EXPECT_EQ(firstBreak(once), std::string::npos);
+
+    device->setVolume(b, -2000);
+    device->playLooping(b);
+    std::this_thread::sleep_for(250ms);
+    device->stop(b);
+    std::this_thread::sleep_for(60ms);
+    const auto looped = nonSilent(mix.take());
+    ASSERT_FALSE(looped.empty());
+    // At a tenth of the ramp's level: rising by at most one a sample, back to the start at its end.
+    const long top = std::lround(frames * 0.1);
+    int wraps = 0;
+    for (std::size_t i = 1; i < looped.size(); ++i) {
+        if (looped[i] >= looped[i - 1]) {
+            ASSERT_LE(looped[i] - looped[i - 1], 1) << "jumped at " << i;
+            continue;
+        }
+        EXPECT_EQ(looped[i - 1], top);
+        EXPECT_LE(looped[i], 1);
+        ++wraps;
+    }
+    EXPECT_GE(wraps, 1);
+
+    device->setVolume(b, 0);
+    mix.clear();
+    device->playOnce(b);
+    std::this_thread::sleep_for(40ms);
+    device->stop(b);
+    std::this_thread::sleep_for(60ms);
+    const auto resumed = nonSilent(mix.take());
+    ASSERT_FALSE(resumed.empty());
+    EXPECT_GT(resumed.front(), 1) << "went on from where it stopped";
+    EXPECT_EQ(firstBreak(resumed), std::string::npos);
 }
 
 TEST_F(MixerSoundDeviceTest, BuffersOfTheSameFileAreIndependentVoices) {
