@@ -57,13 +57,9 @@ void copyOpaquePieces(const ImDrawList*, const ImDrawCmd* cmd) {
 
 }  // namespace
 
-Texture makeCopyableTexture(const RgbaImage& image, std::vector<PanelPiece> pieces) {
-    // Blue before red.
-    std::vector<std::uint8_t> bgra(image.pixels.size());
-    for (std::size_t i = 0; i + 3 < bgra.size(); i += 4) {
-        bgra[i] = image.pixels[i + 2], bgra[i + 1] = image.pixels[i + 1];
-        bgra[i + 2] = image.pixels[i], bgra[i + 3] = image.pixels[i + 3];
-    }
+Texture makeCopyableTexture(RgbaImage image, std::vector<PanelPiece> pieces) {
+    // Blue before red, in place: the picture is not needed after this.
+    for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) std::swap(image.pixels[i], image.pixels[i + 2]);
     Texture t;
     t.width = image.width;
     t.height = image.height;
@@ -77,7 +73,7 @@ Texture makeCopyableTexture(const RgbaImage& image, std::vector<PanelPiece> piec
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // An unsized format given BGRA bytes is stored as BGRA, the window's own layout.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, bgra.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, image.pixels.data());
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.id, 0);

@@ -13,7 +13,7 @@ namespace sc {
 
 // The picture as a texture that can be copied from, its pixels in the window's byte order;
 // `pieces` as split.
-Texture makeCopyableTexture(const RgbaImage& image, std::vector<PanelPiece> pieces);
+Texture makeCopyableTexture(RgbaImage image, std::vector<PanelPiece> pieces);
 
 // Queues, at this point of the draw list, a copy of the texture's opaque pieces to the screen
 // with the picture's top left corner at left, top (whole pixels).

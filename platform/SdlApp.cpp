@@ -135,7 +135,7 @@ void SdlApp::startPictures(const Pictures& pictures) {
         const int h = std::clamp(static_cast<int>(std::lround(pictures.maxTwips[i].second * ppt * headroom)), 8, most);
         // SPACECOMBAT_WHOLE_PANELS draws them in one blended piece, as a yardstick for the split.
         const bool panel = (key == "cockpit_upper" || key == "cockpit_lower") && !wholePanels;
-        (isCockpit ? first : later).push_back({key, w, h, isCockpit, panel});
+        (isCockpit ? first : later).push_back({key, w, h, isCockpit, panel, isCockpit});
     }
     first.insert(first.end(), later.begin(), later.end());
     textures_.start(std::move(first));

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/PageAllocator.h"
+
 namespace sc {
 
 struct RgbaImage {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;  // RGBA, straight alpha, rows top to bottom
+    std::vector<std::uint8_t, PageAllocator<std::uint8_t>> pixels;  // RGBA, straight alpha, rows top to bottom
     bool empty() const { return width == 0 || height == 0; }
 };
 

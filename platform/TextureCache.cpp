@@ -3,6 +3,9 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
 #include <SDL_opengl_glext.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +51,7 @@ void TextureCache::rasterise(std::size_t i, RgbaImage& image, std::vector<PanelP
 }
 
 void TextureCache::work() {
+    bool lowered = false;
     for (;;) {
         std::size_t i;
         {
@@ -57,6 +61,11 @@ void TextureCache::work() {
             // The font and text machinery behind the SVG renderer sets itself up once, on one
             // thread: the first picture is drawn alone.
             if (i != 0) ready_.wait(lock, [this] { return done_[0] != 0; });
+        }
+        if (!requests_[i].urgent && !lowered) {
+            // This thread only; the main thread keeps its share of a small machine's cores.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
+            lowered = true;
         }
         RgbaImage image;
         std::vector<PanelPiece> pieces;
@@ -87,7 +96,7 @@ void TextureCache::upload(const std::vector<std::string>& waitFor, int limit) {
         --limit;
         RgbaImage image = std::move(images_[i]);
         if (image.empty()) continue;
-        textures_[requests_[i].key] = requests_[i].split ? makeCopyableTexture(image, std::move(pieces_[i]))
+        textures_[requests_[i].key] = requests_[i].split ? makeCopyableTexture(std::move(image), std::move(pieces_[i]))
                                                          : makeTexture(image, requests_[i].pixelExact);
     }
 }

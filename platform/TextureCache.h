@@ -37,6 +37,9 @@ public:
         bool pixelExact = false;
         // Split into opaque, translucent and clear pieces by the picture's alpha.
         bool split = false;
+        // Wanted for the first frame; the others are drawn at a lower priority, so they do not
+        // hold up the game's own start.
+        bool urgent = false;
     };
     // Start rasterising, in the given order.
     void start(std::vector<Request> requests);

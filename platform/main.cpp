@@ -1,8 +1,6 @@
 // Space Combat: the full-screen game on SDL2, OpenGL 3, ImGui, SDL_mixer and espeak-ng.
 #include <SDL.h>
 
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -236,10 +234,6 @@ int main(int argc, char** argv) {
     std::string folderFailure;
     if (const std::optional<int> status = sc::followCommandLine(argc, argv, folderFailure))
         return folderFailure.empty() ? *status : failBeforeWindow(folderFailure);
-    // Pictures are rasterised on worker threads into buffers of megabytes, freed once uploaded.
-    // With the allocator's sliding threshold such buffers end up inside the workers' heaps, which
-    // keep the memory after the workers are gone; a fixed threshold maps each and unmaps it on free.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // The clipboard reader talks to the X server from a thread of its own.
     XInitThreads();
     // With no session bus to join, the D-Bus library would start one by running dbus-launch:
