@@ -104,9 +104,15 @@ SdlApp::SdlApp(const Pictures& pictures) {
     // Shaders and the font atlas now, rather than in the first frame while the game already runs.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     // The font atlas now lives in its texture; the CPU copies of it, and the font files it was
-    // made from, are megabytes at large sizes.
+    // made from, are megabytes at large sizes. The fonts' descriptions stay: the speech window
+    // finds its bold face by name.
     io.Fonts->ClearTexData();
-    io.Fonts->ClearInputData();
+    for (ImFontConfig& font : io.Fonts->ConfigData)
+        if (font.FontDataOwnedByAtlas && font.FontData) {
+            IM_FREE(font.FontData);
+            font.FontData = nullptr;
+            font.FontDataSize = 0;
+        }
     SDL_StartTextInput();
 }
 
