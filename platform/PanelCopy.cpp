@@ -60,20 +60,9 @@ void copyOpaquePieces(const ImDrawList*, const ImDrawCmd* cmd) {
 Texture makeCopyableTexture(RgbaImage image, std::vector<PanelPiece> pieces) {
     // Blue before red, in place: the picture is not needed after this.
     for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) std::swap(image.pixels[i], image.pixels[i + 2]);
-    Texture t;
-    t.width = image.width;
-    t.height = image.height;
-    t.pixelExact = true;
+    // In the window's own layout, so a copy is a copy of bytes.
+    Texture t = makeTexture(image, true, true);
     t.pieces = std::move(pieces);
-    glGenTextures(1, &t.id);
-    glBindTexture(GL_TEXTURE_2D, t.id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // An unsized format given BGRA bytes is stored as BGRA, the window's own layout.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, image.pixels.data());
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.id, 0);

@@ -15,7 +15,7 @@
 
 namespace sc {
 
-Texture makeTexture(const RgbaImage& image, bool pixelExact) {
+Texture makeTexture(const RgbaImage& image, bool pixelExact, bool blueFirst) {
     Texture t;
     t.width = image.width;
     t.height = image.height;
@@ -28,7 +28,9 @@ Texture makeTexture(const RgbaImage& image, bool pixelExact) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // An unsized format given BGRA bytes is stored as BGRA.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, blueFirst ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
     return t;
 }
 

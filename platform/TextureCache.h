@@ -25,7 +25,8 @@ struct Texture {
 };
 
 // Upload a picture as a GL texture (GL thread); pixel-exact ones are sampled without filtering.
-Texture makeTexture(const RgbaImage& image, bool pixelExact);
+// With `blueFirst` the pixels are BGRA bytes, and the texture keeps that order.
+Texture makeTexture(const RgbaImage& image, bool pixelExact, bool blueFirst = false);
 
 class TextureCache {
 public:
