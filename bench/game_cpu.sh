@@ -5,11 +5,13 @@
 # (as the program counts them at exit: its whole run from its first frame, warm-up included), CPU
 # per presented frame, peak resident memory, time from exec to first frame; then the ratios the
 # renderer is held to.
-# "game+help" is the game with its Help box open for the whole stretch: an open box should cost
-# no more than play. The peers (starfighter, chromium-bsu) run if installed, in their title
+# "game+help", "game+menu", "game+speech" and "game+levels" are the game with its Help box, Game
+# menu, speech window or levels dialog open for the whole stretch: an open one should cost no more
+# than play. The peers (starfighter, chromium-bsu) run if installed, in their title
 # screens and at the window size they choose; they print no frame count.
 # Usage: bench/game_cpu.sh [build dir] [seconds=15] [WxH=1024x768] [rounds=3]
-#   WARMUP=3 seconds before measuring; PROGRAMS="game game+help floor starfighter chromium-bsu";
+#   WARMUP=3 seconds before measuring; PROGRAMS="game game+help game+menu game+speech game+levels floor
+#   starfighter chromium-bsu";
 #   GAME=path runs another build of the game; GAME_ENV="VAR=value ..." is set for the game only;
 #   "game-whole" in PROGRAMS is the game drawing its cockpit panels whole and blended, as before
 #   they were split.
@@ -21,7 +23,7 @@ rounds=${4:-3}
 warmup=${WARMUP:-3}
 game=${GAME:-$build/spacecombat}
 read -r -a game_env <<<"${GAME_ENV:-}"
-programs=${PROGRAMS:-game game+help floor starfighter chromium-bsu}
+programs=${PROGRAMS:-game game+help game+menu game+speech game+levels floor starfighter chromium-bsu}
 # The end-to-end tests' helpers: a scratch run directory with the sounds, Xvfb, reading the screen.
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$game" "$build/run"
 work=$RUN
@@ -33,7 +35,7 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 command_of() {
   case $1 in
     # One seed for every run of the game: the same rocks come as close in each.
-    game | game+help) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 ${game_env[*]} $game" ;;
+    game | game+*) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 ${game_env[*]} $game" ;;
     game-whole) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 SPACECOMBAT_WHOLE_PANELS=1 ${game_env[*]} $game" ;;
     floor) echo "env SPACECOMBAT_TIMING=1 $build/bare_scene 0" ;;
     starfighter) [ -x /usr/games/starfighter ] && echo "/usr/games/starfighter -noaudio" ;;
@@ -46,17 +48,35 @@ stop_display() {
   XVFB_PID=
 }
 
-# Opens the Help box from the menu bar and checks that it shows; tries for a few seconds while
-# the game starts.
-open_help() {
-  local at
+# Opens a view from the menu bar (the Help box, the Game menu, the speech window or the levels
+# dialog) and checks that it shows by a word it reads on screen; tries for a few seconds while the
+# game starts.
+open_view() {
+  local entry seen at word
+  case $1 in
+    game+help) entry=Help seen="fires the phaser" ;;
+    game+menu) entry=Game seen="Fake" ;;
+    game+speech) entry="TTS TTSSetup Setup" seen="Speak" ;;  # OCR may read "TTS Setup" as one word
+    game+levels) entry=Volumes seen="Cantina" ;;
+    *) return 0 ;;
+  esac
   for _ in 1 2 3 4 5 6; do
-    at=$(word_at "$(screenshot menu)" Help "$(px 450)")
+    for word in $entry; do
+      at=$(word_at "$(screenshot menu)" "$word" "$(px 450)")
+      [ -z "$at" ] || break
+    done
     if [ -n "$at" ]; then
       # shellcheck disable=SC2086
       xdotool mousemove $at click 1
       sleep 0.7
-      grep -q "fires the phaser" <<<"$(read_text "$(screenshot help)")" && return 0
+      # The pointer leaves the menu bar, as a player's would, unless it holds the menu open.
+      [ "$1" = game+menu ] || xdotool mousemove_relative 0 "$(px 300)"
+      for _ in 1 2 3 4; do
+        grep -q "$seen" <<<"$(read_text "$(screenshot view)")" && return 0
+        sleep 0.3
+      done
+      # Closed again before the next try, so that click opens it rather than closing it.
+      xdotool key Escape
     fi
     sleep 0.5
   done
@@ -74,9 +94,9 @@ measure() {
   (cd "$work" && exec env SDL_AUDIODRIVER=dummy $cmd) >"$log" 2>&1 &
   local pid=$!
   sleep "$warmup"
-  # The box is opened after the warm-up, and given a second to settle.
-  if [ "$name" = game+help ]; then
-    open_help || { echo "round skipped: the Help box did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
+  # A view is opened after the warm-up, and given a second to settle.
+  if [ "$name" != "${name#game+}" ]; then
+    open_view "$name" || { echo "round skipped: $name did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
     sleep 1
   fi
   local c0 x0 c1 x1 t0 t1 rss window
@@ -143,8 +163,10 @@ awk -v size="$size" '
       printf "ratio size=%s game-floor maxrss_mb=%+.1f (target <= 60)\n", size, mean("game", "maxrss_mb") - mean("floor", "maxrss_mb")
       printf "ratio size=%s game-floor first_frame_ms=%+.0f (target <= 150)\n", size, mean("game", "first_frame_ms") - mean("floor", "first_frame_ms")
     }
-    h = mean("game+help", "cpu_ms_per_frame")
-    if (g != "" && h != "") printf "ratio size=%s help/play cpu_per_frame=%.2f (target <= 1)\n", size, h / g
+    for (n in names) {
+      v = mean(n, "cpu_ms_per_frame")
+      if (n ~ /^game\+/ && g != "" && v != "") printf "ratio size=%s %s/play cpu_per_frame=%.2f (target <= 1)\n", size, substr(n, 6), v / g
+    }
     s = mean("starfighter", "cpu")
     if (s != "" && mean("game", "cpu") != "") printf "ratio size=%s game/starfighter cpu=%.2f (target < 1)\n", size, mean("game", "cpu") / s
   }' "$results" | sort

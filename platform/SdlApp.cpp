@@ -70,6 +70,11 @@ SdlApp::SdlApp(const Pictures& pictures) {
     // No dimmed layer behind a message box: over the dark view it showed little, and a blended
     // quad over the whole screen cost the software rasteriser as much again as the game's frame.
     ImGui::GetStyle().Colors[ImGuiCol_ModalWindowDimBg].w = 0;
+    // Boxes, menus and windows opaque, as dialogs are: a still one is then put on screen as a copy
+    // of its pixels (StillWindowCache), and the few per cent of the view that showed through
+    // their backgrounds were never readable anyway.
+    ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1;
+    ImGui::GetStyle().Colors[ImGuiCol_PopupBg].w = 1;
     const float ppt = pixelsPerTwip();
     const std::string regular = fontPath(false), bold = fontPath(true);
     // ImGui aborts on a missing font file: load only what is there.
@@ -118,6 +123,7 @@ SdlApp::SdlApp(const Pictures& pictures) {
 
 SdlApp::~SdlApp() {
     if (gl_) {
+        stillWindows_.clear();
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
@@ -372,7 +378,7 @@ void SdlApp::endImGuiFrame() {
     glViewport(0, 0, displayW_, displayH_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    stillWindows_.render(ImGui::GetDrawData());
     SDL_GL_SwapWindow(window_);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/CockpitInstruments.h"
 #include "platform/ImGuiWindows.h"
 #include "platform/PlayfieldView.h"
+#include "platform/StillWindowCache.h"
 #include "platform/TextureCache.h"
 
 namespace sc {
@@ -98,6 +99,7 @@ private:
     Game* game_ = nullptr;
     ImGuiDialogs* dialogs_ = nullptr;
     TextureCache textures_;
+    StillWindowCache stillWindows_;
     CockpitInstruments cockpit_;
     LabelFonts fonts_;
     std::mutex postMutex_;
