@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace sc {
 
@@ -24,6 +25,17 @@ struct PageAllocator {
     }
     void deallocate(T* p, std::size_t n) {
         if (p) ::munmap(p, n * sizeof(T));
+    }
+    // A buffer is sized once and then drawn into: its new elements are left as fresh pages come,
+    // zero, rather than written with zeros, which costs a pass over megabytes at start. (Elements
+    // regained by shrinking and growing again keep what they held.)
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     friend bool operator==(const PageAllocator&, const PageAllocator&) { return true; }
 };

@@ -335,6 +335,7 @@ void SdlApp::drawFrame() {
     inFrame_ = false;
     if (firstFrameAt_.time_since_epoch().count() == 0) {
         firstFrameAt_ = std::chrono::steady_clock::now();
+        textures_.startTheRest();
         if (onFirstFrame) onFirstFrame();
     }
     runDeferred();

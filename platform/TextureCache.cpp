@@ -63,6 +63,8 @@ void TextureCache::work() {
             // The font and text machinery behind the SVG renderer sets itself up once, on one
             // thread: the first picture is drawn alone.
             if (i != 0) ready_.wait(lock, [this] { return done_[0] != 0; });
+            if (!requests_[i].urgent) ready_.wait(lock, [this] { return restStarted_ || stopping_; });
+            if (stopping_) return;
         }
         if (!requests_[i].urgent && !lowered) {
             // This thread only; the main thread keeps its share of a small machine's cores.
@@ -108,11 +110,21 @@ const Texture* TextureCache::find(const std::string& key) const {
     return it == textures_.end() ? nullptr : &it->second;
 }
 
+void TextureCache::startTheRest() {
+    {
+        std::lock_guard lock(mutex_);
+        restStarted_ = true;
+    }
+    ready_.notify_all();
+}
+
 TextureCache::~TextureCache() {
     {
         std::lock_guard lock(mutex_);
         next_ = requests_.size();
+        stopping_ = true;
     }
+    ready_.notify_all();
     for (auto& w : workers_) w.join();
     for (auto& [key, t] : textures_) {
         if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);

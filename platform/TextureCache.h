@@ -38,8 +38,8 @@ public:
         bool pixelExact = false;
         // Split into opaque, translucent and clear pieces by the picture's alpha.
         bool split = false;
-        // Wanted for the first frame; the others are drawn at a lower priority, so they do not
-        // hold up the game's own start.
+        // Wanted for the first frame; the others wait until it is shown (see startTheRest) and
+        // are drawn at a lower priority, so they do not hold up the game's own start.
         bool urgent = false;
     };
     // Start rasterising, in the given order.
@@ -48,6 +48,9 @@ public:
     // first wait until those keys are done and upload all of them.
     void upload(const std::vector<std::string>& waitFor = {}, int limit = 3);
     const Texture* find(const std::string& key) const;
+    // Lets the pictures that are not urgent be drawn: call once the first frame is on screen. On
+    // a small machine they would otherwise take the cores the start itself needs.
+    void startTheRest();
     ~TextureCache();
 
 private:
@@ -59,6 +62,7 @@ private:
     std::vector<std::vector<PanelPiece>> pieces_;
     std::vector<char> done_;
     std::size_t next_ = 0;
+    bool restStarted_ = false, stopping_ = false;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::vector<std::thread> workers_;
