@@ -58,13 +58,20 @@ void TextureCache::work() {
         std::size_t i;
         {
             std::unique_lock lock(mutex_);
-            if (next_ >= requests_.size()) return;
+            // The pictures that are not urgent come last, and wait for the first frame.
+            ready_.wait(lock, [this] {
+                return stopping_ || next_ >= requests_.size() || requests_[next_].urgent || restStarted_;
+            });
+            if (stopping_ || next_ >= requests_.size()) return;
+            if (!requests_[next_].urgent) {
+                // One thread draws those, in play: each picture in hand holds megabytes.
+                if (restWorker_ && *restWorker_ != std::this_thread::get_id()) return;
+                restWorker_ = std::this_thread::get_id();
+            }
             i = next_++;
             // The font and text machinery behind the SVG renderer sets itself up once, on one
             // thread: the first picture is drawn alone.
             if (i != 0) ready_.wait(lock, [this] { return done_[0] != 0; });
-            if (!requests_[i].urgent) ready_.wait(lock, [this] { return restStarted_ || stopping_; });
-            if (stopping_) return;
         }
         if (!requests_[i].urgent && !lowered) {
             // This thread only; the main thread keeps its share of a small machine's cores.

@@ -4,6 +4,7 @@
 // worker threads while the game starts; textures appear as they are ready.
 #include <condition_variable>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -63,6 +64,7 @@ private:
     std::vector<char> done_;
     std::size_t next_ = 0;
     bool restStarted_ = false, stopping_ = false;
+    std::optional<std::thread::id> restWorker_;
     std::mutex mutex_;
     std::condition_variable ready_;
     std::vector<std::thread> workers_;
