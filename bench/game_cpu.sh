@@ -26,6 +26,7 @@ read -r -a game_env <<<"${GAME_ENV:-}"
 programs=${PROGRAMS:-game game+help game+menu game+speech game+levels floor starfighter chromium-bsu}
 # The end-to-end tests' helpers: a scratch run directory with the sounds, Xvfb, reading the screen.
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$game" "$build/run"
+source "$(dirname "$0")/views.sh"
 work=$RUN
 hz=$(getconf CLK_TCK)
 
@@ -46,41 +47,6 @@ command_of() {
 stop_display() {
   kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=
-}
-
-# Opens a view from the menu bar (the Help box, the Game menu, the speech window or the levels
-# dialog) and checks that it shows by a word it reads on screen; tries for a few seconds while the
-# game starts.
-open_view() {
-  local entry seen at word
-  case $1 in
-    game+help) entry=Help seen="fires the phaser" ;;
-    game+menu) entry=Game seen="Fake" ;;
-    game+speech) entry="TTS TTSSetup Setup" seen="Speak" ;;  # OCR may read "TTS Setup" as one word
-    game+levels) entry=Volumes seen="Cantina" ;;
-    *) return 0 ;;
-  esac
-  for _ in 1 2 3 4 5 6; do
-    for word in $entry; do
-      at=$(word_at "$(screenshot menu)" "$word" "$(px 450)")
-      [ -z "$at" ] || break
-    done
-    if [ -n "$at" ]; then
-      # shellcheck disable=SC2086
-      xdotool mousemove $at click 1
-      sleep 0.7
-      # The pointer leaves the menu bar, as a player's would, unless it holds the menu open.
-      [ "$1" = game+menu ] || xdotool mousemove_relative 0 "$(px 300)"
-      for _ in 1 2 3 4; do
-        grep -q "$seen" <<<"$(read_text "$(screenshot view)")" && return 0
-        sleep 0.3
-      done
-      # Closed again before the next try, so that click opens it rather than closing it.
-      xdotool key Escape
-    fi
-    sleep 0.5
-  done
-  return 1
 }
 
 # One program for one stretch: prints a line of key=value figures.
