@@ -3,8 +3,6 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
 #include <SDL_opengl_glext.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,7 +51,6 @@ void TextureCache::rasterise(std::size_t i, RgbaImage& image, std::vector<PanelP
 }
 
 void TextureCache::work() {
-    bool lowered = false;
     for (;;) {
         std::size_t i;
         {
@@ -64,7 +61,9 @@ void TextureCache::work() {
             });
             if (stopping_ || next_ >= requests_.size()) return;
             if (!requests_[next_].urgent) {
-                // One thread draws those, in play: each picture in hand holds megabytes.
+                // One thread draws those, in play: each picture in hand holds megabytes. It keeps
+                // the ordinary priority: on a busy machine a lowered one was starved for tens of
+                // seconds, and the rocks and fighters it draws did not show.
                 if (restWorker_ && *restWorker_ != std::this_thread::get_id()) return;
                 restWorker_ = std::this_thread::get_id();
             }
@@ -72,11 +71,6 @@ void TextureCache::work() {
             // The font and text machinery behind the SVG renderer sets itself up once, on one
             // thread: the first picture is drawn alone.
             if (i != 0) ready_.wait(lock, [this] { return done_[0] != 0; });
-        }
-        if (!requests_[i].urgent && !lowered) {
-            // This thread only; the main thread keeps its share of a small machine's cores.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
-            lowered = true;
         }
         RgbaImage image;
         std::vector<PanelPiece> pieces;

@@ -39,8 +39,8 @@ public:
         bool pixelExact = false;
         // Split into opaque, translucent and clear pieces by the picture's alpha.
         bool split = false;
-        // Wanted for the first frame; the others wait until it is shown (see startTheRest) and
-        // are drawn at a lower priority, so they do not hold up the game's own start.
+        // Wanted for the first frame; the others wait until it is shown (see startTheRest), so
+        // they do not hold up the game's own start.
         bool urgent = false;
     };
     // Start rasterising, in the given order.
