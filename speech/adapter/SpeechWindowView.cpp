@@ -75,7 +75,11 @@ ImFont* boldFont() {
 // kept in view; a text box only shows its selection while it has the focus.
 void drawSpokenText(const Layout& l, TTSSetup& t) {
     l.at(1920, 60);
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetColorU32(ImGuiCol_FrameBg));
+    // The frame colour as it shows over the window, made opaque: it looks the same, and a still
+    // box is then put on screen as a copy of its pixels rather than drawn blended each frame.
+    const ImVec4 frame = ImGui::GetStyleColorVec4(ImGuiCol_FrameBg), under = ImGui::GetStyleColorVec4(ImGuiCol_WindowBg);
+    auto over = [&](float top, float below) { return top * frame.w + below * (1 - frame.w); };
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(over(frame.x, under.x), over(frame.y, under.y), over(frame.z, under.z), 1));
     ImGui::BeginChild("##MainTxtBoxSpoken", l.size(4335, 2175), true);
     ImFont* font = ImGui::GetFont();
     const float fontSize = ImGui::GetFontSize();
