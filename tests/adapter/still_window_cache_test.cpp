@@ -14,12 +14,19 @@ using Pixels = std::vector<std::uint8_t>;
 class StillWindowCacheTest : public GlDrawing {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        // Reading back the window's own framebuffer leaves Mesa's software window system in a
+        // state that crashes the leak checker's tracer at exit; the copies are checked by the
+        // ordinary build.
+        GTEST_SKIP() << "the leak checker cannot stop Mesa's window-system threads at exit";
+#endif
         GlDrawing::SetUp();
         // Opaque boxes, as the game styles them; rounding and translucency are set per case.
         ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1;
         ImGui::GetIO().Fonts->Build();
     }
     void TearDown() override {
+        if (IsSkipped()) return;
         cache.clear();
         GlDrawing::TearDown();
     }
