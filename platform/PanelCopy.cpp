@@ -44,18 +44,22 @@ void copyOpaquePieces(const ImDrawList*, const ImDrawCmd* cmd) {
         const int x0 = std::max(p.x, -c.left), x1 = std::min(p.x + p.w, screenW - c.left);
         const int y0 = std::max(p.y, -c.top), y1 = std::min(p.y + p.h, screenH - c.top);
         if (x0 >= x1 || y0 >= y1) continue;
-        // The texture's rows run down the picture and the window's up the screen: the copy is
-        // asked for upside down, which is the window's own order in memory, so the driver can
-        // copy rows as they are.
-        const int dstTop = screenH - (c.top + y0);
-        glBlitFramebuffer(x0, y0, x1, y1, c.left + x0, dstTop, c.left + x1, dstTop - (y1 - y0), GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        copyRowsToScreen(x0, y0, x1, y1, c.left + x0, c.top + y0, screenH);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
+
+void copyRowsToScreen(int x0, int y0, int x1, int y1, int left, int top, int screenH) {
+    // The source's rows run down the picture and the window's up the screen: the copy is asked
+    // for upside down, which is the window's own order in memory, so the driver can copy rows as
+    // they are.
+    const int dstTop = screenH - top;
+    glBlitFramebuffer(x0, y0, x1, y1, left, dstTop, left + (x1 - x0), dstTop - (y1 - y0), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
 
 Texture makeCopyableTexture(RgbaImage image, std::vector<PanelPiece> pieces) {
     // Blue before red, in place: the picture is not needed after this.

@@ -15,6 +15,11 @@ namespace sc {
 // `pieces` as split.
 Texture makeCopyableTexture(RgbaImage image, std::vector<PanelPiece> pieces);
 
+// Copies x0..x1 by y0..y1 of the framebuffer bound for reading, whose rows run down the picture
+// as the screen's do, to the screen of height screenH with its top left corner at left, top.
+// Scissoring must be off: a clipped copy is drawn, not copied.
+void copyRowsToScreen(int x0, int y0, int x1, int y1, int left, int top, int screenH);
+
 // Queues, at this point of the draw list, a copy of the texture's opaque pieces to the screen
 // with the picture's top left corner at left, top (whole pixels).
 void addOpaqueCopies(ImDrawList* dl, const Texture& t, int left, int top);

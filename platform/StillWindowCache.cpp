@@ -10,6 +10,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/PanelCopy.h"
+
 namespace sc {
 
 namespace {
@@ -178,7 +180,7 @@ void StillWindowCache::keepPixels(DrawnWindow& w, int framebufferH) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(restore.draw));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, w.framebuffer);
     // Rows kept from the window's top down, the order its screen rows lie in memory, so this copy
-    // and the one back are plain copies of rows (see putPixels).
+    // and the one back are plain copies of rows (see copyRowsToScreen).
     glBlitFramebuffer(w.rect.x0, framebufferH - w.rect.y1, w.rect.x1, framebufferH - w.rect.y0, 0, height, width, 0,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -188,8 +190,7 @@ void StillWindowCache::putPixels(const DrawnWindow& w, int framebufferH) const {
     const CopyState restore;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, w.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(restore.draw));
-    glBlitFramebuffer(0, 0, width, height, w.rect.x0, framebufferH - w.rect.y0, w.rect.x1, framebufferH - w.rect.y1,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    copyRowsToScreen(0, 0, width, height, w.rect.x0, w.rect.y0, framebufferH);
 }
 
 void StillWindowCache::render(ImDrawData* data) {

@@ -3,7 +3,6 @@
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
 #include <SDL_opengl_glext.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -122,7 +121,6 @@ void TextureCache::startTheRest() {
 TextureCache::~TextureCache() {
     {
         std::lock_guard lock(mutex_);
-        next_ = requests_.size();
         stopping_ = true;
     }
     ready_.notify_all();

@@ -4,8 +4,8 @@
 // worker threads while the game starts; textures appear as they are ready.
 #include <condition_variable>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
