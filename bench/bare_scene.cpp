@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const double frame = 1.0 / 64;
     // The game's own tick gap ignores its first 1.5 s too (shaders, first textures).
     const double warmUp = 1.5;
-    double next = 0, lastFrame = -1, longestGap = 0, now = 0, firstFrame = -1, firstFrameWall = 0;
+    double next = 0, lastFrame = -1, longestGap = 0, now = 0, firstFrame = -1, lastShown = 0, firstFrameWall = 0;
     long frames = 0;
     bool quit = false;
     while (!quit) {
@@ -82,13 +82,17 @@ int main(int argc, char** argv) {
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         SDL_GL_SwapWindow(window);
+        lastShown = double(SDL_GetPerformanceCounter() - start) / hz;
         if (firstFrame < 0) {
-            firstFrame = double(SDL_GetPerformanceCounter() - start) / hz;
+            firstFrame = lastShown;
             firstFrameWall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
         }
     }
     std::printf("longestGapMs=%.1f\n", longestGap * 1000);
-    if (timing) std::printf("frames=%ld seconds=%.2f\nfirst frame wall=%.6f\n", frames, now - firstFrame, firstFrameWall);
+    // As the game counts them: frames after the first, over the time from the first to the last.
+    if (timing)
+        std::printf("frames=%ld seconds=%.3f\nfirst frame wall=%.6f\n", frames > 0 ? frames - 1 : 0, lastShown - firstFrame,
+                    firstFrameWall);
     std::fflush(stdout);
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();

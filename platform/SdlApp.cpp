@@ -333,8 +333,9 @@ void SdlApp::drawFrame() {
     nextFrame_ = std::max(due + frameInterval_, end + frameInterval_ / 8);
     ++framesDrawn_;
     inFrame_ = false;
+    lastFrameAt_ = std::chrono::steady_clock::now();
     if (firstFrameAt_.time_since_epoch().count() == 0) {
-        firstFrameAt_ = std::chrono::steady_clock::now();
+        firstFrameAt_ = lastFrameAt_;
         textures_.startTheRest();
         if (onFirstFrame) onFirstFrame();
     }

@@ -59,6 +59,7 @@ public:
     void showMessagesUntilAcknowledged(ImGuiDialogs& box);
     // When the first frame was shown (the epoch when none was).
     std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
+    std::chrono::steady_clock::time_point lastFrameAt() const { return lastFrameAt_; }
     // Frames presented so far, those drawn inside a handler's doEvents or wait included.
     long framesDrawn() const { return framesDrawn_; }
     // Called once, right after the first frame.
@@ -90,6 +91,7 @@ private:
     double nextFrame_ = 0;
     long framesDrawn_ = 0;
     std::chrono::steady_clock::time_point firstFrameAt_{};
+    std::chrono::steady_clock::time_point lastFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;
     float pointerX_ = -1, pointerY_ = -1;  // pixels, from the latest motion event

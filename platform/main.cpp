@@ -218,11 +218,14 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     if (timing) {
         std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
                      std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
-        // As bare_scene prints them: frames presented since the first, and the seconds they took.
-        const double shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - app.firstFrameAt()).count();
-        std::fprintf(stderr, "spacecombat: frames=%ld seconds=%.2f\n", app.framesDrawn(), shown);
+        // As bare_scene prints them: the frames presented after the first, and the seconds from the
+        // first to the last, so the quit's saves after the last frame do not count as a slow rate.
+        const auto now = std::chrono::steady_clock::now();
+        const double shown = std::chrono::duration<double>(app.lastFrameAt() - app.firstFrameAt()).count();
+        std::fprintf(stderr, "spacecombat: frames=%ld seconds=%.3f\n", std::max(0L, app.framesDrawn() - 1), shown);
         // On the wall clock, for a benchmark that noted when it started the program.
-        std::fprintf(stderr, "spacecombat: first frame wall=%.6f\n", wallClockSeconds() - shown);
+        std::fprintf(stderr, "spacecombat: first frame wall=%.6f\n",
+                     wallClockSeconds() - std::chrono::duration<double>(now - app.firstFrameAt()).count());
     }
     return tellAtEnd(app, dialogs, failure);
 }
