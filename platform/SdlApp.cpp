@@ -19,8 +19,7 @@
 #include "game/InputRouting.h"
 #include "game/Startup.h"
 #include "hazards/PilotInput.h"
-#include "platform/Assets.h"
-#include "platform/DiscAtlas.h"
+#include "platform/FontAtlas.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/ImGuiWindows.h"
 #include "platform/KeyTaps.h"
@@ -49,19 +48,6 @@ SdlApp::SdlApp(const Pictures& pictures) {
     // Sized for the window as it will be made: the pictures are drawn while GL starts.
     displayW_ = bounds.w, displayH_ = bounds.h;
     startPictures(pictures);
-    window_ = SDL_CreateWindow("1", bounds.x, bounds.y, bounds.w, bounds.h,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) throw FatalError{std::string("cannot open the game window: ") + SDL_GetError()};
-    gl_ = SDL_GL_CreateContext(window_);
-    if (!gl_) throw FatalError{std::string("cannot start OpenGL 3.3: ") + SDL_GetError()};
-    SDL_GL_MakeCurrent(window_, gl_);
-    // Without vsync (as under Xvfb) the loop paces itself.
-    SDL_GL_SetSwapInterval(1);
-    SDL_GL_GetDrawableSize(window_, &displayW_, &displayH_);
-    if (displayW_ <= 0 || displayH_ <= 0) displayW_ = 1024, displayH_ = 768;
-    SDL_DisplayMode mode;
-    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frameInterval_ = 1.0 / mode.refresh_rate;
-
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -75,37 +61,25 @@ SdlApp::SdlApp(const Pictures& pictures) {
     // their backgrounds were never readable anyway.
     ImGui::GetStyle().Colors[ImGuiCol_WindowBg].w = 1;
     ImGui::GetStyle().Colors[ImGuiCol_PopupBg].w = 1;
-    const float ppt = pixelsPerTwip();
-    const std::string regular = fontPath(false), bold = fontPath(true);
-    // ImGui aborts on a missing font file: load only what is there.
-    // The windows' font shows whatever text the player copies; the cockpit's labels, the big
-    // captions and the readouts only ever show the game's own words. At 48 points a glyph is
-    // thousands of texels, so those carry only the printable ASCII ones.
-    static const ImWchar gameText[] = {0x0020, 0x007E, 0};
-    // Glyphs this big gain nothing from being rasterised at three times their width for finer
-    // placement; on whole pixels they stay crisp, and the atlas is a third of the size.
-    ImFontConfig large;
-    large.OversampleH = 1;
-    large.PixelSnapH = true;
-    if (!regular.empty()) {
-        io.Fonts->AddFontFromFileTTF(regular.c_str(), std::max(13.0f, std::round(15 * displayH_ / 768.0f)));
-        fonts_.regularPixels = std::max(10.0f, 18 * 20 * ppt);
-        fonts_.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), fonts_.regularPixels, &large, gameText);
-    } else {
-        io.Fonts->AddFontDefault();
+    // The fonts need neither window nor GL: they are rasterised while those start, which takes
+    // most of the start. Nothing else touches ImGui meanwhile.
+    const int fontLines = displayH_;
+    std::thread fontWorker([this, &io, fontLines, ppt = pixelsPerTwip()] { fonts_ = buildFontAtlas(*io.Fonts, fontLines, ppt); });
+    try {
+        openWindow(bounds);
+    } catch (...) {
+        fontWorker.join();
+        ImGui::DestroyContext();
+        throw;
     }
-    if (!bold.empty()) {
-        fonts_.boldPixels = std::max(10.0f, 48 * 20 * ppt);
-        fonts_.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), fonts_.boldPixels, &large, gameText);
+    fontWorker.join();
+    if (displayH_ != fontLines) {
+        // The window is not the screen's size after all: the fonts again, for the window.
+        io.Fonts->Clear();
+        fonts_ = buildFontAtlas(*io.Fonts, displayH_, pixelsPerTwip());
     }
-    if (const std::string mono = instrumentFontPath(); !mono.empty())
-        fonts_.instrument = io.Fonts->AddFontFromFileTTF(mono.c_str(), instrumentFontPixels(ppt), nullptr, gameText);
-    if (!fonts_.regular) fonts_.regular = io.Fonts->Fonts[0];
-    if (!fonts_.bold) fonts_.bold = fonts_.regular;
-    if (!fonts_.instrument) fonts_.instrument = fonts_.regular;
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330");
-    addDiscsToFontAtlas(*io.Fonts);
     // Shaders and the font atlas now, rather than in the first frame while the game already runs.
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     // The font atlas now lives in its texture; the CPU copies of it, and the font files it was
@@ -119,6 +93,21 @@ SdlApp::SdlApp(const Pictures& pictures) {
             font.FontDataSize = 0;
         }
     SDL_StartTextInput();
+}
+
+void SdlApp::openWindow(const SDL_Rect& bounds) {
+    window_ = SDL_CreateWindow("1", bounds.x, bounds.y, bounds.w, bounds.h,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw FatalError{std::string("cannot open the game window: ") + SDL_GetError()};
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) throw FatalError{std::string("cannot start OpenGL 3.3: ") + SDL_GetError()};
+    SDL_GL_MakeCurrent(window_, gl_);
+    // Without vsync (as under Xvfb) the loop paces itself.
+    SDL_GL_SetSwapInterval(1);
+    SDL_GL_GetDrawableSize(window_, &displayW_, &displayH_);
+    if (displayW_ <= 0 || displayH_ <= 0) displayW_ = 1024, displayH_ = 768;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frameInterval_ = 1.0 / mode.refresh_rate;
 }
 
 SdlApp::~SdlApp() {

@@ -73,6 +73,8 @@ private:
     void sleepUntil(double until) override;
 
     void startPictures(const Pictures& pictures);
+    // The window as big as the screen, its GL context, and the display's size and rate.
+    void openWindow(const SDL_Rect& bounds);
     void handleEvent(const SDL_Event& e);
     void runPosted();
     void drawFrame();
