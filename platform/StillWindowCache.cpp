@@ -126,7 +126,7 @@ PixelRect opaqueCover(const ImDrawList& list, ImVec2 whitePixelUv, ImTextureID a
 }
 
 bool StillWindowCache::DrawnWindow::drawnAs(const ImDrawList& list, const PixelRect& r) const {
-    if (!framebuffer || !(rect == r) || commands.size() != static_cast<std::size_t>(list.CmdBuffer.Size)) return false;
+    if (!(rect == r) || commands.size() != static_cast<std::size_t>(list.CmdBuffer.Size)) return false;
     for (std::size_t i = 0; i < commands.size(); ++i)
         if (!sameCommand(commands[i], list.CmdBuffer[static_cast<int>(i)])) return false;
     return sameBytes(indices, list.IdxBuffer) && sameBytes(vertices, list.VtxBuffer);
@@ -156,7 +156,7 @@ StillWindowCache::DrawnWindow& StillWindowCache::windowFor(const char* owner) {
     return windows_.back();
 }
 
-void StillWindowCache::keepPixels(DrawnWindow& w, int framebufferH) {
+bool StillWindowCache::keepPixels(DrawnWindow& w, int framebufferH) {
     const int width = w.rect.x1 - w.rect.x0, height = w.rect.y1 - w.rect.y0;
     const CopyState restore;
     if (!w.texture || w.textureW != width || w.textureH != height) {
@@ -173,16 +173,30 @@ void StillWindowCache::keepPixels(DrawnWindow& w, int framebufferH) {
             // Never copied then: the window is drawn each frame as before.
             glDeleteFramebuffers(1, &w.framebuffer);
             w.framebuffer = 0;
-            return;
+            return false;
         }
     }
-    if (!w.framebuffer) return;
+    if (!w.framebuffer) return false;
+    // Read back and put in the texture through the CPU. The screen has no alpha and the texture
+    // has, so a copy by the driver would be a conversion, and the first one would stop a frame for
+    // tens of milliseconds while the driver compiled a shader for it; this costs a millisecond or
+    // two, once, when a window stops changing.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(restore.draw));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, w.framebuffer);
-    // Rows kept from the window's top down, the order its screen rows lie in memory, so this copy
-    // and the one back are plain copies of rows (see copyRowsToScreen).
-    glBlitFramebuffer(w.rect.x0, framebufferH - w.rect.y1, w.rect.x1, framebufferH - w.rect.y0, 0, height, width, 0,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<unsigned char> rows(row * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(w.rect.x0, framebufferH - w.rect.y1, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    // Rows from the window's top down, the order its screen rows lie in memory, so the copy back
+    // is a plain copy of rows (see copyRowsToScreen).
+    for (int y = 0; y < height / 2; ++y) {
+        unsigned char* top = rows.data() + row * static_cast<std::size_t>(y);
+        std::swap_ranges(top, top + row, rows.data() + row * static_cast<std::size_t>(height - 1 - y));
+    }
+    glBindTexture(GL_TEXTURE_2D, w.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return true;
 }
 
 void StillWindowCache::putPixels(const DrawnWindow& w, int framebufferH) const {
@@ -225,15 +239,18 @@ void StillWindowCache::render(ImDrawData* data) {
         if (r.x0 >= r.x1 || r.y0 >= r.y1) continue;
         DrawnWindow& w = windowFor(list._OwnerName);
         w.seen = true;
-        if (w.drawnAs(list, r)) {
+        if (!w.drawnAs(list, r)) {
+            drawUpTo(i + 1);
+            w.remember(list, r);
+            w.kept = false;
+        } else if (!w.kept) {
+            drawUpTo(i + 1);
+            w.kept = keepPixels(w, fbH);
+        } else {
             drawUpTo(i);
             putPixels(w, fbH);
             drawnUpTo = i + 1;
             ++copied_;
-        } else {
-            drawUpTo(i + 1);
-            w.remember(list, r);
-            keepPixels(w, fbH);
         }
     }
     if (data) drawUpTo(data->CmdListsCount);

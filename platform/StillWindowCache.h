@@ -4,7 +4,9 @@
 // pixel of a box's background and every glyph of its text each frame; a copy of the same pixels
 // costs a small part of that, and an open Help box or dialog is still from frame to frame.
 // Only a window that paints every pixel of its rectangle opaquely, before anything else, is
-// copied, so what lies behind it never shows in the copy.
+// copied, so what lies behind it never shows in the copy. Its pixels are kept once it has been
+// drawn the same twice: a window that changes every frame costs no keeping, and the first frame,
+// which shows every window new, pays for no copies.
 #include <string>
 #include <vector>
 
@@ -49,11 +51,13 @@ private:
         unsigned texture = 0, framebuffer = 0;
         int textureW = 0, textureH = 0;
         bool seen = false;
+        bool kept = false;  // the texture holds the pixels of the drawing remembered
         bool drawnAs(const ImDrawList& list, const PixelRect& r) const;
         void remember(const ImDrawList& list, const PixelRect& r);
     };
     DrawnWindow& windowFor(const char* owner);
-    void keepPixels(DrawnWindow& w, int framebufferH);
+    // Copies the window's pixels from the screen; false when it cannot be kept.
+    bool keepPixels(DrawnWindow& w, int framebufferH);
     void putPixels(const DrawnWindow& w, int framebufferH) const;
 
     std::vector<DrawnWindow> windows_;

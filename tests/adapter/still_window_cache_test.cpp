@@ -102,6 +102,13 @@ TEST_F(StillWindowCacheTest, AWindowWhoseDrawingChangedIsDrawnAgain) {
     const Frame f = frame(boxes("other words"), 0.7f);
     EXPECT_EQ(f.copied, 1);  // only the window over it is as it was
     EXPECT_TRUE(f.cached == f.drawn);
+    // Kept once it is drawn the same twice, copied from then on.
+    const Frame same = frame(boxes("other words"), 0.75f);
+    EXPECT_EQ(same.copied, 1);
+    EXPECT_TRUE(same.cached == same.drawn);
+    const Frame still = frame(boxes("other words"), 0.8f);
+    EXPECT_EQ(still.copied, 2);
+    EXPECT_TRUE(still.cached == still.drawn);
     // The window moved.
     const Frame moved = frame(
         [] {
