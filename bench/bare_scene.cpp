@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const double frame = 1.0 / 64;
     // The game's own tick gap ignores its first 1.5 s too (shaders, first textures).
     const double warmUp = 1.5;
-    double next = 0, lastFrame = -1, longestGap = 0, now = 0, firstFrame = -1, lastShown = 0, firstFrameWall = 0;
+    double next = 0, lastFrame = -1, longestGap = 0, now = 0, firstFrame = -1, lastShown = 0, nextReport = 0, firstFrameWall = 0;
     long frames = 0;
     bool quit = false;
     while (!quit) {
@@ -83,6 +83,13 @@ int main(int argc, char** argv) {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         SDL_GL_SwapWindow(window);
         lastShown = double(SDL_GetPerformanceCounter() - start) / hz;
+        // As the game does: the count once a second on the wall clock.
+        if (timing && lastShown >= nextReport) {
+            const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+            std::printf("frames=%ld at wall=%.6f\n", frames, wall);
+            std::fflush(stdout);
+            nextReport = lastShown + 1;
+        }
         if (firstFrame < 0) {
             firstFrame = lastShown;
             firstFrameWall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();

@@ -2,9 +2,9 @@
 # The game beside the bare-stack floor (build/bare_scene) and two peer games, each in an Xvfb
 # screen of the given size, in interleaved rounds so all of them see the same machine load.
 # Per program: CPU % of one core (all its threads) over the measured stretch, frames a second
-# (as the program counts them at exit: its whole run from its first frame, warm-up included), CPU
-# per presented frame, peak resident memory, time from exec to first frame; then the ratios the
-# renderer is held to.
+# over the same stretch (from the counts the program prints once a second; failing those, as it
+# counts them at exit over its whole run), CPU per presented frame, peak resident memory, time
+# from exec to first frame; then the ratios the renderer is held to.
 # "game+help", "game+menu", "game+speech" and "game+levels" are the game with its Help box, Game
 # menu, speech window or levels dialog open for the whole stretch: an open one should cost no more
 # than play. The peers (starfighter, chromium-bsu) run if installed, in their title
@@ -78,8 +78,14 @@ measure() {
   wait "$pid" 2>/dev/null || true
   stop_display
   local frames secs wall
-  frames=$(sed -n 's/.*frames=\([0-9]*\) seconds=.*/\1/p' "$log" | tail -1)
-  secs=$(sed -n 's/.*frames=[0-9]* seconds=\([0-9.]*\).*/\1/p' "$log" | tail -1)
+  # The frames presented within the stretch: the first and last counts printed inside it.
+  read -r frames secs < <(sed -n 's/.*frames=\([0-9]*\) at wall=\([0-9.]*\).*/\1 \2/p' "$log" |
+    awk -v t0="$t0" -v t1="$t1" '$2 >= t0 && $2 <= t1 { if (!n++) { f0 = $1; w0 = $2 } f1 = $1; w1 = $2 }
+      END { if (n >= 2 && w1 > w0) print f1 - f0, w1 - w0; else print "" }') || true
+  if [ -z "${frames:-}" ]; then
+    frames=$(sed -n 's/.*frames=\([0-9]*\) seconds=.*/\1/p' "$log" | tail -1)
+    secs=$(sed -n 's/.*frames=[0-9]* seconds=\([0-9.]*\).*/\1/p' "$log" | tail -1)
+  fi
   wall=$(sed -n 's/.*first frame wall=\([0-9.]*\).*/\1/p' "$log" | tail -1)
   awk -v name="$name" -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" -v rss="$rss" \
     -v frames="${frames:-}" -v secs="${secs:-}" -v wall="${wall:-}" -v began="$began" -v window="${window:-?}" 'BEGIN {

@@ -328,6 +328,7 @@ void SdlApp::drawFrame() {
         textures_.startTheRest();
         if (onFirstFrame) onFirstFrame();
     }
+    if (onFrame) onFrame();
     runDeferred();
 }
 

@@ -64,6 +64,8 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     // Called once, right after the first frame.
     std::function<void()> onFirstFrame;
+    // Called after every frame.
+    std::function<void()> onFrame;
 
 private:
     // The loop pass's steps in this window.

@@ -172,6 +172,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
         ~Detach() {
             app.attach(nullptr, nullptr);
             app.onFirstFrame = nullptr;
+            app.onFrame = nullptr;
             sc::watchSessionEnd({});
         }
     } detach{app};
@@ -198,6 +199,15 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     app.onFirstFrame = [&app, g = game.get()] {
         g->timers.measureGaps([&app] { return app.timeOfDay(); }, app.timeOfDay() + 1.5);
     };
+    // The frames presented so far, once a second, so a benchmark can count the frames of any
+    // stretch of the run on the wall clock.
+    if (timing)
+        app.onFrame = [&app, next = 0.0]() mutable {
+            const double now = wallClockSeconds();
+            if (now < next) return;
+            std::fprintf(stderr, "spacecombat: frames=%ld at wall=%.6f\n", app.framesDrawn(), now);
+            next = now + 1;
+        };
     try {
         sc::OpenGameWindow(*game);
         sc::Form_Activate(*game);
