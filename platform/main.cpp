@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
-#include <future>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -248,8 +247,6 @@ int main(int argc, char** argv) {
     std::string folderFailure;
     if (const std::optional<int> status = sc::followCommandLine(argc, argv, folderFailure))
         return folderFailure.empty() ? *status : failBeforeWindow(folderFailure);
-    // The voice's setup reads files only: it is done while the window and GL start.
-    std::future<void> speechPrepared = std::async(std::launch::async, sc::prepareEspeak);
     // The clipboard reader talks to the X server from a thread of its own.
     XInitThreads();
     // With no session bus to join, the D-Bus library would start one by running dbus-launch:

@@ -88,40 +88,22 @@ thread_local Synthesis* currentSynthesis = nullptr;
 
 int synthCallback(short* wav, int samples, espeak_EVENT* events);
 
-struct InstalledVoices {
-    bool ready = false;
-    std::vector<std::string> names, identifiers;
-};
-
 // espeak is set up once per process and never terminated: terminating and initialising it again
-// hangs in its own queue thread. Its voices are read then too: reading them walks its voice files.
-const InstalledVoices& installedVoices() {
-    static const InstalledVoices voices = [] {
-        InstalledVoices v;
-        v.ready = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 50, nullptr, espeakINITIALIZE_DONT_EXIT) == sourceRate;
-        const espeak_VOICE** list = v.ready ? espeak_ListVoices(nullptr) : nullptr;
-        for (int i = 0; list && list[i]; ++i) {
-            if (!list[i]->name || !list[i]->identifier) continue;
-            std::string name = list[i]->name;
-            std::replace(name.begin(), name.end(), '_', ' ');
-            v.names.push_back(name);
-            v.identifiers.push_back(list[i]->identifier);
-        }
-        return v;
-    }();
-    return voices;
+// hangs in its own queue thread.
+bool initialiseEspeak() {
+    static const bool ready =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 50, nullptr, espeakINITIALIZE_DONT_EXIT) == sourceRate;
+    return ready;
 }
 void audioCallback(void* self, Uint8* stream, int len);
 
 class Voice : public EspeakVoice {
 public:
     explicit Voice(PostToUiThread post) : post_(std::move(post)), sink_(std::make_shared<Sink>()), weakSink_(sink_) {
-        const InstalledVoices& installed = installedVoices();
-        available_ = installed.ready;
+        available_ = initialiseEspeak();
         if (available_) {
             espeak_SetSynthCallback(&synthCallback);
-            names_ = installed.names;
-            identifiers_ = installed.identifiers;
+            listVoices();
             espeak_SetVoiceByName("en");
             espeak_SetParameter(espeakRATE, espeakWordsPerMinute(0), 0);
         }
@@ -280,6 +262,17 @@ public:
     }
 
 private:
+    void listVoices() {
+        const espeak_VOICE** list = espeak_ListVoices(nullptr);
+        for (int i = 0; list && list[i]; ++i) {
+            if (!list[i]->name || !list[i]->identifier) continue;
+            std::string name = list[i]->name;
+            std::replace(name.begin(), name.end(), '_', ' ');
+            names_.push_back(name);
+            identifiers_.push_back(list[i]->identifier);
+        }
+    }
+
     void listOutputs() {
         if (!audioInit_) return;
         const int n = SDL_GetNumAudioDevices(0);
@@ -573,8 +566,6 @@ void audioCallback(void* self, Uint8* stream, int len) {
 }
 
 }  // namespace
-
-void prepareEspeak() { installedVoices(); }
 
 std::unique_ptr<SpeechEngine> makeEspeakVoice(PostToUiThread post) { return std::make_unique<Voice>(std::move(post)); }
 

@@ -16,10 +16,6 @@ using PostToUiThread = std::function<void(std::function<void()> task)>;
 // The voice over espeak-ng, played through an SDL audio device of its own.
 std::unique_ptr<SpeechEngine> makeEspeakVoice(PostToUiThread post);
 
-// Sets espeak up and reads its installed voices, as the first voice made would; any thread, any
-// number of times. A program that calls it early, on a thread of its own, starts faster.
-void prepareEspeak();
-
 // What the voice adds for tests and measurements; makeEspeakVoice returns one of these.
 class EspeakVoice : public SpeechEngine {
 public:
