@@ -163,7 +163,7 @@ bool StillWindowCache::keepPixels(DrawnWindow& w, int framebufferH) {
         if (!w.texture) glGenTextures(1, &w.texture);
         if (!w.framebuffer) glGenFramebuffers(1, &w.framebuffer);
         glBindTexture(GL_TEXTURE_2D, w.texture);
-        // The window's own byte order (blue first), so copies either way are copies of bytes.
+        // The window's own byte order (blue first), so the copy back to it is a copy of bytes.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, w.framebuffer);
