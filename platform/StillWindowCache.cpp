@@ -177,10 +177,10 @@ bool StillWindowCache::keepPixels(DrawnWindow& w, int framebufferH) {
         }
     }
     if (!w.framebuffer) return false;
-    // Read back and put in the texture through the CPU. The screen has no alpha and the texture
-    // has, so a copy by the driver would be a conversion, and the first one would stop a frame for
-    // tens of milliseconds while the driver compiled a shader for it; this costs a millisecond or
-    // two, once, when a window stops changing.
+    // Read back and put in the texture through the CPU. A window without alpha (as the game's is
+    // under Xvfb) into this texture with alpha is a conversion, which the software driver does by
+    // drawing, and the first time stops a frame for tens of milliseconds while it compiles a shader;
+    // this costs a millisecond or two, once, when a window stops changing.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(restore.draw));
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     std::vector<unsigned char> rows(row * static_cast<std::size_t>(height));
