@@ -10,7 +10,8 @@
 # than play. The peers (starfighter, chromium-bsu) run if installed, in their title
 # screens and at the window size they choose; they print no frame count.
 # Usage: bench/game_cpu.sh [build dir] [seconds=15] [WxH=1024x768] [rounds=3]
-#   WARMUP=3 seconds before measuring; PROGRAMS="game game+help game+menu game+speech game+levels floor
+#   WARMUP=3 seconds before measuring (the game: VIEW_TIME=7 more, in which a view opens);
+#   PROGRAMS="game game+help game+menu game+speech game+levels floor
 #   starfighter chromium-bsu";
 #   GAME=path runs another build of the game; GAME_ENV="VAR=value ..." is set for the game only;
 #   "game-whole" in PROGRAMS is the game drawing its cockpit panels whole and blended, as before
@@ -21,6 +22,7 @@ seconds=${2:-15}
 size=${3:-1024x768}
 rounds=${4:-3}
 warmup=${WARMUP:-3}
+view_time=${VIEW_TIME:-7}
 game=${GAME:-$build/spacecombat}
 read -r -a game_env <<<"${GAME_ENV:-}"
 programs=${PROGRAMS:-game game+help game+menu game+speech game+levels floor starfighter chromium-bsu}
@@ -64,6 +66,18 @@ measure() {
   if [ "$name" != "${name#game+}" ]; then
     open_view "$name" || { echo "round skipped: $name did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
     sleep 1
+  fi
+  # The game plays on its own, and what it shows (and costs) changes as the fight goes: lights-out
+  # spells, more fighters. Every run of the game, with a view or without, is measured over the same
+  # stretch of its fight, after the time a view takes to open.
+  if [ "$name" != "${name#game}" ]; then
+    local wait_more
+    wait_more=$(awk -v began="$began" -v now="$(date +%s.%N)" -v at=$((warmup + view_time)) 'BEGIN { print began + at - now }')
+    if awk -v w="$wait_more" 'BEGIN { exit !(w > 0) }'; then
+      sleep "$wait_more"
+    else
+      echo "note: $name took ${wait_more#-} s more than VIEW_TIME=$view_time to open its view" >&2
+    fi
   fi
   local c0 x0 c1 x1 t0 t1 rss window
   c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)

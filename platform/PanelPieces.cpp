@@ -1,6 +1,7 @@
 #include "platform/PanelPieces.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -54,6 +55,18 @@ std::vector<PanelPiece> splitByAlpha(const RgbaImage& image, int cell) {
         open.swap(stillOpen);
     }
     return pieces;
+}
+
+std::optional<std::uint32_t> solidColour(const RgbaImage& image) {
+    if (image.empty()) return std::nullopt;
+    const std::uint8_t* p = image.pixels.data();
+    if (p[3] != 255) return std::nullopt;
+    const std::size_t bytes = image.pixels.size();
+    for (std::size_t i = 4; i < bytes; i += 4)
+        if (std::memcmp(p, p + i, 4) != 0) return std::nullopt;
+    std::uint32_t colour = 0;
+    for (int k = 3; k >= 0; --k) colour = colour << 8 | p[k];
+    return colour;
 }
 
 }  // namespace sc

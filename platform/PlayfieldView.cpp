@@ -11,6 +11,7 @@
 #include "platform/DiscAtlas.h"
 #include "platform/LabelLayout.h"
 #include "platform/PanelCopy.h"
+#include "platform/ScreenCover.h"
 #include "platform/TextureCache.h"
 
 namespace sc {
@@ -18,6 +19,9 @@ namespace sc {
 namespace {
 
 ImU32 colour(Rgb c, int alpha = 255) { return IM_COL32(c.r, c.g, c.b, alpha); }
+
+// The frame's clear colour (SdlApp::endImGuiFrame).
+constexpr ImU32 spaceColour = IM_COL32(0, 0, 0, 255);
 
 void drawEllipse(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s) {
     const ImVec2 c{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -121,14 +125,23 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
         if (s->Visible && s->kind == SpriteKind::Label) labels.push_back(s);
     const std::vector<LabelPlacement> placed =
         placeLabels(labels, display.x / ppt, [&](const Sprite& s) { return labelTextWidth(s, fonts, ppt); });
-    std::size_t nextLabel = 0;
+    const ScreenCover cover = findScreenCover(order, display.x, display.y, ppt, [&](const Sprite& s) {
+        const Texture* t = textures.find(s.image);
+        return t ? t->solidColour : std::nullopt;
+    });
     // Space is the frame's clear colour; filling it again would cost a full-screen pass.
-    for (const Sprite* s : order) {
+    if (cover.colour && *cover.colour != spaceColour) dl->AddRectFilled(ImVec2(0, 0), display, *cover.colour);
+    std::size_t nextLabel = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Sprite* s = order[i];
         if (!s->Visible) continue;
+        const bool hidden = i < cover.first || (cover.colour && i == cover.first);
         if (s->kind == SpriteKind::Label) {
-            drawLabel(dl, placed[nextLabel++], fonts, ppt);
+            const LabelPlacement& p = placed[nextLabel++];
+            if (!hidden) drawLabel(dl, p, fonts, ppt);
             continue;
         }
+        if (hidden) continue;
         if (s->kind == SpriteKind::Line) {
             dl->AddLine(ImVec2(s->X1 * ppt, s->Y1 * ppt), ImVec2(s->X2 * ppt, s->Y2 * ppt), colour(s->border),
                         std::max(1.0f, s->lineWidth));

@@ -100,8 +100,11 @@ void TextureCache::upload(const std::vector<std::string>& waitFor, int limit) {
         --limit;
         RgbaImage image = std::move(images_[i]);
         if (image.empty()) continue;
-        textures_[requests_[i].key] = requests_[i].split ? makeCopyableTexture(std::move(image), std::move(pieces_[i]))
-                                                         : makeTexture(image, requests_[i].pixelExact);
+        const std::optional<std::uint32_t> solid = solidColour(image);
+        Texture& t = textures_[requests_[i].key];
+        t = requests_[i].split ? makeCopyableTexture(std::move(image), std::move(pieces_[i]))
+                               : makeTexture(image, requests_[i].pixelExact);
+        t.solidColour = solid;
     }
 }
 

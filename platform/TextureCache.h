@@ -3,6 +3,7 @@
 // always draws this original, so repeated scaling never degrades a picture. Rasterising runs on
 // worker threads while the game starts; textures appear as they are ready.
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,8 @@ struct Texture {
     std::vector<PanelPiece> pieces;
     // A split picture's opaque pieces are copied from this framebuffer (0: drawn instead).
     unsigned framebuffer = 0;
+    // Set when every pixel is this one opaque colour (see solidColour).
+    std::optional<std::uint32_t> solidColour;
 };
 
 // Upload a picture as a GL texture (GL thread); pixel-exact ones are sampled without filtering.
