@@ -6,11 +6,12 @@
 # counts them at exit over its whole run), CPU per presented frame, peak resident memory, time
 # from exec to first frame; then the ratios the renderer is held to.
 # "game+help", "game+menu", "game+speech" and "game+levels" are the game with its Help box, Game
-# menu, speech window or levels dialog open for the whole stretch: an open one should cost no more
-# than play. The peers (starfighter, chromium-bsu) run if installed, in their title
+# menu, speech window or levels dialog opened and closed again in turn over the stretch: the view's
+# figures (view_*) come from the stretches it was open, held against play's (play_*) in the
+# stretches between, in the same run; an open one should cost no more than play. The peers (starfighter, chromium-bsu) run if installed, in their title
 # screens and at the window size they choose; they print no frame count.
 # Usage: bench/game_cpu.sh [build dir] [seconds=15] [WxH=1024x768] [rounds=3]
-#   WARMUP=3 seconds before measuring (the game: VIEW_TIME=7 more, in which a view opens);
+#   WARMUP=3 seconds before measuring; VIEW_EACH=3 seconds a stretch with a view or without it;
 #   PROGRAMS="game game+help game+menu game+speech game+levels floor
 #   starfighter chromium-bsu";
 #   GAME=path runs another build of the game; GAME_ENV="VAR=value ..." is set for the game only;
@@ -22,7 +23,7 @@ seconds=${2:-15}
 size=${3:-1024x768}
 rounds=${4:-3}
 warmup=${WARMUP:-3}
-view_time=${VIEW_TIME:-7}
+view_each=${VIEW_EACH:-3}
 game=${GAME:-$build/spacecombat}
 read -r -a game_env <<<"${GAME_ENV:-}"
 programs=${PROGRAMS:-game game+help game+menu game+speech game+levels floor starfighter chromium-bsu}
@@ -62,26 +63,19 @@ measure() {
   (cd "$work" && exec env SDL_AUDIODRIVER=dummy $cmd) >"$log" 2>&1 &
   local pid=$!
   sleep "$warmup"
-  # A view is opened after the warm-up, and given a second to settle.
+  local c0 x0 c1 x1 t0 t1 rss window pairs=
   if [ "$name" != "${name#game+}" ]; then
-    open_view "$name" || { echo "round skipped: $name did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
-    sleep 1
+    # The game plays on its own, and what it costs changes as the fight goes (lights-out spells,
+    # more fighters): a view is measured in stretches that alternate with stretches of play in the
+    # same run, as long in all as the others' one stretch, and held against those.
+    open_view "$name" && close_view "$name" || { echo "round skipped: $name did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
+    pairs="$work/$name.pairs"
+    c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)
+    paired_stretches "$pid" "$name" $(((seconds + view_each - 1) / view_each)) "$view_each" >"$pairs"
+  else
+    c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)
+    sleep "$seconds"
   fi
-  # The game plays on its own, and what it shows (and costs) changes as the fight goes: lights-out
-  # spells, more fighters. Every run of the game, with a view or without, is measured over the same
-  # stretch of its fight, after the time a view takes to open.
-  if [ "$name" != "${name#game}" ]; then
-    local wait_more
-    wait_more=$(awk -v began="$began" -v now="$(date +%s.%N)" -v at=$((warmup + view_time)) 'BEGIN { print began + at - now }')
-    if awk -v w="$wait_more" 'BEGIN { exit !(w > 0) }'; then
-      sleep "$wait_more"
-    else
-      echo "note: $name took ${wait_more#-} s more than VIEW_TIME=$view_time to open its view" >&2
-    fi
-  fi
-  local c0 x0 c1 x1 t0 t1 rss window
-  c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)
-  sleep "$seconds"
   c1=$(ticks "$pid") x1=$(ticks "$XVFB_PID") t1=$(date +%s.%N)
   rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
   window=$(xwininfo -root -tree 2>/dev/null | awk '/"[^"]*": \(/ && $0 ~ /[0-9]+x[0-9]+\+/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, g, "+"); print g[1]; exit } }')
@@ -91,11 +85,11 @@ measure() {
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   stop_display
-  local frames secs wall
+  local frames secs wall counts="$work/$name.counts" figures
+  sed -n 's/.*frames=\([0-9]*\) at wall=\([0-9.]*\).*/\1 \2/p' "$log" >"$counts"
   # The frames presented within the stretch: the first and last counts printed inside it.
-  read -r frames secs < <(sed -n 's/.*frames=\([0-9]*\) at wall=\([0-9.]*\).*/\1 \2/p' "$log" |
-    awk -v t0="$t0" -v t1="$t1" '$2 >= t0 && $2 <= t1 { if (!n++) { f0 = $1; w0 = $2 } f1 = $1; w1 = $2 }
-      END { if (n >= 2 && w1 > w0) print f1 - f0, w1 - w0; else print "" }') || true
+  read -r frames secs < <(awk -v t0="$t0" -v t1="$t1" '$2 >= t0 && $2 <= t1 { if (!n++) { f0 = $1; w0 = $2 } f1 = $1; w1 = $2 }
+      END { if (n >= 2 && w1 > w0) print f1 - f0, w1 - w0; else print "" }' "$counts") || true
   if [ -z "${frames:-}" ]; then
     frames=$(sed -n 's/.*frames=\([0-9]*\) seconds=.*/\1/p' "$log" | tail -1)
     secs=$(sed -n 's/.*frames=[0-9]* seconds=\([0-9.]*\).*/\1/p' "$log" | tail -1)
@@ -111,8 +105,36 @@ measure() {
       line = line sprintf(" fps=%.1f cpu_ms_per_frame=%.2f", fps, 10 * cpu / fps)
     } else line = line " fps=- cpu_ms_per_frame=-"
     line = line (wall != "" ? sprintf(" first_frame_ms=%.0f", 1000 * (wall - began)) : " first_frame_ms=-")
-    print line
+    printf "%s", line
   }'
+  # A view's own figures, from its stretches, and play's from the stretches between them.
+  [ -z "$pairs" ] || paired_figures "$counts" "$pairs"
+  echo
+}
+
+# " view_cpu=.. view_fps=.. view_cpu_ms_per_frame=.. play_cpu=.. play_fps=.. play_cpu_ms_per_frame=.."
+# from the lines of paired_stretches in PAIRS, with the frames counted inside each stretch from
+# COUNTS ("frames at_wall" lines the game printed once a second).
+paired_figures() {
+  awk -v hz="$hz" '
+    FNR == NR { n++; f[n] = $1; w[n] = $2; next }
+    # Frames and seconds between the first and last counts inside a stretch, added to FR, SC.
+    function within(a, b,   i, first, last) {
+      first = last = 0
+      for (i = 1; i <= n; i++) if (w[i] >= a && w[i] <= b) { if (!first) first = i; last = i }
+      if (first && last > first) { FR += f[last] - f[first]; SC += w[last] - w[first] }
+    }
+    function side(name, ticks, length_, frames, secs,   cpu, fps) {
+      cpu = 100 * ticks / hz / length_
+      fps = secs > 0 ? frames / secs : 60
+      return sprintf(" %s_cpu=%.1f%% %s_fps=%.1f %s_cpu_ms_per_frame=%.2f", name, cpu, name, fps, name, 10 * cpu / fps)
+    }
+    {
+      pt += $1; vt += $2; pl += $4 - $3; vl += $6 - $5
+      FR = SC = 0; within($3, $4); pf += FR; ps += SC
+      FR = SC = 0; within($5, $6); vf += FR; vs += SC
+    }
+    END { if (pl > 0 && vl > 0) printf "%s%s", side("view", vt, vl, vf, vs), side("play", pt, pl, pf, ps) }' "$1" "$2"
 }
 
 results="$work/results"
@@ -127,13 +149,13 @@ done
 
 # Means over the rounds, then the ratios.
 awk -v size="$size" '
-  function val(s, key,   m) { return match(s, key "=[0-9.]+") ? substr(s, RSTART + length(key) + 1, RLENGTH - length(key) - 1) : "" }
+  function val(s, key,   i) { for (i = 1; i <= NF; i++) if (index($i, key "=") == 1) return substr($i, length(key) + 2) + 0; return "" }
   {
     split($1, p, "="); n = p[2]; names[n] = 1; count[n]++
-    for (k = 0; k < 5; k++) {
-      key = k == 0 ? "cpu" : k == 1 ? "fps" : k == 2 ? "cpu_ms_per_frame" : k == 3 ? "maxrss_mb" : "first_frame_ms"
-      v = val($0, key)
-      if (v != "") { sum[n, key] += v; seen[n, key]++ }
+    split("cpu fps cpu_ms_per_frame maxrss_mb first_frame_ms view_cpu_ms_per_frame play_cpu_ms_per_frame view_fps", keys, " ")
+    for (k in keys) {
+      v = val($0, keys[k])
+      if (v != "") { sum[n, keys[k]] += v; seen[n, keys[k]]++ }
     }
   }
   function mean(n, key) { return seen[n, key] ? sum[n, key] / seen[n, key] : "" }
@@ -150,8 +172,10 @@ awk -v size="$size" '
       printf "ratio size=%s game-floor first_frame_ms=%+.0f (target <= 150)\n", size, mean("game", "first_frame_ms") - mean("floor", "first_frame_ms")
     }
     for (n in names) {
-      v = mean(n, "cpu_ms_per_frame")
-      if (n ~ /^game\+/ && g != "" && v != "") printf "ratio size=%s %s/play cpu_per_frame=%.2f (target <= 1)\n", size, substr(n, 6), v / g
+      v = mean(n, "view_cpu_ms_per_frame"); pl = mean(n, "play_cpu_ms_per_frame")
+      if (n ~ /^game\+/ && v != "" && pl != "")
+        printf "ratio size=%s %s/play cpu_per_frame=%.2f (%.2f / %.2f ms, %.1f frames a second with it open; target <= 1)\n",
+          size, substr(n, 6), v / pl, v, pl, mean(n, "view_fps")
     }
     s = mean("starfighter", "cpu")
     if (s != "" && mean("game", "cpu") != "") printf "ratio size=%s game/starfighter cpu=%.2f (target < 1)\n", size, mean("game", "cpu") / s
