@@ -149,7 +149,10 @@ done
 
 # Means over the rounds, then the ratios.
 awk -v size="$size" '
-  function val(s, key,   i) { for (i = 1; i <= NF; i++) if (index($i, key "=") == 1) return substr($i, length(key) + 2) + 0; return "" }
+  function val(s, key,   i, v) {
+    for (i = 1; i <= NF; i++) if (index($i, key "=") == 1) { v = substr($i, length(key) + 2); return v ~ /^[0-9.]+/ ? v + 0 : "" }
+    return ""
+  }
   {
     split($1, p, "="); n = p[2]; names[n] = 1; count[n]++
     split("cpu fps cpu_ms_per_frame maxrss_mb first_frame_ms view_cpu_ms_per_frame play_cpu_ms_per_frame view_fps", keys, " ")

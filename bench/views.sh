@@ -54,12 +54,14 @@ view_shows() {
   grep -Eq "$seen" <<<"$(read_text "$(screenshot view)")"
 }
 
-# Closes a view opened by open_view: a box or menu by Escape, a window by its close button.
+# Closes a view opened by open_view: the box by Escape, the menu and the levels dialog by their
+# entry in the menu bar (Escape leaves the menu open; the dialog's Close does not read reliably
+# over the cockpit), the speech window by its close button.
 close_view() {
   local at=
   case $1 in
-    game+help | game+menu) xdotool key Escape ;;
-    game+levels) at=$(word_at "$(screenshot close)" Close "${SCREEN#*x}") ;;
+    game+help) xdotool key Escape ;;
+    game+menu | game+levels) at=$VIEW_AT ;;
     game+speech) at=$(word_at "$(screenshot close)" CLOSE "${SCREEN#*x}") ;;
   esac
   # shellcheck disable=SC2086
@@ -72,12 +74,24 @@ proc_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; 
 
 # In the running game PID, stretches of EACH seconds without the view and with it open alternate
 # PAIRS times (open_view must have found it), so both see the same fight and the same machine
-# load. Prints a line a pair: "without_ticks with_ticks without_from without_to with_from with_to"
+# load; each pair in a new game. Prints a line a pair: "without_ticks with_ticks without_from without_to with_from with_to"
 # (the stretches' wall clock seconds); a pair whose view was found closed after its stretch is left
 # out.
 paired_stretches() {
   local pid=$1 view=$2 pairs=$3 each=$4 c0 c1 c2 c3 p0 p1 w0 w1
   for _ in $(seq "$pairs"); do
+    # Play's stretch only with the view closed.
+    if view_shows "$view"; then
+      close_view "$view"
+      if view_shows "$view"; then
+        echo "$view would not close: pair left out" >&2
+        continue
+      fi
+    fi
+    # Left alone, the ship is destroyed within a minute and the game then shows its end: each
+    # pair starts a new game (N), so both its stretches see the same early fight.
+    xdotool key n
+    sleep 0.5
     c0=$(proc_ticks "$pid") p0=$(date +%s.%N)
     sleep "$each"
     c1=$(proc_ticks "$pid") p1=$(date +%s.%N)
