@@ -8,8 +8,9 @@
 # "game+help", "game+menu", "game+speech" and "game+levels" are the game with its Help box, Game
 # menu, speech window or levels dialog opened and closed again in turn over the stretch: the view's
 # figures (view_*) come from the stretches it was open, held against play's (play_*) in the
-# stretches between, in the same run; an open one should cost no more than play. The peers (starfighter, chromium-bsu) run if installed, in their title
-# screens and at the window size they choose; they print no frame count.
+# stretches between, in the same run; an open one should cost no more than play. The peers
+# (starfighter, chromium-bsu) run if installed, in their title screens and at the window size they
+# choose; they print no frame count.
 # Usage: bench/game_cpu.sh [build dir] [seconds=15] [WxH=1024x768] [rounds=3]
 #   WARMUP=3 seconds before measuring; VIEW_EACH=3 seconds a stretch with a view or without it;
 #   PROGRAMS="game game+help game+menu game+speech game+levels floor
@@ -32,9 +33,6 @@ source "$(dirname "$0")/../tests/e2e/lib.sh" "$game" "$build/run"
 source "$(dirname "$0")/views.sh"
 work=$RUN
 hz=$(getconf CLK_TCK)
-
-# user + system clock ticks of a process, all its threads.
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
 command_of() {
   case $1 in
@@ -68,15 +66,22 @@ measure() {
     # The game plays on its own, and what it costs changes as the fight goes (lights-out spells,
     # more fighters): a view is measured in stretches that alternate with stretches of play in the
     # same run, as long in all as the others' one stretch, and held against those.
-    open_view "$name" && close_view "$name" || { echo "round skipped: $name did not open" >&2; kill -KILL "$pid"; wait "$pid" 2>/dev/null; stop_display; return 0; }
+    if ! { open_view "$name" && close_view "$name"; }; then
+      echo "round skipped: $name did not open" >&2
+      kill -KILL "$pid"
+      wait "$pid" 2>/dev/null || true
+      stop_display
+      return 0
+    fi
     pairs="$work/$name.pairs"
-    c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)
+  fi
+  c0=$(proc_ticks "$pid") x0=$(proc_ticks "$XVFB_PID") t0=$(date +%s.%N)
+  if [ -n "$pairs" ]; then
     paired_stretches "$pid" "$name" $(((seconds + view_each - 1) / view_each)) "$view_each" >"$pairs"
   else
-    c0=$(ticks "$pid") x0=$(ticks "$XVFB_PID") t0=$(date +%s.%N)
     sleep "$seconds"
   fi
-  c1=$(ticks "$pid") x1=$(ticks "$XVFB_PID") t1=$(date +%s.%N)
+  c1=$(proc_ticks "$pid") x1=$(proc_ticks "$XVFB_PID") t1=$(date +%s.%N)
   rss=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
   window=$(xwininfo -root -tree 2>/dev/null | awk '/"[^"]*": \(/ && $0 ~ /[0-9]+x[0-9]+\+/ { for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { split($i, g, "+"); print g[1]; exit } }')
   kill -TERM "$pid" 2>/dev/null || true
@@ -85,7 +90,7 @@ measure() {
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   stop_display
-  local frames secs wall counts="$work/$name.counts" figures
+  local frames secs wall counts="$work/$name.counts"
   sed -n 's/.*frames=\([0-9]*\) at wall=\([0-9.]*\).*/\1 \2/p' "$log" >"$counts"
   # The frames presented within the stretch: the first and last counts printed inside it.
   read -r frames secs < <(awk -v t0="$t0" -v t1="$t1" '$2 >= t0 && $2 <= t1 { if (!n++) { f0 = $1; w0 = $2 } f1 = $1; w1 = $2 }

@@ -74,9 +74,9 @@ proc_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; 
 
 # In the running game PID, stretches of EACH seconds without the view and with it open alternate
 # PAIRS times (open_view must have found it), so both see the same fight and the same machine
-# load; each pair in a new game. Prints a line a pair: "without_ticks with_ticks without_from without_to with_from with_to"
-# (the stretches' wall clock seconds); a pair whose view was found closed after its stretch is left
-# out.
+# load; each pair in a new game. Prints a line a pair, "without_ticks with_ticks without_from
+# without_to with_from with_to" (the stretches' wall clock seconds); a pair whose view would not
+# close before it, or was found closed after its stretch, is left out.
 paired_stretches() {
   local pid=$1 view=$2 pairs=$3 each=$4 c0 c1 c2 c3 p0 p1 w0 w1
   for _ in $(seq "$pairs"); do
