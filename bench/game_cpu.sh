@@ -9,8 +9,10 @@
 # menu, speech window or levels dialog opened and closed again in turn over the stretch: the view's
 # figures (view_*) come from the stretches it was open, held against play's (play_*) in the
 # stretches between, in the same run; an open one should cost no more than play. The peers
-# (starfighter, chromium-bsu) run if installed, in their title screens and at the window size they
-# choose; they print no frame count.
+# (starfighter, chromium-bsu) run if installed, in their title screens, drawing the whole screen
+# as the game does (without a window manager both open 800x600 windows): chromium-bsu told the
+# screen's size in a configuration file of its own in a scratch home, starfighter with its window
+# made the screen's size, to which it scales its picture; they print no frame count.
 # Usage: bench/game_cpu.sh [build dir] [seconds=15] [WxH=1024x768] [rounds=3]
 #   WARMUP=3 seconds before measuring; VIEW_EACH=3 seconds a stretch with a view or without it;
 #   PROGRAMS="game game+help game+menu game+speech game+levels floor
@@ -33,6 +35,8 @@ source "$(dirname "$0")/../tests/e2e/lib.sh" "$game" "$build/run"
 source "$(dirname "$0")/views.sh"
 work=$RUN
 hz=$(getconf CLK_TCK)
+mkdir -p "$work/peer-home"
+printf 'full_screen 1\nscreenWidth %s\nscreenHeight %s\n' "${size%x*}" "${size#*x}" >"$work/peer-home/.chromium-bsu"
 
 command_of() {
   case $1 in
@@ -41,8 +45,18 @@ command_of() {
     game-whole) echo "env SPACECOMBAT_TIMING=1 SPACECOMBAT_SEED=7 SPACECOMBAT_WHOLE_PANELS=1 ${game_env[*]} $game" ;;
     floor) echo "env SPACECOMBAT_TIMING=1 $build/bare_scene 0" ;;
     starfighter) [ -x /usr/games/starfighter ] && echo "/usr/games/starfighter -noaudio" ;;
-    chromium-bsu) [ -x /usr/games/chromium-bsu ] && echo "/usr/games/chromium-bsu -f -na" ;;
+    chromium-bsu) [ -x /usr/games/chromium-bsu ] && echo "HOME=$work/peer-home /usr/games/chromium-bsu -f -na" ;;
   esac
+}
+
+# Makes the window named NAME, once it shows, the size of the whole screen.
+fill_screen() {
+  local w=
+  for _ in $(seq 50); do
+    w=$(xdotool search --name "$1" 2>/dev/null | head -1) && [ -n "$w" ] && break
+    sleep 0.1
+  done
+  [ -n "$w" ] && xdotool windowsize "$w" "${size%x*}" "${size#*x}" windowmove "$w" 0 0
 }
 
 stop_display() {
@@ -60,6 +74,7 @@ measure() {
   # shellcheck disable=SC2086
   (cd "$work" && exec env SDL_AUDIODRIVER=dummy $cmd) >"$log" 2>&1 &
   local pid=$!
+  [ "$name" != starfighter ] || fill_screen "Project: Starfighter" || echo "starfighter's window not found" >&2
   sleep "$warmup"
   local c0 x0 c1 x1 t0 t1 rss window pairs=
   if [ "$name" != "${name#game+}" ]; then

@@ -62,7 +62,10 @@ close_view() {
   case $1 in
     game+help) xdotool key Escape ;;
     game+menu | game+levels) at=$VIEW_AT ;;
-    game+speech) at=$(word_at "$(screenshot close)" CLOSE "${SCREEN#*x}") ;;
+    # Read within the middle of the screen, where the window opens: among the whole cockpit's
+    # shapes OCR loses the word at some sizes.
+    game+speech) at=$(word_at "$(screenshot close)" CLOSE "$(px 6500)" "$(px 10000)" \
+      $((${SCREEN%x*} / 2 - $(px 5000))) "$(px 2500)") ;;
   esac
   # shellcheck disable=SC2086
   [ -z "$at" ] || xdotool mousemove $at click 1
