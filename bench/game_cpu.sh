@@ -7,8 +7,8 @@
 # from exec to first frame; then the ratios the renderer is held to.
 # "game+help", "game+menu", "game+speech" and "game+levels" are the game with its Help box, Game
 # menu, speech window or levels dialog opened and closed again in turn over the stretch: the view's
-# figures (view_*) come from the stretches it was open, held against play's (play_*) in the
-# stretches between, in the same run; an open one should cost no more than play. The peers
+# figures (view_*) come from the stretches it was open, held against play's (play_*) in as many
+# stretches paired with them, in the same run; an open one should cost no more than play. The peers
 # (starfighter, chromium-bsu) run if installed, in their title screens, drawing the whole screen
 # as the game does (without a window manager both open 800x600 windows): chromium-bsu told the
 # screen's size in a configuration file of its own in a scratch home, starfighter with its window
@@ -79,8 +79,9 @@ measure() {
   local c0 x0 c1 x1 t0 t1 rss window pairs=
   if [ "$name" != "${name#game+}" ]; then
     # The game plays on its own, and what it costs changes as the fight goes (lights-out spells,
-    # more fighters): a view is measured in stretches that alternate with stretches of play in the
-    # same run, as long in all as the others' one stretch, and held against those.
+    # more fighters): a view is measured in stretches paired with stretches of play in the same
+    # run, each from the same point of a new game, as long in all as the others' one stretch
+    # (rounded up to whole pairs), and held against those.
     if ! { open_view "$name" && close_view "$name"; }; then
       echo "round skipped: $name did not open" >&2
       kill -KILL "$pid"
@@ -92,7 +93,9 @@ measure() {
   fi
   c0=$(proc_ticks "$pid") x0=$(proc_ticks "$XVFB_PID") t0=$(date +%s.%N)
   if [ -n "$pairs" ]; then
-    paired_stretches "$pid" "$name" $(((seconds + view_each - 1) / view_each)) "$view_each" >"$pairs"
+    # An even number of pairs, so play comes first as often as the view does.
+    local npairs=$(((seconds + view_each - 1) / view_each))
+    paired_stretches "$pid" "$name" $((npairs + npairs % 2)) "$view_each" >"$pairs"
   else
     sleep "$seconds"
   fi

@@ -19,7 +19,7 @@ open_view() {
       [ -z "$at" ] || break
     done
     if [ -n "$at" ]; then
-      VIEW_AT=$at
+      VIEW_AT=$at CLOSE_AT=
       reopen_view "$1"
       for _ in 1 2 3 4; do
         view_shows "$1" && return 0
@@ -48,7 +48,8 @@ view_shows() {
   case $1 in
     game+help) seen="fires the phaser" ;;
     game+menu) seen="Fake" ;;
-    game+speech) seen="Speak|Format|Output" ;;
+    # Not "Volume": the menu bar's "Set Volumes" reads so too.
+    game+speech) seen="To Speech|Speak|Format|Output|CLOSE" ;;
     game+levels) seen="Cantina" ;;
   esac
   grep -Eq "$seen" <<<"$(read_text "$(screenshot view)")"
@@ -56,57 +57,87 @@ view_shows() {
 
 # Closes a view opened by open_view: the box by Escape, the menu and the levels dialog by their
 # entry in the menu bar (Escape leaves the menu open; the dialog's Close does not read reliably
-# over the cockpit), the speech window by its close button.
+# over the cockpit), the speech window by its close button, found once (CLOSE_AT): the window
+# opens where it was.
 close_view() {
   local at=
   case $1 in
     game+help) xdotool key Escape ;;
     game+menu | game+levels) at=$VIEW_AT ;;
-    # Read within the middle of the screen, where the window opens: among the whole cockpit's
-    # shapes OCR loses the word at some sizes.
-    game+speech) at=$(word_at "$(screenshot close)" CLOSE "$(px 6500)" "$(px 10000)" \
-      $((${SCREEN%x*} / 2 - $(px 5000))) "$(px 2500)") ;;
+    game+speech)
+      [ -n "${CLOSE_AT:-}" ] || CLOSE_AT=$(speech_close_at)
+      at=$CLOSE_AT ;;
   esac
   # shellcheck disable=SC2086
   [ -z "$at" ] || xdotool mousemove $at click 1
   sleep 0.5
 }
 
+# Where the speech window's CLOSE reads, within the middle of the screen where the window opens:
+# among the whole cockpit's shapes OCR loses the word at some sizes.
+speech_close_at() {
+  local x0 y0 x y
+  x0=$((${SCREEN%x*} / 2 - $(px 5000))) y0=$(px 2500)
+  convert "$(screenshot close)" -crop "$(px 10000)x$(px 6500)+$x0+$y0" +repage "$WORK/close-part.png"
+  read -r x y < <(word_at "$WORK/close-part.png" CLOSE "$(px 6500)") || return 0
+  echo "$((x0 + x)) $((y0 + y))"
+}
+
 # user + system clock ticks of a process, all its threads.
 proc_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-# In the running game PID, stretches of EACH seconds without the view and with it open alternate
-# PAIRS times (open_view must have found it), so both see the same fight and the same machine
-# load; each pair in a new game. Prints a line a pair, "without_ticks with_ticks without_from
-# without_to with_from with_to" (the stretches' wall clock seconds); a pair whose view would not
-# close before it, or was found closed after its stretch, is left out.
+# Closes the view if it shows; false if it still shows after.
+view_closed() {
+  view_shows "$1" || return 0
+  close_view "$1"
+  ! view_shows "$1"
+}
+
+# One stretch of EACH seconds in the running game PID, the view opened first when WITH is set:
+# prints "ticks from to" (clock ticks, wall clock seconds). Left alone, the ship is destroyed
+# within a minute and the game then shows its end, and what play costs grows as a fight goes on:
+# every stretch starts a new game (N) and begins as far into it, with the view or without it
+# (NEW_GAME_EACH= leaves the game as it is, for a paused one).
+stretch() {
+  local pid=$1 view=$2 each=$3 with=$4 c0 c1 t0 t1
+  [ -z "${NEW_GAME_EACH-1}" ] || xdotool key n
+  if [ -n "$with" ]; then reopen_view "$view"; else sleep 0.7; fi
+  c0=$(proc_ticks "$pid") t0=$(date +%s.%N)
+  sleep "$each"
+  c1=$(proc_ticks "$pid") t1=$(date +%s.%N)
+  echo "$((c1 - c0)) $t0 $t1"
+}
+
+# In the running game PID, a stretch of EACH seconds without the view and one with it open, PAIRS
+# times (open_view must have found it), so both see the same kind of fight and the same machine
+# load; which comes first alternates from pair to pair, so neither gains from what changes over
+# the run. Prints a line a pair, "without_ticks with_ticks without_from without_to with_from
+# with_to"; a pair whose view would not close before its stretch without it, or was found closed
+# after its stretch with it, is left out.
 paired_stretches() {
-  local pid=$1 view=$2 pairs=$3 each=$4 c0 c1 c2 c3 p0 p1 w0 w1
-  for _ in $(seq "$pairs"); do
-    # Play's stretch only with the view closed.
-    if view_shows "$view"; then
-      close_view "$view"
-      if view_shows "$view"; then
+  local pid=$1 view=$2 pairs=$3 each=$4 k play with pt wt p0 p1 w0 w1
+  for k in $(seq "$pairs"); do
+    play= with=
+    if ! view_closed "$view"; then
+      echo "$view would not close: pair left out" >&2
+      continue
+    fi
+    ((k % 2)) && play=$(stretch "$pid" "$view" "$each" "")
+    with=$(stretch "$pid" "$view" "$each" with)
+    if ! view_shows "$view"; then
+      echo "$view was not open throughout a stretch: pair left out" >&2
+      continue
+    fi
+    if [ -z "$play" ]; then
+      if ! view_closed "$view"; then
         echo "$view would not close: pair left out" >&2
         continue
       fi
+      play=$(stretch "$pid" "$view" "$each" "")
     fi
-    # Left alone, the ship is destroyed within a minute and the game then shows its end: each
-    # pair starts a new game (N), so both its stretches see the same early fight.
-    xdotool key n
-    sleep 0.5
-    c0=$(proc_ticks "$pid") p0=$(date +%s.%N)
-    sleep "$each"
-    c1=$(proc_ticks "$pid") p1=$(date +%s.%N)
-    reopen_view "$view"
-    c2=$(proc_ticks "$pid") w0=$(date +%s.%N)
-    sleep "$each"
-    c3=$(proc_ticks "$pid") w1=$(date +%s.%N)
-    if view_shows "$view"; then
-      echo "$((c1 - c0)) $((c3 - c2)) $p0 $p1 $w0 $w1"
-    else
-      echo "$view was not open throughout a stretch: pair left out" >&2
-    fi
-    close_view "$view"
+    read -r pt p0 p1 <<<"$play"
+    read -r wt w0 w1 <<<"$with"
+    echo "$pt $wt $p0 $p1 $w0 $w1"
   done
+  view_closed "$view" || true
 }

@@ -141,14 +141,12 @@ calm_settings() {
 
 red_max() { convert "$1" -crop "$2x$3+$4+$5" +repage -format "%[fx:int(255*maxima.r)]" info:; }
 
-# Where a word is within the top rows of the screen (IMAGE WORD ROWS), or within a rectangle
-# (IMAGE WORD H W X Y): "x y" of its centre in screen pixels, or nothing.
+# Where a word is within the top rows of the screen (IMAGE WORD ROWS): "x y" of its centre in
+# screen pixels, or nothing.
 word_at() {
-  local x=${5:-0} y=${6:-0}
-  convert "$1" -crop "${4:-}x$3+$x+$y" +repage -negate -resize 200% "$WORK/ocr.png"
+  convert "$1" -crop "x$3+0+0" +repage -negate -resize 200% "$WORK/ocr.png"
   tesseract "$WORK/ocr.png" - tsv 2>/dev/null |
-    awk -F'\t' -v word="$2" -v x="$x" -v y="$y" \
-      '$12 == word { print x + int(($7 + $9 / 2) / 2), y + int(($8 + $10 / 2) / 2); exit }'
+    awk -F'\t' -v word="$2" '$12 == word { print int(($7 + $9 / 2) / 2), int(($8 + $10 / 2) / 2); exit }'
 }
 
 # Waits up to ten seconds for the screen to read PATTERN; leaves what it read last in SCREEN_TEXT.
