@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What an open view costs over play, without the scene's own ups and downs or the machine's:
-# in one run of the game, short stretches without the view alternate with stretches with it open
-# (opened again where it was found, without reading the screen), so both see the same fight and
-# the same machine load; the screen is read after each stretch with the view, to be sure it was
-# open throughout.
+# in one run of the game, short stretches without the view are paired with stretches with it open
+# (opened again where it was found, without reading the screen), each from the same point of a new
+# game and play first in every other pair, so both see the same kind of fight and the same machine
+# load; the screen is read after each stretch with the view, to be sure it was open throughout.
 # Prints CPU per frame (all the game's threads, at the display's 60 frames a second) for each
 # pair, then the means and their ratio.
 # Usage: bench/view_cost.sh [build dir] [WxH=1024x768] [pairs=8] [views="game+help game+menu
@@ -16,6 +16,8 @@ pairs=${3:-8}
 views=${4:-game+help game+menu game+speech game+levels}
 each=${SECONDS_EACH:-3}
 paused=${PAUSED:-}
+# A paused game stays the one paused: no new game for each stretch.
+[ -z "$paused" ] || NEW_GAME_EACH=
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$build/spacecombat" "$build/run"
 source "$(dirname "$0")/views.sh"
 
