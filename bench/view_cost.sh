@@ -17,6 +17,7 @@ views=${4:-game+help game+menu game+speech game+levels}
 each=${SECONDS_EACH:-3}
 paused=${PAUSED:-}
 # A paused game stays the one paused: no new game for each stretch.
+# shellcheck disable=SC2034  # read by views.sh's stretch
 [ -z "$paused" ] || NEW_GAME_EACH=
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$build/spacecombat" "$build/run"
 source "$(dirname "$0")/views.sh"

@@ -117,7 +117,7 @@ stretch() {
 paired_stretches() {
   local pid=$1 view=$2 pairs=$3 each=$4 k play with pt wt p0 p1 w0 w1
   for k in $(seq "$pairs"); do
-    play= with=
+    play='' with=''
     if ! view_closed "$view"; then
       echo "$view would not close: pair left out" >&2
       continue
