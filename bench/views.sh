@@ -70,6 +70,8 @@ close_view() {
   esac
   # shellcheck disable=SC2086
   [ -z "$at" ] || xdotool mousemove $at click 1
+  # Off the menu bar again, so opening the view next is a fresh move onto its entry and a click.
+  [ -z "$at" ] || xdotool mousemove_relative 0 "$(px 300)"
   sleep 0.5
 }
 
