@@ -33,11 +33,15 @@ open_view() {
   return 1
 }
 
+# Seconds a view is given to show once its entry is clicked; a stretch without it waits as long,
+# so both begin as far into their new game.
+VIEW_SETTLE=0.7
+
 # Opens the view again where open_view found its menu entry (VIEW_AT), without reading the screen.
 reopen_view() {
   # shellcheck disable=SC2086
   xdotool mousemove $VIEW_AT click 1
-  sleep 0.7
+  sleep "$VIEW_SETTLE"
   # The pointer leaves the menu bar, as a player's would, unless it holds the menu open.
   [ "$1" = game+menu ] || xdotool mousemove_relative 0 "$(px 300)"
 }
@@ -68,10 +72,9 @@ close_view() {
       [ -n "${CLOSE_AT:-}" ] || CLOSE_AT=$(speech_close_at)
       at=$CLOSE_AT ;;
   esac
+  # Then off the spot clicked, so opening the view next is a fresh move onto its entry and a click.
   # shellcheck disable=SC2086
-  [ -z "$at" ] || xdotool mousemove $at click 1
-  # Off the menu bar again, so opening the view next is a fresh move onto its entry and a click.
-  [ -z "$at" ] || xdotool mousemove_relative 0 "$(px 300)"
+  [ -z "$at" ] || xdotool mousemove $at click 1 mousemove_relative 0 "$(px 300)"
   sleep 0.5
 }
 
@@ -95,6 +98,13 @@ view_closed() {
   ! view_shows "$1"
 }
 
+# view_closed, saying so when the pair has to be left out for it.
+closed_for_play() {
+  view_closed "$1" && return 0
+  echo "$1 would not close: pair left out" >&2
+  return 1
+}
+
 # One stretch of EACH seconds in the running game PID, the view opened first when WITH is set:
 # prints "ticks from to" (clock ticks, wall clock seconds). Left alone, the ship is destroyed
 # within a minute and the game then shows its end, and what play costs grows as a fight goes on:
@@ -103,7 +113,7 @@ view_closed() {
 stretch() {
   local pid=$1 view=$2 each=$3 with=$4 c0 c1 t0 t1
   [ -z "${NEW_GAME_EACH-1}" ] || xdotool key n
-  if [ -n "$with" ]; then reopen_view "$view"; else sleep 0.7; fi
+  if [ -n "$with" ]; then reopen_view "$view"; else sleep "$VIEW_SETTLE"; fi
   c0=$(proc_ticks "$pid") t0=$(date +%s.%N)
   sleep "$each"
   c1=$(proc_ticks "$pid") t1=$(date +%s.%N)
@@ -120,10 +130,7 @@ paired_stretches() {
   local pid=$1 view=$2 pairs=$3 each=$4 k play with pt wt p0 p1 w0 w1
   for k in $(seq "$pairs"); do
     play='' with=''
-    if ! view_closed "$view"; then
-      echo "$view would not close: pair left out" >&2
-      continue
-    fi
+    closed_for_play "$view" || continue
     ((k % 2)) && play=$(stretch "$pid" "$view" "$each" "")
     with=$(stretch "$pid" "$view" "$each" with)
     if ! view_shows "$view"; then
@@ -131,10 +138,7 @@ paired_stretches() {
       continue
     fi
     if [ -z "$play" ]; then
-      if ! view_closed "$view"; then
-        echo "$view would not close: pair left out" >&2
-        continue
-      fi
+      closed_for_play "$view" || continue
       play=$(stretch "$pid" "$view" "$each" "")
     fi
     read -r pt p0 p1 <<<"$play"
