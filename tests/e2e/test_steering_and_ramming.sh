@@ -8,14 +8,23 @@ export SPACECOMBAT_STATE_FILE="$WORK/state.txt"
 start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
 
 # Freeze, put the pointer left of the centre, let it steer for a few ticks, freeze again. Steering
-# is fast (tens of pixels a tick), so a longer run would wrap the stars round the view.
+# is fast (tens of pixels a tick), so a longer run would wrap the stars round the view. On a
+# loaded machine one frame can take both taps of P (no tick between them), so a still view is
+# given another short run, a little longer each time, each measured from its own frozen view.
 xdotool mousemove 540 300 key p; sleep 0.3
-before=$(screenshot before)
 xdotool mousemove 466 384; sleep 0.2
-xdotool key --delay 60 p p; sleep 0.3
-after=$(screenshot after)
-shift=$(white_shift "$before" "$after" 1024 420 0 160 400)
-echo "the stars moved $shift pixels"
+shift=none
+for run_ms in 60 60 90 120; do
+  before=$(screenshot before)
+  xdotool key --delay "$run_ms" p p; sleep 0.3
+  after=$(screenshot after)
+  shift=$(white_shift "$before" "$after" 1024 420 0 160 400)
+  echo "the stars moved $shift pixels in a run of $run_ms ms"
+  [ "$shift" != none ] && [ "$shift" -gt 10 ] && break
+  # A small shift one way or the other is the stars' own drift, not steering; a wrong-way
+  # swing as large as steering is a fault, not a short run.
+  [ "$shift" = none ] || [ "$shift" -gt -10 ] || break
+done
 [ "$shift" != none ] && [ "$shift" -gt 10 ] || fail "the stars did not move right when steering left ($shift)"
 
 # Hands off, in a fresh game: film the view until a fighter rams the ship (the large hit
