@@ -17,8 +17,8 @@ views=${4:-game+help game+menu game+speech game+levels}
 each=${SECONDS_EACH:-3}
 paused=${PAUSED:-}
 # A paused game stays the one paused: no new game for each stretch.
-# shellcheck disable=SC2034  # read by views.sh's stretch
-[ -z "$paused" ] || NEW_GAME_EACH=
+# shellcheck disable=SC2034  # read by views.sh's stretch and pause_again
+[ -z "$paused" ] || NEW_GAME_EACH='' KEEP_PAUSED=1
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$build/spacecombat" "$build/run"
 source "$(dirname "$0")/views.sh"
 
@@ -30,7 +30,7 @@ pairs_of() {
   local view=$1
   sleep 3
   [ -z "$paused" ] || { xdotool key p; sleep 1; }
-  open_view "$view" && close_view "$view" || { echo "$view did not open" >&2; return 0; }
+  open_view "$view" && close_view "$view" && pause_again "$view" || { echo "$view did not open" >&2; return 0; }
   paired_stretches "$pid" "$view" "$pairs" "$each" | awk -v hz="$hz" -v s="$each" -v head="size=$size view=$view${paused:+ paused}" '
     { printf "%s without=%.2f with=%.2f\n", head, 1000 * $1 / hz / s / 60, 1000 * $2 / hz / s / 60 }'
 }

@@ -72,10 +72,25 @@ close_view() {
       [ -n "${CLOSE_AT:-}" ] || CLOSE_AT=$(speech_close_at)
       at=$CLOSE_AT ;;
   esac
-  # Then off the spot clicked, so opening the view next is a fresh move onto its entry and a click.
-  # shellcheck disable=SC2086
-  [ -z "$at" ] || xdotool mousemove $at click 1 mousemove_relative 0 "$(px 300)"
+  # Then off the spot clicked, so opening the view next is a fresh move onto its entry and a click;
+  # only once a frame has taken the click: ImGui places a click where the pointer is at its frame,
+  # and a move in the same frame would put it on the Game menu's first entry, "Exit".
+  if [ -n "$at" ]; then
+    # shellcheck disable=SC2086
+    xdotool mousemove $at click 1
+    sleep 0.5
+    xdotool mousemove_relative 0 "$(px 300)"
+  fi
   sleep 0.5
+}
+
+# The speech window and the levels dialog pause the game while open and resume it as they close;
+# with KEEP_PAUSED set, for measures over a paused game, this pauses it again once VIEW closed.
+pause_again() {
+  case $1 in
+    # After a frame without the view: while it shows, its text field may take the key.
+    game+speech | game+levels) [ -z "${KEEP_PAUSED:-}" ] || { sleep 1; xdotool key p; } ;;
+  esac
 }
 
 # Where the speech window's CLOSE reads, within the middle of the screen where the window opens:
@@ -95,7 +110,8 @@ proc_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; 
 view_closed() {
   view_shows "$1" || return 0
   close_view "$1"
-  ! view_shows "$1"
+  view_shows "$1" && return 1
+  pause_again "$1"
 }
 
 # view_closed, saying so when the pair has to be left out for it.

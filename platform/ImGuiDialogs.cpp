@@ -77,8 +77,11 @@ void ImGuiDialogs::draw(float) {
             m.shown = true;
             // Long lines wrap within most of the screen's width; short messages keep a narrow box.
             const float widest = ImGui::GetMainViewport()->Size.x * 0.8f - ImGui::GetStyle().WindowPadding.x * 2;
-            const float natural = ImGui::CalcTextSize(m.text.c_str()).x;
-            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(1.0f, std::min(natural + 1, widest)));
+            if (m.measuredAtFontSize != ImGui::GetFontSize()) {
+                m.naturalWidth = ImGui::CalcTextSize(m.text.c_str()).x;
+                m.measuredAtFontSize = ImGui::GetFontSize();
+            }
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + std::max(1.0f, std::min(m.naturalWidth + 1, widest)));
             ImGui::TextUnformatted(m.text.c_str());
             ImGui::PopTextWrapPos();
             ImGui::Separator();

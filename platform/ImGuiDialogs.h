@@ -37,6 +37,9 @@ private:
     struct Message {
         std::string text, caption;
         bool shown = false;
+        // The text's width unwrapped, at the font size it was measured at: measuring the Help
+        // text again every frame the box is open is a good part of what the box costs.
+        float naturalWidth = 0, measuredAtFontSize = 0;
     };
     std::deque<Message> messages_;
     bool acknowledged_ = false;

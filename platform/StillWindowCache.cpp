@@ -125,14 +125,15 @@ PixelRect opaqueCover(const ImDrawList& list, ImVec2 whitePixelUv, ImTextureID a
     return box;
 }
 
-bool StillWindowCache::DrawnWindow::drawnAs(const ImDrawList& list, const PixelRect& r) const {
-    if (!(rect == r) || commands.size() != static_cast<std::size_t>(list.CmdBuffer.Size)) return false;
+bool StillWindowCache::DrawnWindow::sameDrawing(const ImDrawList& list) const {
+    if (commands.size() != static_cast<std::size_t>(list.CmdBuffer.Size)) return false;
     for (std::size_t i = 0; i < commands.size(); ++i)
         if (!sameCommand(commands[i], list.CmdBuffer[static_cast<int>(i)])) return false;
     return sameBytes(indices, list.IdxBuffer) && sameBytes(vertices, list.VtxBuffer);
 }
 
-void StillWindowCache::DrawnWindow::remember(const ImDrawList& list, const PixelRect& r) {
+void StillWindowCache::DrawnWindow::remember(const ImDrawList& list, const PixelRect& c, const PixelRect& r) {
+    cover = c;
     rect = r;
     vertices.assign(list.VtxBuffer.begin(), list.VtxBuffer.end());
     indices.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
@@ -149,11 +150,10 @@ void StillWindowCache::clear() {
     windows_.clear();
 }
 
-StillWindowCache::DrawnWindow& StillWindowCache::windowFor(const char* owner) {
+StillWindowCache::DrawnWindow* StillWindowCache::known(const char* owner) {
     for (DrawnWindow& w : windows_)
-        if (w.owner == owner) return w;
-    windows_.emplace_back().owner = owner;
-    return windows_.back();
+        if (w.owner == owner) return &w;
+    return nullptr;
 }
 
 bool StillWindowCache::keepPixels(DrawnWindow& w, int framebufferH) {
@@ -233,15 +233,21 @@ void StillWindowCache::render(ImDrawData* data) {
     for (int i = 0; copyable && i < data->CmdListsCount; ++i) {
         const ImDrawList& list = *data->CmdLists[i];
         if (!list._OwnerName) continue;
-        PixelRect r = opaqueCover(list, io.Fonts->TexUvWhitePixel, io.Fonts->TexID);
+        // A drawing the same to the byte covers what it covered (finding that out looks at every
+        // vertex, which for a box of text is a good part of what keeping it saves).
+        DrawnWindow* seenBefore = known(list._OwnerName);
+        const bool same = seenBefore && seenBefore->sameDrawing(list);
+        const PixelRect cover = same ? seenBefore->cover : opaqueCover(list, io.Fonts->TexUvWhitePixel, io.Fonts->TexID);
         const int dx = static_cast<int>(data->DisplayPos.x), dy = static_cast<int>(data->DisplayPos.y);
-        r = {std::max(r.x0 - dx, 0), std::max(r.y0 - dy, 0), std::min(r.x1 - dx, fbW), std::min(r.y1 - dy, fbH)};
+        const PixelRect r = {std::max(cover.x0 - dx, 0), std::max(cover.y0 - dy, 0), std::min(cover.x1 - dx, fbW),
+                             std::min(cover.y1 - dy, fbH)};
         if (r.x0 >= r.x1 || r.y0 >= r.y1) continue;
-        DrawnWindow& w = windowFor(list._OwnerName);
+        DrawnWindow& w = seenBefore ? *seenBefore : windows_.emplace_back();
+        if (!seenBefore) w.owner = list._OwnerName;
         w.seen = true;
-        if (!w.drawnAs(list, r)) {
+        if (!same || !(w.rect == r)) {
             drawUpTo(i + 1);
-            w.remember(list, r);
+            w.remember(list, cover, r);
             w.kept = false;
         } else if (!w.kept) {
             drawUpTo(i + 1);

@@ -44,7 +44,8 @@ public:
 private:
     struct DrawnWindow {
         std::string owner;
-        PixelRect rect;
+        PixelRect cover;  // opaqueCover of the drawing remembered
+        PixelRect rect;   // where its pixels are on the framebuffer
         std::vector<ImDrawVert> vertices;
         std::vector<ImDrawIdx> indices;
         std::vector<ImDrawCmd> commands;
@@ -52,10 +53,10 @@ private:
         int textureW = 0, textureH = 0;
         bool seen = false;
         bool kept = false;  // the texture holds the pixels of the drawing remembered
-        bool drawnAs(const ImDrawList& list, const PixelRect& r) const;
-        void remember(const ImDrawList& list, const PixelRect& r);
+        bool sameDrawing(const ImDrawList& list) const;
+        void remember(const ImDrawList& list, const PixelRect& c, const PixelRect& r);
     };
-    DrawnWindow& windowFor(const char* owner);
+    DrawnWindow* known(const char* owner);
     // Copies the window's pixels from the screen; false when it cannot be kept.
     bool keepPixels(DrawnWindow& w, int framebufferH);
     void putPixels(const DrawnWindow& w, int framebufferH) const;
