@@ -84,13 +84,31 @@ close_view() {
   sleep 0.5
 }
 
+# Whether nothing moves in the playfield (below the score line, whose lamp blinks in a pause too)
+# for a second.
+playfield_still() {
+  local band
+  band="${SCREEN%x*}x$(px 6000)+0+$(px 2200)"
+  convert "$(screenshot still-a)" -crop "$band" +repage "$WORK/still-a.png"
+  sleep 1
+  convert "$(screenshot still-b)" -crop "$band" +repage "$WORK/still-b.png"
+  [ "$(compare -metric AE -fuzz 5% "$WORK/still-a.png" "$WORK/still-b.png" null: 2>&1)" = 0 ]
+}
+
 # The speech window and the levels dialog pause the game while open and resume it as they close;
 # with KEEP_PAUSED set, for measures over a paused game, this pauses it again once VIEW closed.
+# Looked at, not assumed: on a slow frame the key can reach the view just closing, not the game.
 pause_again() {
   case $1 in
-    # After a frame without the view: while it shows, its text field may take the key.
-    game+speech | game+levels) [ -z "${KEEP_PAUSED:-}" ] || { sleep 1; xdotool key p; } ;;
+    game+speech | game+levels) [ -n "${KEEP_PAUSED:-}" ] || return 0 ;;
+    *) return 0 ;;
   esac
+  for _ in 1 2 3; do
+    playfield_still && return 0
+    xdotool key p
+    sleep 1
+  done
+  echo "the game would not pause again after $1" >&2
 }
 
 # Where the speech window's CLOSE reads, within the middle of the screen where the window opens:

@@ -200,10 +200,9 @@ int vbButton(Uint8 sdlButton) {
 
 void SdlApp::handleEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
-    if (e.type == SDL_MOUSEMOTION) {
-        pointerX_ = static_cast<float>(e.motion.x);
-        pointerY_ = static_cast<float>(e.motion.y);
-    }
+    if (e.type == SDL_MOUSEMOTION) pointer_.moved(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+        pointer_.button(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
     // The view scales with the window as it really is; the layout in twips stays.
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         int w = 0, h = 0;
@@ -361,8 +360,8 @@ void SdlApp::beginImGuiFrame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // The backend reads a global pointer position that synthetic input (xdotool) leaves stale;
-    // the motion events are always right.
-    if (pointerX_ >= 0) ImGui::GetIO().MousePos = ImVec2(pointerX_, pointerY_);
+    // the events are always right.
+    if (const PointerAt at = pointer_.forFrame(); at.x >= 0) ImGui::GetIO().MousePos = ImVec2(at.x, at.y);
     ImGui::NewFrame();
 }
 

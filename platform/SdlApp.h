@@ -10,6 +10,7 @@
 #include "game/LoopPass.h"
 #include "game/Machine.h"
 #include "platform/CockpitInstruments.h"
+#include "platform/FramePointer.h"
 #include "platform/ImGuiWindows.h"
 #include "platform/PlayfieldView.h"
 #include "platform/StillWindowCache.h"
@@ -98,7 +99,7 @@ private:
     std::chrono::steady_clock::time_point lastFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;
-    float pointerX_ = -1, pointerY_ = -1;  // pixels, from the latest motion event
+    FramePointer pointer_;  // from the motion and button events themselves
     std::vector<ScreenRect> imguiWindows_;  // where menus and dialogs were drawn last frame
     bool overImGuiWindow(float x, float y) const;
     bool dialogHasFocus_ = false;  // keys typed into a dialog are the dialog's

@@ -23,6 +23,16 @@ stars=$(bright_pixels "$shot" 1024 460 0 130)
 xdotool mousemove 25 10 click 1; sleep 0.5
 menu=$(screenshot menu)
 xdotool mousemove 60 112 click 1; sleep 0.5
+
+# A click on "Game" over its open menu, and a move down onto "Exit", taken in one frame (the game
+# held still while they arrive, as a slow frame would): the click closes the menu where it was
+# made, and chooses nothing.
+xdotool mousemove 25 10 click 1; sleep 0.5
+kill -STOP "$GAME_PID"
+xdotool mousemove 25 10 click 1 mousemove 25 30; sleep 0.2
+kill -CONT "$GAME_PID"; sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "a click on Game with a move after it in one frame chose Exit"
+grep -q "Fake" <<<"$(read_text "$(screenshot menu-closed)")" && fail "the Game menu stayed open after its click"
 stop_game TERM || fail "exit status $? after SIGTERM"
 [ "$(wc -l < "$RUN/ShipSettings.txt")" -eq 23 ] || fail "ShipSettings.txt is not 23 lines"
 grep -q $'\r$' "$RUN/ShipSettings.txt" || fail "ShipSettings.txt lines do not end in CR LF"
