@@ -104,7 +104,14 @@ for view in $views; do
   # Against the stretches of play on either side of it that were counted.
   plays=()
   for p in "play$((k - 1))" "play$k"; do
-    [ -z "${frames[$p]:-}" ] || plays+=("${instr[$p]} / ${frames[$p]}")
+    [ -n "${frames[$p]:-}" ] || continue
+    # A stretch a tenth dearer than the first ran unpaused: the check after a view that resumes
+    # the game looks for a still playfield, which a damaged cockpit's flicker can fool.
+    if [ "$(bc -l <<<"${instr[$p]} / ${frames[$p]} > 1.1 * ${instr[play0]} / ${frames[play0]}")" = 1 ]; then
+      echo "$p ran a tenth dearer than play0, as if unpaused: left out of $view's ratio" >&2
+      continue
+    fi
+    plays+=("${instr[$p]} / ${frames[$p]}")
   done
   [ ${#plays[@]} -gt 0 ] || continue
   play_mean="($(IFS=+; echo "${plays[*]}")) / ${#plays[@]}"
