@@ -24,8 +24,8 @@ if ! command -v valgrind >/dev/null || ! command -v callgrind_annotate >/dev/nul
 fi
 source "$(dirname "$0")/../tests/e2e/lib.sh" "$build/spacecombat" "$build/run"
 source "$(dirname "$0")/views.sh"
-# Slow under callgrind: a view is given longer to show, and to be kept as a still copy.
-VIEW_SETTLE=3
+# Slow under callgrind: a view is given longer to show, to be kept as a still copy, and to go.
+VIEW_SETTLE=3 CLOSE_SETTLE=3
 # Views that resume the game as they close pause it again.
 # shellcheck disable=SC2034  # read by views.sh's pause_again
 KEEP_PAUSED=1
@@ -38,7 +38,7 @@ GAME_WRAPPER=(valgrind --tool=callgrind --smc-check=all-non-file --separate-thre
 # Instructions per frame in the dump named NAME: "frames instructions".
 per_frame() {
   local part frames=0 total=0 f t
-  part=$(grep -l "^desc: Trigger: Client Request: $1\$\|^desc: Trigger: dump $1\$" "$out"/cg.*-01 | head -1)
+  part=$(grep -l "^desc: Trigger: dump $1\$" "$out"/cg.*-01 | head -1)
   part=${part%-01}
   for f in "$part"-*; do
     if [ "$f" = "$part-01" ]; then
@@ -81,8 +81,7 @@ for view in $views; do
     echo "$view did not open: left out" >&2
   fi
   sleep "$VIEW_SETTLE"
-  # A frame or two a second: the view may still show at view_closed's look just after its click.
-  if view_closed "$view" || { sleep "$VIEW_SETTLE"; ! view_shows "$view" && pause_again "$view"; }; then
+  if view_closed "$view"; then
     count_stretch "play$k"
     counted+=("play$k")
   else

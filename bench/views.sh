@@ -62,7 +62,7 @@ view_shows() {
 # Closes a view opened by open_view: the box by Escape, the menu and the levels dialog by their
 # entry in the menu bar (Escape leaves the menu open; the dialog's Close does not read reliably
 # over the cockpit), the speech window by its close button, found once (CLOSE_AT): the window
-# opens where it was.
+# opens where it was. Then waits CLOSE_SETTLE seconds (half a second unless set) for it to go.
 close_view() {
   local at=
   case $1 in
@@ -81,7 +81,7 @@ close_view() {
     sleep 0.5
     xdotool mousemove_relative 0 "$(px 300)"
   fi
-  sleep 0.5
+  sleep "${CLOSE_SETTLE:-0.5}"
 }
 
 # Whether nothing moves in the playfield (below the score line, whose lamp blinks in a pause too)
