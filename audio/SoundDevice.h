@@ -26,6 +26,9 @@ struct SoundDevice {
     virtual bool isPlaying(int buffer) = 0;
     // Attenuation in hundredths of a dB (0 = full volume).
     virtual void setVolume(int buffer, int hundredthsDb) = 0;
+    // Lower every buffer together by this attenuation on top of its own level (0 = not lowered),
+    // reached by a short fade rather than a step, so nothing clicks.
+    virtual void setMixAttenuation(int hundredthsDb) = 0;
 };
 
 }  // namespace sc

@@ -17,15 +17,7 @@ printf '%s\r\n' TRUE TRUE FALSE FALSE FALSE FALSE FALSE FALSE FALSE FALSE "" 0 0
     >"$RUN/ShipSettings.txt"
 start_display 1024x768
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/mix.raw"
-# Play: a torpedo and a gun shot in turn, steering the sight about.
-end=$((SECONDS + seconds))
-i=0
-while [ $SECONDS -lt $end ]; do
-  xdotool mousemove $((300 + (i * 97) % 400)) $((250 + (i * 53) % 200))
-  if [ $((i % 2)) -eq 0 ]; then xdotool click 1; else xdotool key g; fi
-  i=$((i + 1))
-  sleep 0.6
-done
+play_for "$seconds"
 stop_game TERM || true
 echo "play capture, ${seconds} s, 44100 Hz stereo:"
 "$meter" --measure-raw 44100 2 "$WORK/mix.raw"

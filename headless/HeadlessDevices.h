@@ -28,6 +28,7 @@ public:
     std::vector<std::string> missing;    // files that fail to load
     std::vector<std::string> elsewhere;  // files the device finds outside the current folder
     std::vector<Buffer> buffers;
+    int mixAttenuation = 0;
 
     bool create() override { return deviceAvailable; }
     bool has(const std::string& file) override;
@@ -37,6 +38,7 @@ public:
     void stop(int b) override { buffer(b).playing = false; }
     bool isPlaying(int b) override { return buffer(b).playing; }
     void setVolume(int b, int hundredthsDb) override { buffer(b).volume = hundredthsDb; }
+    void setMixAttenuation(int hundredthsDb) override { mixAttenuation = hundredthsDb; }
 
 private:
     Buffer& buffer(int b) { return buffers.at(static_cast<std::size_t>(b)); }

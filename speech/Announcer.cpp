@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "audio/AnnouncerDucking.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "speech/SpeechText.h"
@@ -37,6 +38,7 @@ void applySpeakingState(Game& g, bool speaking) {
     }
     t.StopBtnEnabled = speaking;
     t.speaking = speaking;
+    duckForAnnouncer(g, speaking);
 }
 
 void AnnouncerTick(Game& g) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include "audio/adapter/WavCheck.h"
 #include "platform/Assets.h"
+#include "platform/AudioStreamLabels.h"
 
 namespace sc {
 
@@ -25,6 +27,8 @@ namespace {
 // The mix runs in 16-bit stereo at the rate our own sounds are made at; SDL converts for the card.
 constexpr int mixRate = 44100, mixChannels = 2, mixFrames = 1024;
 constexpr int frameBytes = mixChannels * static_cast<int>(sizeof(Sint16));
+// A change of the whole mix's level is spread over this long: a step would click.
+constexpr int mixFadeFrames = mixRate * 40 / 1000;
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -94,6 +98,41 @@ void renderVoice(int, void* stream, int len, void* udata) {
     std::memset(out + done * mixChannels, 0, (want - done) * frameBytes);
 }
 
+float gainOf(int hundredthsDb) {
+    // 0 is the file's own loudness; below -100 dB nothing is heard anyway.
+    return static_cast<float>(std::pow(10.0, std::clamp(hundredthsDb, -10000, 0) / 2000.0));
+}
+
+// The level of the whole mix, applied after the buffers are mixed. The mixing thread takes each
+// new wanted gain as a fade of a fixed length from where the level is.
+struct MixLevel {
+    std::atomic<float> wanted{1};
+    float now = 1, target = 1, step = 0;  // the mixing thread's own
+};
+
+void applyMixLevel(int, void* stream, int len, void* udata) {
+    auto& level = *static_cast<MixLevel*>(udata);
+    const float wanted = level.wanted.load(std::memory_order_relaxed);
+    if (wanted != level.target) {
+        level.target = wanted;
+        level.step = (wanted - level.now) / mixFadeFrames;
+    }
+    if (level.now == 1.0f && level.target == 1.0f) return;
+    auto* out = static_cast<Sint16*>(stream);
+    const int frames = len / frameBytes;
+    for (int f = 0; f < frames; ++f) {
+        if (std::abs(level.target - level.now) <= std::abs(level.step)) {
+            level.now = level.target;
+        } else {
+            level.now += level.step;
+        }
+        for (int c = 0; c < mixChannels; ++c) {
+            Sint16& s = out[f * mixChannels + c];
+            s = static_cast<Sint16>(std::lrintf(s * level.now));
+        }
+    }
+}
+
 class MixerSoundDevice : public SoundDevice {
 public:
     explicit MixerSoundDevice(std::size_t streamFromBytes) : streamFromBytes_(streamFromBytes) {}
@@ -114,6 +153,7 @@ public:
             carrier_.reset(Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size())));
             if (!carrier_) close();
         }
+        if (open_ && !Mix_RegisterEffect(MIX_CHANNEL_POST, applyMixLevel, nullptr, &mixLevel_)) close();
         return open_;
     }
 
@@ -170,15 +210,16 @@ public:
     }
 
     void setVolume(int buffer, int hundredthsDb) override {
-        // 0 is the file's own loudness; below -100 dB nothing is heard anyway.
-        const int level = std::clamp(hundredthsDb, -10000, 0);
-        const auto gain = static_cast<float>(std::pow(10.0, level / 2000.0));
+        const float gain = gainOf(hundredthsDb);
         withVoice(buffer, [&](Voice& v) { v.gain = gain; });
     }
+
+    void setMixAttenuation(int hundredthsDb) override { mixLevel_.wanted = gainOf(hundredthsDb); }
 
 private:
     static bool openOutput() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        labelNextAudioDevice(AudioStream::GameSounds);
         if (Mix_OpenAudioDevice(mixRate, AUDIO_S16SYS, mixChannels, mixFrames, nullptr, 0) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -223,6 +264,7 @@ private:
         if (!open_) return;
         // Halting the channels drops their effects, so no voice is rendered once it is freed.
         Mix_HaltChannel(-1);
+        Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
         voices_.clear();
         sounds_.clear();
         carrier_.reset();
@@ -234,6 +276,7 @@ private:
     const std::size_t streamFromBytes_;
     bool open_ = false;
     std::mutex lock_;
+    MixLevel mixLevel_;
     std::vector<Uint8> silence_;
     Chunk carrier_;
     std::map<std::string, Chunk> sounds_;

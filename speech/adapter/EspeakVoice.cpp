@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/AudioStreamLabels.h"
+
 namespace sc {
 
 int espeakWordsPerMinute(int rate) {
@@ -490,6 +492,7 @@ private:
         const char* name = nullptr;
         if (!defaultDevice && output_ >= 0 && output_ < static_cast<int>(outputs_.size()))
             name = outputs_[static_cast<std::size_t>(output_)].c_str();
+        labelNextAudioDevice(AudioStream::Announcer);
         // No allowed changes: SDL converts to whatever the hardware wants, the format stays ours.
         return SDL_OpenAudioDevice(name, 0, &want, &have, 0);
     }

@@ -241,6 +241,50 @@ TEST_F(MixerSoundDeviceTest, VolumeIsAnAttenuationInHundredthsOfADecibel) {
     device->stop(b);
 }
 
+// The whole mix is lowered on top of each buffer's own level, by a fade rather than a step: a
+// step in a loud tone is a click.
+TEST_F(MixerSoundDeviceTest, TheWholeMixIsLoweredAndRaisedAgainByAShortFade) {
+    const std::int16_t full = 20000;
+    const int b = device->load(file("tone.wav", wavBytes(std::vector<std::int16_t>(44100, full))));
+    ASSERT_GE(b, 0);
+    MixCapture mix;
+    device->playLooping(b);
+    std::this_thread::sleep_for(60ms);
+
+    struct Change {
+        int mixHundredthsDb;
+        long from, to;
+    };
+    for (const Change& c : {Change{-600, full, 10024}, Change{0, 10024, full}}) {
+        mix.clear();
+        device->setMixAttenuation(c.mixHundredthsDb);
+        std::this_thread::sleep_for(200ms);
+        const auto played = nonSilent(mix.take());
+        ASSERT_GT(played.size(), 4410u) << c.mixHundredthsDb;
+        EXPECT_NEAR(played.front(), c.from, 1) << "the change starts from where the level was";
+        EXPECT_NEAR(played.back(), c.to, 1) << "and ends at the buffer's level lowered by the mix's";
+        std::size_t fading = 0;
+        int biggestStep = 0;
+        for (std::size_t i = 1; i < played.size(); ++i) {
+            biggestStep = std::max(biggestStep, std::abs(played[i] - played[i - 1]));
+            if (std::abs(played[i] - c.to) > 1) fading = i;
+        }
+        EXPECT_LE(biggestStep, 16) << "a step, not a fade";
+        EXPECT_GE(fading, 20u * 44100 / 1000) << "the fade is at least 20 ms long";
+        EXPECT_LE(fading, 100u * 44100 / 1000) << "and over within 100 ms";
+    }
+
+    device->setVolume(b, -2000);
+    device->setMixAttenuation(-600);
+    std::this_thread::sleep_for(150ms);
+    mix.clear();
+    std::this_thread::sleep_for(60ms);
+    const auto both = nonSilent(mix.take());
+    ASSERT_FALSE(both.empty());
+    EXPECT_NEAR(both.back(), 1002, 1) << "the buffer's level and the mix's add up in dB";
+    device->stop(b);
+}
+
 // A sound long enough to be read from its file as it plays (here any sound is) plays as a
 // decoded one does: from its start without a break, looping round, on from where it stopped,
 // at its volume; and two buffers of one file keep their own places.

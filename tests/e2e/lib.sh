@@ -190,3 +190,16 @@ white_shift() {
 count_colour_coarse() {
   convert "$1" -crop "$2x$3+$4+$5" +repage -scale 25% -fx "($6)?1:0" -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+
+# Plays for SECONDS as a player would: a torpedo and a gun shot in turn every 0.6 s, the sight
+# steered about. A command given after the seconds runs after every shot with its number.
+play_for() {
+  local end=$((SECONDS + $1)) i=0
+  while [ $SECONDS -lt $end ]; do
+    xdotool mousemove $((300 + (i * 97) % 400)) $((250 + (i * 53) % 200))
+    if [ $((i % 2)) -eq 0 ]; then xdotool click 1; else xdotool key g; fi
+    [ $# -gt 1 ] && "$2" "$i"
+    i=$((i + 1))
+    sleep 0.6
+  done
+}

@@ -43,6 +43,11 @@ void RecordingSound::setVolume(int b, int v) {
     NullSound::setVolume(b, v);
 }
 
+void RecordingSound::setMixAttenuation(int v) {
+    log.push_back("mix " + std::to_string(v));
+    NullSound::setMixAttenuation(v);
+}
+
 Game& FakeMachine::start() {
     return headless::startGame(headless::machineOf(*this), loop, screenW_, screenH_, game);
 }

@@ -37,7 +37,7 @@ public:
 // The headless sound, with every call written to a log.
 class RecordingSound : public headless::NullSound {
 public:
-    std::vector<std::string> log;  // "load rpg.wav", "play 3", "loop 7", "stop 7", "volume 7 -2000"
+    std::vector<std::string> log;  // "load rpg.wav", "play 3", "loop 7", "stop 7", "volume 7 -2000", "mix -600"
 
     bool create() override;
     int load(const std::string& file) override;
@@ -45,6 +45,7 @@ public:
     void playLooping(int b) override;
     void stop(int b) override;
     void setVolume(int b, int hundredthsDb) override;
+    void setMixAttenuation(int hundredthsDb) override;
 };
 
 using FakeSpeech = headless::TimedSpeech;
