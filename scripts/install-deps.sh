@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev llvm-14
   xvfb xdotool xclip imagemagick x11-utils tesseract-ocr time bc strace procps mount
   desktop-file-utils appstream groff-base file dpkg-dev
+  pulseaudio pulseaudio-utils
 )
 missing=()
 for p in "${packages[@]}"; do
