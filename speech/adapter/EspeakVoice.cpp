@@ -29,6 +29,9 @@ namespace {
 
 constexpr int sourceRate = 22050;  // espeak renders 16-bit mono at this rate
 constexpr std::chrono::milliseconds rerenderSettle{60};
+// At full volume the voice peaks 4 dB under full scale: the sound server adds the game's sounds
+// (lowered while the voice speaks) to it, and the two together must stay under full scale.
+constexpr float fullVolumeGain = 0.63f;
 
 struct Format {
     int rate = sourceRate, bits = 16, channels = 1;
@@ -331,15 +334,14 @@ private:
     }
 
     static void copyWithVolume(Uint8* out, const std::uint8_t* in, std::size_t n, const Format& f, int volume) {
-        if (volume >= 100) {
-            std::memcpy(out, in, n);
-        } else if (f.bits == 8) {
-            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<Uint8>(128 + (in[i] - 128) * volume / 100);
+        const float gain = fullVolumeGain * static_cast<float>(volume) / 100.0f;
+        if (f.bits == 8) {
+            for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<Uint8>(128 + std::lrintf(static_cast<float>(in[i] - 128) * gain));
         } else {
             for (std::size_t i = 0; i + 1 < n; i += 2) {
                 Sint16 s;
                 std::memcpy(&s, in + i, 2);
-                s = static_cast<Sint16>(s * volume / 100);
+                s = static_cast<Sint16>(std::lrintf(s * gain));
                 std::memcpy(out + i, &s, 2);
             }
         }
