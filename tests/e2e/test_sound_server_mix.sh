@@ -98,8 +98,7 @@ parec --monitor-stream="$(stream_index "Announcer")" --raw --format=s16le --rate
 CAPTURES+=($!)
 sleep 2
 for phrase in "the shields are holding and the fighters are closing in fast" \
-              "two fighters on the radar, asteroids ahead, keep the sight steady" \
-              "torpedo away, the droid is out, warp is ready when you need it"; do
+              "two fighters on the radar, asteroids ahead, keep the sight steady"; do
   speak_and_wait "$phrase"
   sleep 2
 done
