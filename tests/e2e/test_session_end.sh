@@ -43,7 +43,8 @@ expect_saved "SIGTERM with the Help box open"
 
 # A start-up failure's box, shown before the game window exists (the data folder is a file), goes
 # with the game when the session ends it: SDL draws it in a process of its own.
-box_shown() { xdotool search --name '^Space Combat$' >/dev/null 2>&1; }
+# (xdotool does not find the box by its name, whose type is UTF8_STRING.)
+box_shown() { [[ $(xwininfo -root -children) == *'"Space Combat"'* ]]; }
 : > "$WORK/not-a-folder"
 launch_game_in() { ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$GAME" "$@" ) >>"$WORK/game.log" 2>&1 & GAME_PID=$!; }
 for sig in TERM KILL; do
