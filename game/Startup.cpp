@@ -6,12 +6,15 @@
 #include "audio/LevelsDialog.h"
 #include "audio/SoundBank.h"
 #include "game/ErrorPolicy.h"
+#include "game/FileSystem.h"
 #include "game/Game.h"
 #include "game/MainTick.h"
 #include "game/SettingsFile.h"
 #include "hazards/PilotInput.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
+#include "speech/VicIni.h"
+#include "speech/WordListEditor.h"
 #include "weapons/MissionClock.h"
 
 namespace sc {
@@ -52,6 +55,8 @@ void Form_Load(Game& g) {
     f.Image1.Left = W / 2 - f.Image1.Width / 2;                    // 4
     f.Image1.Top = H / 2 - f.Image1.Height / 2;
     for (Sprite& s : f.Picture6) s.Visible = false;                // 5
+    // What saves cut short by a kill left behind would pile up run after run.
+    removeStaleTemporaryFiles({settingsFileName, vicIniTempName, wordListFileName});
     readSettingsFile(g);                                           // 6
     CreateSoundBank(g);                                            // 7
     f.Label3.Left = W / 2 - f.Label3.Width / 2;                    // 8

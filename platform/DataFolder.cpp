@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include "game/ShownPath.h"
 
 namespace sc {
 
@@ -15,6 +18,22 @@ std::string homeFolder(const char* home) {
     // A desktop session always sets HOME; a bare service environment may not.
     if (const passwd* me = getpwuid(getuid()); me && me->pw_dir) return me->pw_dir;
     return ".";
+}
+
+// Making a folder through a symbolic link that leads nowhere fails with "File exists", which
+// misleads: the first such link on the way, and where it leads.
+std::optional<std::string> danglingLinkOnTheWay(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::path sofar;
+    for (const fs::path& part : folder) {
+        sofar /= part;
+        std::error_code ec;
+        if (!fs::is_symlink(sofar, ec) || fs::exists(sofar, ec) || ec) continue;
+        const fs::path to = fs::read_symlink(sofar, ec);
+        return shownPath(sofar.string()) + " is a symbolic link to " + shownPath(to.string()) +
+               ", which does not exist";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -32,8 +51,10 @@ std::string enterFolder(const std::string& folder) {
     fs::create_directories(folder, ec);
     if (!ec && !fs::is_directory(folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
     if (!ec) fs::current_path(folder, ec);
-    if (ec) return "cannot use the folder " + folder + " for the game's files: " + ec.message();
-    return "";
+    if (!ec) return "";
+    std::string why = ec.message();
+    if (const std::optional<std::string> link = danglingLinkOnTheWay(folder)) why = *link;
+    return "cannot use the folder " + shownPath(folder) + " for the game's files: " + why;
 }
 
 }  // namespace sc

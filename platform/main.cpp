@@ -23,6 +23,7 @@
 #include "platform/ImGuiDialogs.h"
 #include "platform/SdlApp.h"
 #include "platform/SessionEnd.h"
+#include "platform/StartupErrorBox.h"
 #include "platform/SvgImage.h"
 #include "platform/X11Clipboard.h"
 #include "speech/Announcer.h"
@@ -84,8 +85,8 @@ double wallClockSeconds() {
 // fonts a fresh system may lack: the terminal then has it alone.
 int failBeforeWindow(const std::string& message) {
     std::fprintf(stderr, "spacecombat: %s\n", message.c_str());
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Space Combat", message.c_str(), nullptr) != 0)
-        std::fprintf(stderr, "spacecombat: cannot show the message box: %s\n", SDL_GetError());
+    if (std::string reason; !sc::showStartupErrorBox("Space Combat", message, reason))
+        std::fprintf(stderr, "spacecombat: cannot show the message box: %s\n", reason.c_str());
     return 1;
 }
 

@@ -96,10 +96,14 @@ std::string composeVicIni(const std::optional<std::string>& old, const std::vect
 }
 
 bool writeVicIni(Game& g, std::string& error) {
+    const std::vector<VicIniLine> fresh = vicIniLines(g);
+    // Every copy of the game in this folder goes through the one intermediate name, and keeps
+    // the lines of the file the last one wrote: one copy at a time, from reading to renaming.
+    const FolderSaveLock oneCopyAtATime(vicIniFileName);
     std::optional<std::string> old;
     if (!readOldVicIni(old, error)) return false;
-    const std::string contents = composeVicIni(old, vicIniLines(g));
-    if (!writeFileAtomically(vicIniTempName, contents, error)) return false;
+    const std::string contents = composeVicIni(old, fresh);
+    if (!writeFileAtomically(vicIniTempName, contents, error, LinkAtName::replace)) return false;
     return replaceFile(vicIniTempName, vicIniFileName, error);
 }
 

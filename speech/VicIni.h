@@ -21,7 +21,8 @@ std::vector<VicIniLine> vicIniLines(Game& g);
 // The new file: the old one's lines upper-cased with known keys rewritten in place, then the keys
 // it lacked. `old` is empty when there is no VIC.INI.
 std::string composeVicIni(const std::optional<std::string>& old, const std::vector<VicIniLine>& fresh);
-// Through "ALLTMP", replacing VIC.INI atomically; the old file survives any failure.
+// Through "ALLTMP", replacing VIC.INI atomically, one copy of the game in the folder at a time;
+// the old file survives any failure.
 bool writeVicIni(Game& g, std::string& error);
 
 }  // namespace sc

@@ -86,5 +86,27 @@ TEST(DataFolder, IsMadeWithItsParentsAndEnteredOrTheReasonIsGiven) {
     EXPECT_EQ(fs::current_path(), deep) << "a failed attempt leaves the current folder alone";
 }
 
+TEST(DataFolder, AFolderThatCannotBeUsedIsNamedWithEveryByteAndTheRealReason) {
+    namespace fs = std::filesystem;
+    headless::RunDirectory scratch;
+    const std::string at = scratch.path();
+    std::ofstream(at + "/file") << "x";
+    fs::create_symlink(at + "/gone", at + "/nowhere");
+    struct Case {
+        std::string folder, reason;
+    } cases[] = {
+        {at + "/file", "Not a directory"},
+        {at + "/nowhere", at + "/nowhere is a symbolic link to " + at + "/gone, which does not exist"},
+        {at + "/nowhere/spacecombat", at + "/nowhere is a symbolic link to " + at + "/gone, which does not exist"},
+        {at + "/file/caf\xE9", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        std::string shown = c.folder;
+        if (const auto byte = shown.find('\xE9'); byte != std::string::npos) shown.replace(byte, 1, "\\xE9");
+        EXPECT_EQ(enterFolder(c.folder), "cannot use the folder " + shown + " for the game's files: " + c.reason);
+    }
+}
+
 }  // namespace
 }  // namespace sc
