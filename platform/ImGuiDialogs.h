@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Machine.h"
@@ -32,6 +33,9 @@ public:
     void acknowledgeMessage() {
         if (hasMessage()) acknowledged_ = true;
     }
+
+    // Escape on the file-open dialog: closed as by "Cancel"; false when it was not open.
+    bool cancelFileDialog() { return std::exchange(fileOpen_, false); }
 
 private:
     struct Message {

@@ -28,4 +28,21 @@ std::vector<ScreenRect> drawnWindows() {
     return rects;
 }
 
+bool closeOpenMenus() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (g.OpenPopupStack.Size == 0) return false;
+    ImGui::ClosePopupToLevel(0, true);
+    return true;
+}
+
+bool inFrontOf(const char* a, const char* b) {
+    // The window list runs from the back to the front.
+    const ImGuiWindow* wa = ImGui::FindWindowByName(a);
+    const ImGuiWindow* wb = ImGui::FindWindowByName(b);
+    if (!wa || !wb) return wa != nullptr;
+    const auto& windows = ImGui::GetCurrentContext()->Windows;
+    return windows.index_from_ptr(windows.find(const_cast<ImGuiWindow*>(wa))) >
+           windows.index_from_ptr(windows.find(const_cast<ImGuiWindow*>(wb)));
+}
+
 }  // namespace sc

@@ -15,5 +15,9 @@ struct ScreenRect {
 bool keyboardInOurWindow();
 // Where the menus and dialogs of the frame just rendered lie, in pixels.
 std::vector<ScreenRect> drawnWindows();
+// Closes every open menu and drop-down list; false when none was open. Between frames only.
+bool closeOpenMenus();
+// Window `a` was drawn in front of window `b` (by their titles) in the frame just rendered.
+bool inFrontOf(const char* a, const char* b);
 
 }  // namespace sc

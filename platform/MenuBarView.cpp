@@ -44,7 +44,11 @@ void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose) {
         ImGui::EndMenu();
     }
     // Menu-bar entries without a drop-down act at once, like buttons.
-    if (ImGui::MenuItem("Pause")) choose(MenuId::PP);
+    // A paused game says so where the player looks, without covering the view: "Pause" lit.
+    const bool paused = g.globals.paused;
+    if (paused) ImGui::PushStyleColor(ImGuiCol_Header, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+    if (ImGui::MenuItem("Pause", nullptr, paused)) choose(MenuId::PP);
+    if (paused) ImGui::PopStyleColor();
     if (ImGui::MenuItem("TTS Setup")) choose(MenuId::TTS);
     if (ImGui::MenuItem("Set Volumes")) choose(MenuId::SetV);
     if (ImGui::MenuItem("Help")) choose(MenuId::Hlp);

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <limits>
 #include <thread>
+#include <utility>
 
+#include "audio/LevelsDialog.h"
 #include "audio/adapter/LevelsDialogView.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
@@ -25,6 +27,7 @@
 #include "platform/KeyTaps.h"
 #include "platform/MenuBarView.h"
 #include "platform/SessionEnd.h"
+#include "speech/SpeechWindowCommands.h"
 #include "speech/adapter/SpeechWindowView.h"
 #include "weapons/Commands.h"
 
@@ -187,6 +190,8 @@ bool acknowledgesMessage(const SDL_Event& e) {
     return k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE;
 }
 
+bool closesView(const SDL_Event& e) { return e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE; }
+
 int vbButton(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT: return 1;
@@ -210,11 +215,17 @@ void SdlApp::handleEvent(const SDL_Event& e) {
         if (w > 0 && h > 0) displayW_ = w, displayH_ = h;
     }
     if (e.type == SDL_KEYDOWN) recordKeyTap(e.key.keysym.sym);
-    if (dialogs_ && acknowledgesMessage(e)) dialogs_->acknowledgeMessage();
+    const bool message = dialogs_ && dialogs_->hasMessage();
+    if (message && acknowledgesMessage(e)) dialogs_->acknowledgeMessage();
+    const bool left = e.type == SDL_WINDOWEVENT && windowLeft(e.window.event);
     if (!game_) return;
     Game& g = *game_;
     const ImGuiIO& io = ImGui::GetIO();
     const float ppt = pixelsPerTwip();
+    // The player went elsewhere: the game waits for them, paused as "p" pauses it.
+    if (left) dispatchInput(g, [&g] { playerLeftWindow(g); });
+    // With no message box up, Escape closes what is in front, after the frame that showed it.
+    if (!message && closesView(e)) deferred_.push_back([this, &g] { closeFrontView(g); });
     switch (e.type) {
         case SDL_QUIT: EndProgram(g);
         case SDL_WINDOWEVENT:
@@ -243,6 +254,35 @@ void SdlApp::handleEvent(const SDL_Event& e) {
     }
 }
 
+bool SdlApp::windowLeft(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: hadFocus_ = true; return false;
+        // A window that never had the focus has not lost it: without a window manager (as under
+        // Xvfb in the tests) the focus may never come at all.
+        case SDL_WINDOWEVENT_FOCUS_LOST: return std::exchange(hadFocus_, false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            return true;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Back in sight: a frame at once.
+            if (hidden_) nextFrame_ = timeOfDay();
+            hidden_ = false;
+            return false;
+        default: return false;
+    }
+}
+
+void SdlApp::closeFrontView(Game& g) {
+    if (closeOpenMenus() || (dialogs_ && dialogs_->cancelFileDialog())) return;
+    const bool levels = g.levelsDialog.Visible, speech = g.speechWindow.loaded && g.speechWindow.Visible;
+    if (levels && (!speech || inFrontOf(levelsDialogTitle, speechWindowTitle))) runHandler([&] { unloadLevelsDialog(g); });
+    else if (speech) runHandler([&] { closeButton(g); });  // as the window's close box does
+}
+
 bool SdlApp::overImGuiWindow(float x, float y) const {
     for (const ScreenRect& r : imguiWindows_)
         if (r.contains(x, y)) return true;
@@ -260,11 +300,12 @@ void SdlApp::pollInput() {
 
 void SdlApp::presentFrameIfDue() {
     // At most one frame per interval, however often a loop inside a handler calls doEvents.
-    if (timeOfDay() >= nextFrame_) drawFrame();
+    if (!hidden_ && timeOfDay() >= nextFrame_) drawFrame();
 }
 
 void SdlApp::sleepUntil(double until) {
-    const double wait = std::min(until, nextFrame_) - timeOfDay();
+    // A hidden window wakes for the timers and input only.
+    const double wait = (hidden_ ? until : std::min(until, nextFrame_)) - timeOfDay();
     if (wait <= 0) return;
     const int ms = static_cast<int>(std::ceil(wait * 1000));
     SDL_Event e;
@@ -292,7 +333,8 @@ void SdlApp::presentFrame() {
 void SdlApp::drawFrame() {
     // A handler that waits from inside a view (a synchronous speak) must not start a frame in a frame.
     if (inFrame_) return;
-    if (!game_) {
+    // Hidden, nothing is drawn; an animation inside a handler keeps its pace all the same.
+    if (!game_ || hidden_) {
         nextFrame_ = timeOfDay() + frameInterval_;
         return;
     }

@@ -79,6 +79,11 @@ private:
     // The window as big as the screen, its GL context, and the display's size and rate.
     void openWindow(const SDL_Rect& bounds);
     void handleEvent(const SDL_Event& e);
+    // Follows the window's visibility and focus; true when the player has just left it.
+    bool windowLeft(Uint8 event);
+    // Escape: an open menu or the file-open dialog, else the levels dialog or the speech window,
+    // whichever is in front.
+    void closeFrontView(Game& g);
     void runPosted();
     void drawFrame();
     void runDeferred();
@@ -99,6 +104,8 @@ private:
     std::chrono::steady_clock::time_point lastFrameAt_{};
     bool inFrame_ = false;
     bool wasActive_ = false;
+    bool hadFocus_ = false;
+    bool hidden_ = false;  // minimised or hidden: nothing is drawn
     FramePointer pointer_;  // from the motion and button events themselves
     std::vector<ScreenRect> imguiWindows_;  // where menus and dialogs were drawn last frame
     bool overImGuiWindow(float x, float y) const;

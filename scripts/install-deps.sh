@@ -8,7 +8,7 @@ packages=(
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev llvm-14
-  xvfb xdotool xclip imagemagick x11-utils tesseract-ocr time bc strace procps mount
+  xvfb openbox xdotool xclip imagemagick x11-utils tesseract-ocr time bc strace procps mount
   desktop-file-utils appstream groff-base file dpkg-dev
   pulseaudio pulseaudio-utils
 )

@@ -125,6 +125,11 @@ void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
     else skipErrors([&] { phaserClick(g); });
 }
 
+void playerLeftWindow(Game& g) {
+    if (g.window.gameOver || g.globals.paused) return;
+    g.globals.paused = true;
+}
+
 void EndProgram(Game& g) {
     Form_Unload(g);
     throw ProgramEnded{};

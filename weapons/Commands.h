@@ -12,6 +12,10 @@ void KyDown(Game& g, int keyAscii);
 // button: 1 left, 2 right, 4 middle.
 void MouseDownOn(Game& g, Sprite* element, int button, int shift, float x, float y);
 void MenuClick(Game& g, MenuId item);
+// The player left the game window (minimised, hidden, or another window took the focus): the game
+// pauses as "p" pauses it, and only the player resumes it. A game already over, or already paused,
+// is left as it is: leaving never resumes.
+void playerLeftWindow(Game& g);
 // Every quitting route: the unload handler runs first, then the program ends.
 [[noreturn]] void EndProgram(Game& g);
 }  // namespace sc

@@ -58,7 +58,7 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
     ImGui::SetNextWindowBgAlpha(1);  // a dialog, not an overlay: the playfield does not show through
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     bool open = true;
-    const bool shown = ImGui::Begin("Set Levels", &open,
+    const bool shown = ImGui::Begin(levelsDialogTitle, &open,
                                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse |
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar);
     ImGui::PopStyleVar();

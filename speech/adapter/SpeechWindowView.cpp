@@ -184,7 +184,7 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     ImGui::SetNextWindowBgAlpha(1);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     bool open = true;  // the title bar's close box acts as CLOSE
-    const bool shown = ImGui::Begin("Text To Speech", &open,
+    const bool shown = ImGui::Begin(speechWindowTitle, &open,
                                     ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                                         ImGuiWindowFlags_NoScrollWithMouse);

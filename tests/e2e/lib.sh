@@ -9,10 +9,12 @@ mkdir -p "$RUN"
 cp "$RUN_TEMPLATE"/*.wav "$RUN"/ 2>/dev/null || true
 GAME_PID=
 XVFB_PID=
+WM_PID=
 GAME_WRAPPER=()  # a command the game runs under, such as a tracer
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null || true
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true; fi
   [ -n "${KEEP_WORK:-}" ] && echo "kept $WORK" >&2 || rm -rf "$WORK"
 }
@@ -40,6 +42,22 @@ start_display() {
   [ -n "$n" ] || fail "Xvfb did not start"
   export DISPLAY=:$n
 }
+
+# A window manager on the display, for what only one does: minimising a window, giving the focus
+# to another. Returns once it manages the screen.
+start_window_manager() {
+  openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WM_PID" 2>/dev/null || fail "the window manager exited at start: $(cat "$WORK/wm.log")"
+    sleep 0.1
+  done
+  fail "the window manager did not start"
+}
+
+# Processor time a process has used, user and system, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 launch_game() {
   ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$@" "${GAME_WRAPPER[@]}" "$GAME" ) >>"$WORK/game.log" 2>&1 &
