@@ -51,7 +51,7 @@ struct ImGuiPasteTest : ::testing::Test {
         ImGui::End();
         ImGui::Render();
     }
-    void paste() {
+    void pasteKeysInBox() {
         frame(false, true);
         frame();
         frame(true);
@@ -61,7 +61,7 @@ struct ImGuiPasteTest : ::testing::Test {
 
 TEST_F(ImGuiPasteTest, ATimelyAnswerIsPastedAtTheCursorAsTypableText) {
     ImGuiPaste paste(source(std::chrono::milliseconds(500)));
-    paste();
+    pasteKeysInBox();
     EXPECT_EQ(asked, 1u) << "the paste asked the source";
     EXPECT_EQ(text, "hello") << "nothing is pasted before the answer";
     answer = "RD=ROAD\r\nST=\tSTREET";
@@ -75,7 +75,7 @@ TEST_F(ImGuiPasteTest, ATimelyAnswerIsPastedAtTheCursorAsTypableText) {
 
 TEST_F(ImGuiPasteTest, AnAnswerAfterTheWaitOrNoneAtAllPastesNothing) {
     ImGuiPaste paste(source(std::chrono::milliseconds(50)));
-    paste();
+    pasteKeysInBox();
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     frame();
     answer = "late";
@@ -90,7 +90,7 @@ TEST_F(ImGuiPasteTest, WithoutItTheBoxPastesImGuisOwnWay) {
         ImGuiPaste paste(source(std::chrono::milliseconds(500)));
     }
     ImGui::GetIO().GetClipboardTextFn = [](void*) { return "typed"; };
-    paste();
+    pasteKeysInBox();
     EXPECT_EQ(text, "typedhello");
     EXPECT_EQ(asked, 0u);
 }
