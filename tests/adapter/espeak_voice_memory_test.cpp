@@ -3,6 +3,7 @@
 // once in the middle of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 

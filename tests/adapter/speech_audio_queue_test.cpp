@@ -2,6 +2,7 @@
 // has been played does not stay in memory however long the text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
