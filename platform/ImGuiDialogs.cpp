@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/ErrorPolicy.h"
+#include "platform/ImGuiPaste.h"
 
 namespace sc {
 
@@ -126,7 +127,7 @@ void ImGuiDialogs::drawFileDialog() {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%s", fileName_.c_str());
     ImGui::SetNextItemWidth(300);
-    if (ImGui::InputText("File name", buffer, sizeof buffer)) fileName_ = buffer;
+    if (pastableTextLine("File name", buffer, sizeof buffer)) fileName_ = buffer;
     if (!filters_.empty()) {
         ImGui::SetNextItemWidth(300);
         if (ImGui::BeginCombo("Files of type", filters_[static_cast<std::size_t>(filter_)].description.c_str())) {

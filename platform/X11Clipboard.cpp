@@ -63,6 +63,11 @@ struct Connection {
         if (wakeFd < 0 && (ms < 0 || ms > 100)) ms = 100;  // nothing to wake us: look at `cancel` often
         pollfd fds[2] = {{ConnectionNumber(d), POLLIN, 0}, {wakeFd, POLLIN, 0}};
         ::poll(fds, wakeFd >= 0 ? 2 : 1, ms);
+        if (wakeFd >= 0 && (fds[1].revents & POLLIN)) {
+            char drained[64];
+            while (::read(wakeFd, drained, sizeof drained) > 0) {
+            }
+        }
         return !*cancel;
     }
 
@@ -80,13 +85,13 @@ struct Connection {
     }
 
     // The clipboard's text now: empty when it has no owner, no text, or the owner does not answer.
-    std::string fetch() {
+    std::string fetch(Clock::duration patience = std::chrono::seconds(2)) {
         if (XGetSelectionOwner(d, clipboard) == None) return {};
         XConvertSelection(d, clipboard, utf8, prop, w, CurrentTime);
         XFlush(d);
         XEvent ev;
-        // An owner that never answers costs this thread two seconds, never the game.
-        if (!waitFor(SelectionNotify, ev, Clock::now() + std::chrono::seconds(2)) || ev.xselection.property == None) return {};
+        // An owner that never answers costs this thread its patience, never the game.
+        if (!waitFor(SelectionNotify, ev, Clock::now() + patience) || ev.xselection.property == None) return {};
         Atom type = None;
         std::string text = readProperty(d, w, prop, type);
         XDeleteProperty(d, w, prop);
@@ -97,7 +102,7 @@ struct Connection {
         for (;;) {
             XEvent pe;
             bool got = false;
-            const auto deadline = Clock::now() + std::chrono::seconds(2);
+            const auto deadline = Clock::now() + patience;
             while (waitFor(PropertyNotify, pe, deadline)) {
                 if (pe.xproperty.atom == prop && pe.xproperty.state == PropertyNewValue) {
                     got = true;
@@ -146,6 +151,22 @@ void X11Clipboard::setText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
+unsigned X11Clipboard::requestPaste() {
+    unsigned number;
+    {
+        std::lock_guard lock(mutex_);
+        number = ++pasteAsked_;
+    }
+    if (wakePipe_[1] >= 0) (void)!::write(wakePipe_[1], "p", 1);
+    return number;
+}
+
+std::optional<std::string> X11Clipboard::pasteAnswer(unsigned number) {
+    std::lock_guard lock(mutex_);
+    if (pasteAnswered_ != number) return std::nullopt;
+    return pasteText_;
+}
+
 void X11Clipboard::publish(const std::string& text, unsigned startGeneration) {
     {
         std::lock_guard lock(mutex_);
@@ -178,6 +199,20 @@ void X11Clipboard::run() {
         c.fixesEventBase = -1;
     XFlush(d);
     while (!cancel_) {
+        unsigned paste;
+        {
+            std::lock_guard lock(mutex_);
+            paste = pasteAsked_ != pasteAnswered_ ? pasteAsked_ : 0;
+        }
+        if (paste != 0) {
+            // Asked afresh, not the text last seen: the player pastes what is there now.
+            std::string text = c.fetch(pasteWait);
+            if (cancel_) break;
+            std::lock_guard lock(mutex_);
+            pasteText_ = std::move(text);
+            pasteAnswered_ = paste;
+            continue;
+        }
         if (!c.ownerChanged) {
             const bool polling = c.fixesEventBase < 0;
             if (!c.waitInput(polling ? 400 : -1)) break;

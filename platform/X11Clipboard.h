@@ -3,8 +3,10 @@
 // or never answers cannot stall the game; the game sees the latest text that did arrive. The
 // server tells the thread of each new clipboard owner, so copied text is fetched at once.
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,15 @@ public:
     // Longest clipboard text taken in; more is cut off (bytes).
     static constexpr std::size_t maxBytes = 8 * 1024 * 1024;
 
+    // A paste asks the clipboard thread for the text now and returns at once: the game never
+    // waits on an owner. Returns the request's number; a newer request replaces an older one.
+    unsigned requestPaste();
+    // The text for paste request `number`, once the thread has it: empty when the owner did not
+    // answer within `pasteWait`.
+    std::optional<std::string> pasteAnswer(unsigned number);
+    // How long a paste waits for the clipboard's owner before it pastes nothing.
+    static constexpr std::chrono::milliseconds pasteWait{500};
+
 private:
     void run();
     // Keep `text` unless the game set the clipboard since `startGeneration`.
@@ -36,6 +47,8 @@ private:
     std::atomic<bool> cancel_{false};
     std::string latest_;
     unsigned generation_ = 0;
+    unsigned pasteAsked_ = 0, pasteAnswered_ = 0;  // request numbers
+    std::string pasteText_;
 };
 
 }  // namespace sc

@@ -21,6 +21,7 @@
 #include "platform/Assets.h"
 #include "platform/CommandLine.h"
 #include "platform/ImGuiDialogs.h"
+#include "platform/ImGuiPaste.h"
 #include "platform/SdlApp.h"
 #include "platform/SessionEnd.h"
 #include "platform/StartupErrorBox.h"
@@ -139,6 +140,10 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
             if (sc::Game* g = app.attachedGame()) sc::clipboardTextArrived(*g);
         });
     });
+    // A paste into a text box asks the clipboard thread: the game never waits on the owner.
+    sc::ImGuiPaste paste({[&clipboard] { return clipboard.requestPaste(); },
+                          [&clipboard](unsigned number) { return clipboard.pasteAnswer(number); },
+                          sc::X11Clipboard::pasteWait});
     sc::ImGuiDialogs dialogs;
     std::unique_ptr<sc::SoundDevice> sound = sc::makeMixerSoundDevice();
     std::unique_ptr<sc::SdlJoystick> joystick = sc::makeSdlJoystickReader();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/AudioStreamLabels.h"
+#include "speech/adapter/SpeechAudioQueue.h"
 
 namespace sc {
 
@@ -32,6 +33,9 @@ constexpr std::chrono::milliseconds rerenderSettle{60};
 // At full volume the voice peaks 4 dB under full scale: the sound server adds the game's sounds
 // (lowered while the voice speaks) to it, and the two together must stay under full scale.
 constexpr float fullVolumeGain = 0.63f;
+// How far rendering runs ahead of what is heard: enough to ride out a loaded machine, and all a
+// text of any length holds at once.
+constexpr int renderAheadSeconds = 3;
 
 struct Format {
     int rate = sourceRate, bits = 16, channels = 1;
@@ -50,7 +54,7 @@ Format formatFromNumber(int number) {
 }
 
 struct Mark {
-    std::size_t offset;  // bytes into the utterance's audio
+    std::uint64_t offset;  // bytes into the utterance's audio
     int position, length;
     int character;  // 0-based character index of the word, where a re-render starts from
 };
@@ -61,8 +65,7 @@ struct Utterance {
     int flags = 0;
     std::uint64_t generation = 0;
     std::uint64_t revision = 0;  // a re-render makes the audio rendered so far stale
-    std::vector<std::uint8_t> pcm;  // device format; after a re-render, from where it resumed
-    std::size_t played = 0;
+    SpeechAudioQueue pcm;  // device format; after a re-render, from where it resumed
     std::deque<Mark> marks;
     int wordCharacter = 0;  // the word being heard
     bool synthDone = false, started = false, finished = false;
@@ -80,13 +83,47 @@ struct Sink {
 
 class Voice;
 
+// Byte offsets of the characters of a UTF-8 text, found by walking from the last one asked for:
+// words are reported in order, and a table of every character would cost a long text eight
+// bytes a character.
+class CharacterOffsets {
+public:
+    explicit CharacterOffsets(const std::string& text) : text_(text) {
+        for (unsigned char c : text) characters_ += !continuation(c);
+        while (first_ < text.size() && continuation(static_cast<unsigned char>(text[first_]))) ++first_;
+        byte_ = first_;
+    }
+    std::size_t characters() const { return characters_; }
+    // Where character `index` (at most characters()) starts; the text's size for the end.
+    std::size_t byteOf(std::size_t index) {
+        while (character_ < index) {
+            ++byte_;
+            while (byte_ < text_.size() && continuation(static_cast<unsigned char>(text_[byte_]))) ++byte_;
+            ++character_;
+        }
+        while (character_ > index) {
+            --byte_;
+            while (byte_ > first_ && continuation(static_cast<unsigned char>(text_[byte_]))) --byte_;
+            --character_;
+        }
+        return byte_;
+    }
+
+private:
+    static bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+    const std::string& text_;
+    std::size_t characters_ = 0, first_ = 0;
+    std::size_t character_ = 0, byte_ = 0;
+};
+
 struct Synthesis {
     Voice* voice;
     Utterance* utterance;
     std::uint64_t generation, revision;
     Format format;
     SDL_AudioStream* converter;
-    std::vector<std::size_t> charStart;  // byte offset of each character, plus the end
+    CharacterOffsets characters;
+    std::chrono::steady_clock::duration waited{};  // for room ahead of playback, not synthesis
 };
 
 thread_local Synthesis* currentSynthesis = nullptr;
@@ -176,12 +213,15 @@ public:
         if (flags & SpeakAsync) return;
         // Without the asynchronous flag the caller waits until the text has been heard; a device
         // that stops taking audio for two seconds ends the wait.
-        std::size_t lastPlayed = 0;
+        std::uint64_t lastPlayed = 0, lastRendered = 0;
         auto lastProgress = std::chrono::steady_clock::now();
         while (!utterance->finished && !stop_) {
             changed_.wait_for(lock, std::chrono::milliseconds(100));
-            if (utterance->played != lastPlayed || !utterance->synthDone) {
-                lastPlayed = utterance->played;
+            const std::uint64_t played = utterance->pcm.playedTotal();
+            const std::uint64_t rendered = played + utterance->pcm.waiting();
+            if (played != lastPlayed || rendered != lastRendered) {
+                lastPlayed = played;
+                lastRendered = rendered;
                 lastProgress = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - lastProgress > std::chrono::seconds(2)) {
                 break;
@@ -217,23 +257,24 @@ public:
         std::vector<Mark> marks;
         for (const espeak_EVENT* e = events; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) {
             if (e->type != espeakEVENT_WORD || e->length <= 0 || e->text_position <= 0) continue;
-            const std::size_t chars = s.charStart.size() - 1;
+            const std::size_t chars = s.characters.characters();
             const std::size_t first = std::min<std::size_t>(static_cast<std::size_t>(e->text_position - 1), chars);
             const std::size_t last = std::min<std::size_t>(first + static_cast<std::size_t>(e->length), chars);
             if (first == last) continue;
             const long long sourceSample = static_cast<long long>(e->audio_position) * sourceRate / 1000;
-            const std::size_t offset =
-                static_cast<std::size_t>(sourceSample * s.format.rate / sourceRate) * static_cast<std::size_t>(s.format.frameBytes());
-            marks.push_back(Mark{offset, static_cast<int>(s.charStart[first]),
-                                 static_cast<int>(s.charStart[last] - s.charStart[first]), static_cast<int>(first)});
+            const std::uint64_t offset = static_cast<std::uint64_t>(sourceSample * s.format.rate / sourceRate) *
+                                         static_cast<std::uint64_t>(s.format.frameBytes());
+            const std::size_t start = s.characters.byteOf(first);
+            const std::size_t end = s.characters.byteOf(last);
+            marks.push_back(Mark{offset, static_cast<int>(start), static_cast<int>(end - start), static_cast<int>(first)});
         }
         if (wav && samples > 0) SDL_AudioStreamPut(s.converter, wav, samples * static_cast<int>(sizeof(short)));
         std::vector<std::uint8_t> converted = drain(s.converter);
-        std::lock_guard lock(mutex_);
-        if (generation_ != s.generation || s.utterance->revision != s.revision) return 1;
-        s.utterance->pcm.insert(s.utterance->pcm.end(), converted.begin(), converted.end());
+        std::unique_lock lock(mutex_);
+        if (!wantedLocked(s)) return 1;
+        s.utterance->pcm.append(converted.data(), converted.size());
         for (const Mark& m : marks) s.utterance->marks.push_back(m);
-        return 0;
+        return waitForRoomLocked(lock, s) ? 0 : 1;
     }
 
     // Audio thread (or the pacing clock): hand the device its next block.
@@ -243,7 +284,7 @@ public:
         std::size_t done = 0;
         while (done < len && !playing_.empty()) {
             Utterance& u = *playing_.front();
-            const std::size_t available = u.pcm.size() - u.played;
+            const std::size_t available = u.pcm.waiting();
             if (available == 0 && !u.synthDone) break;  // the synthesiser is behind: silence for now
             if (!u.started) {
                 u.started = true;
@@ -252,16 +293,17 @@ public:
                 });
             }
             const std::size_t n = std::min(available, len - done);
-            copyWithVolume(out + done, u.pcm.data() + u.played, n, f, volume_);
-            u.played += n;
+            copyWithVolume(out + done, u.pcm.front(), n, f, volume_);
+            u.pcm.played(n);
             done += n;
-            while (!u.marks.empty() && u.marks.front().offset <= u.played) postWordLocked(u);
-            if (u.played == u.pcm.size() && u.synthDone) {
+            while (!u.marks.empty() && u.marks.front().offset <= u.pcm.playedTotal()) postWordLocked(u);
+            if (u.pcm.waiting() == 0 && u.synthDone) {
                 while (!u.marks.empty()) postWordLocked(u);
                 finishLocked(u);
                 playing_.pop_front();
             }
         }
+        if (done > 0) changed_.notify_all();  // room for the synthesiser
         std::memset(out + done, f.bits == 8 ? 0x80 : 0, len - done);
         if (tap_) tap_(out, len, done);
     }
@@ -390,10 +432,7 @@ private:
         Utterance& u = *job.utterance;
         SDL_AudioStream* converter =
             SDL_NewAudioStream(AUDIO_S16SYS, 1, sourceRate, format.sdl(), static_cast<Uint8>(format.channels), format.rate);
-        Synthesis s{this, &u, u.generation, revision, format, converter, {}};
-        for (std::size_t i = 0; i < u.text.size(); ++i)
-            if ((static_cast<unsigned char>(u.text[i]) & 0xC0) != 0x80) s.charStart.push_back(i);
-        s.charStart.push_back(u.text.size());
+        Synthesis s{this, &u, u.generation, revision, format, converter, CharacterOffsets(u.text)};
         const auto begin = std::chrono::steady_clock::now();
         if (converter) {
             currentSynthesis = &s;
@@ -404,17 +443,41 @@ private:
             currentSynthesis = nullptr;
             SDL_AudioStreamFlush(converter);
         }
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin - s.waited).count();
         std::vector<std::uint8_t> rest = converter ? drain(converter) : std::vector<std::uint8_t>{};
         if (converter) SDL_FreeAudioStream(converter);
         std::lock_guard lock(mutex_);
         if (u.revision != revision) return;  // rendered again from a later word: that render finishes it
         if (generation_ == s.generation) {
-            u.pcm.insert(u.pcm.end(), rest.begin(), rest.end());
+            u.pcm.append(rest.data(), rest.size());
             if (job.fromCharacter == 0) lastSynthesis_ = took;
         }
         u.synthDone = true;
         changed_.notify_all();
+    }
+
+    // Whether the synthesiser's text is still wanted as it is being rendered: not purged, not
+    // rendered again, the voice not going away.
+    bool wantedLocked(const Synthesis& s) const {
+        return !stop_ && generation_ == s.generation && s.utterance->revision == s.revision;
+    }
+
+    // Rendering stays a few seconds ahead of what is heard, so a long text never sits whole in
+    // memory: the synthesiser waits here for the device to play. False when the text is no
+    // longer wanted as rendered.
+    bool waitForRoomLocked(std::unique_lock<std::mutex>& lock, Synthesis& s) {
+        const std::size_t ahead = static_cast<std::size_t>(renderAheadSeconds * s.format.rate * s.format.frameBytes());
+        const auto began = std::chrono::steady_clock::now();
+        while (wantedLocked(s) && s.utterance->pcm.waiting() >= ahead) {
+            if (rerenderDueLocked()) {
+                rerenderLocked(false);
+                continue;
+            }
+            // Every change that matters here notifies; the second is a safety net.
+            changed_.wait_until(lock, rerenderAt_ ? *rerenderAt_ : std::chrono::steady_clock::now() + std::chrono::seconds(1));
+        }
+        s.waited += std::chrono::steady_clock::now() - began;
+        return wantedLocked(s);
     }
 
     // Rate and voice changes come in bursts while a slider is dragged: render again once they settle.
@@ -438,7 +501,6 @@ private:
             if (!formatChanged && u->started && u->synthDone && u->marks.empty()) continue;
             ++u->revision;
             u->pcm.clear();
-            u->played = 0;
             u->marks.clear();
             u->synthDone = false;
             again.push_back(Job{u, u->started ? u->wordCharacter : 0, true});

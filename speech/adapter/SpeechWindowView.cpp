@@ -12,6 +12,7 @@
 
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "platform/ImGuiPaste.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordListEditor.h"
@@ -146,7 +147,7 @@ void drawEditor(const Layout& l, Game& g) {
     TTSSetup& t = g.speechWindow;
     label(l, "Edit Word replacement List. I.E. RD = Road", editorLeft, 60);
     l.at(editorLeft, editorTop);
-    ImGui::InputTextMultiline("##TalkBox", &t.TalkBox, l.size(editorWidth, editorHeight));
+    pastableTextBox("##TalkBox", &t.TalkBox, l.size(editorWidth, editorHeight));
     const struct {
         const char* caption;
         void (*command)(Game&);
@@ -219,7 +220,7 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     } else {
         l.at(1920, 60);
         if (t.focus == TTSFocus::MainTxtBox) ImGui::SetKeyboardFocusHere();
-        ImGui::InputTextMultiline("##MainTxtBox", &t.MainTxtBox, l.size(4335, 2175));
+        pastableTextBox("##MainTxtBox", &t.MainTxtBox, l.size(4335, 2175));
     }
     if (t.focus == TTSFocus::MainTxtBox) t.focus = TTSFocus::None;
 
