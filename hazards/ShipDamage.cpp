@@ -33,6 +33,8 @@ void damageComputer(Game& g) {
     skipErrors([&] { setRateSlider(g, -7); });
 }
 
+}  // namespace
+
 void applyDamage(Game& g, const DamageRow& row) {
     Form1& f = g.window;
     if (row.status) f.Label5.caption = row.status;
@@ -40,8 +42,6 @@ void applyDamage(Game& g, const DamageRow& row) {
     else if (bool* flag = damageFlags(f, g.globals).of(row.system)) *flag = true;
     announce(g, row.spoken);
 }
-
-}  // namespace
 
 // A hit is resolved once this phase has seen the flash in eight ticks; later strikes meanwhile only move it.
 bool ShipHitDamage(Game& g) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Form1.h"
 #include "game/Sprite.h"
 
 namespace sc {
@@ -46,6 +47,16 @@ std::vector<LabelPlacement> placeLabels(const std::vector<const Sprite*>& labels
         }
     }
     return out;
+}
+
+CentredLabel centreLabelOn(const Sprite& label, float x, float y, const InkBox& ink) {
+    const float w = std::max(label.Width, ink.right - ink.left + 2 * gap);
+    const float h = std::max(label.Height, ink.bottom - ink.top + 2 * gap);
+    return {x - w / 2, y - h / 2, x + w / 2, y + h / 2, x - (ink.left + ink.right) / 2, y - (ink.top + ink.bottom) / 2};
+}
+
+ScreenPoint crosshairCentre(const Form1& f) {
+    return {f.Picture4.Left + f.Picture4.Width / 2, f.Picture5.Top + f.Picture5.Height / 2};
 }
 
 }  // namespace sc

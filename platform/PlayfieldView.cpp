@@ -2,6 +2,7 @@
 
 #include <SDL_opengl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "game/Game.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/DiscAtlas.h"
+#include "platform/ElectricalFlicker.h"
 #include "platform/LabelLayout.h"
 #include "platform/PanelCopy.h"
 #include "platform/ScreenCover.h"
@@ -56,6 +58,25 @@ void drawLabel(ImDrawList* dl, const LabelPlacement& p, const LabelFonts& fonts,
     dl->PushClipRect(a, b, true);
     dl->AddText(labelFont(s, fonts), labelPixels(s, ppt), a, colour(s.fore), s.caption.c_str());
     dl->PopClipRect();
+}
+
+// "Game Over" in the middle of the view: on the crosshair, letters centred on its crossing.
+void drawCentredLabel(ImDrawList* dl, const Sprite& s, const CentredLabel& c, const LabelFonts& fonts, float ppt) {
+    const ImVec2 a{c.left * ppt, c.top * ppt}, b{c.right * ppt, c.bottom * ppt};
+    if (s.opaqueBack) dl->AddRectFilled(a, b, colour(s.back));
+    dl->PushClipRect(a, b, true);
+    dl->AddText(labelFont(s, fonts), labelPixels(s, ppt), ImVec2(c.textX * ppt, c.textY * ppt), colour(s.fore),
+                s.caption.c_str());
+    dl->PopClipRect();
+}
+
+// What lies behind the flicker panel, darkened to `light` (1 leaves it as it is).
+void dimBehind(ImDrawList* dl, const Sprite& panel, double light, float ppt) {
+    const int alpha = static_cast<int>(std::lround(255 * (1 - light)));
+    if (alpha <= 0) return;
+    dl->AddRectFilled(ImVec2(panel.Left * ppt, panel.Top * ppt),
+                      ImVec2((panel.Left + panel.Width) * ppt, (panel.Top + panel.Height) * ppt),
+                      IM_COL32(0, 0, 0, std::min(alpha, 255)));
 }
 
 void drawButton(ImDrawList* dl, ImVec2 a, ImVec2 b, const Sprite& s, const LabelFonts& fonts, float ppt) {
@@ -115,9 +136,37 @@ float labelTextWidth(const Sprite& s, const LabelFonts& fonts, float ppt) {
     return font->CalcTextSizeA(labelPixels(s, ppt), 1e9f, 0, s.caption.c_str()).x / ppt;
 }
 
+InkBox labelInk(const Sprite& s, const LabelFonts& fonts, float ppt) {
+    ImFont* font = labelFont(s, fonts);
+    if (!font || ppt <= 0 || font->FontSize <= 0) return {};
+    // As the text is put down: each glyph's outline from the pen, the pen moved on by its advance.
+    const float scale = labelPixels(s, ppt) / font->FontSize;
+    InkBox ink{1e30f, 1e30f, -1e30f, -1e30f};
+    float pen = 0;
+    const char* text = s.caption.c_str();
+    const char* end = text + s.caption.size();
+    while (text < end) {
+        unsigned int c = 0;
+        text += ImTextCharFromUtf8(&c, text, end);
+        const ImFontGlyph* glyph = font->FindGlyph(static_cast<ImWchar>(c));
+        if (!glyph) continue;
+        if (glyph->Visible) {
+            ink.left = std::min(ink.left, pen + glyph->X0 * scale);
+            ink.right = std::max(ink.right, pen + glyph->X1 * scale);
+            ink.top = std::min(ink.top, glyph->Y0 * scale);
+            ink.bottom = std::max(ink.bottom, glyph->Y1 * scale);
+        }
+        pen += glyph->AdvanceX * scale;
+    }
+    if (ink.left > ink.right) return {};
+    return {ink.left / ppt, ink.top / ppt, ink.right / ppt, ink.bottom / ppt};
+}
+
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, const CockpitInstruments& cockpit,
-                   float ppt) {
+                   float ppt, double seconds) {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const Sprite& flickerPanel = g.window.Picture13;
+    const Sprite& gameOverLabel = g.window.Label3;
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const std::vector<Sprite*> order = drawOrder(g.window);
     std::vector<const Sprite*> labels;
@@ -126,19 +175,30 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
     const std::vector<LabelPlacement> placed =
         placeLabels(labels, display.x / ppt, [&](const Sprite& s) { return labelTextWidth(s, fonts, ppt); });
     const ScreenCover cover = findScreenCover(order, display.x, display.y, ppt, [&](const Sprite& s) {
+        // Never drawn as the black picture it is: the view dims what lies behind it instead.
+        if (&s == &flickerPanel) return std::optional<std::uint32_t>();
         const Texture* t = textures.find(s.image);
         return t ? t->solidColour : std::nullopt;
     });
     // Space is the frame's clear colour; filling it again would cost a full-screen pass.
     if (cover.colour && *cover.colour != spaceColour) dl->AddRectFilled(ImVec2(0, 0), display, *cover.colour);
     std::size_t nextLabel = 0;
+    bool gameOverShows = false;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Sprite* s = order[i];
-        if (!s->Visible) continue;
         const bool hidden = i < cover.first || (cover.colour && i == cover.first);
+        // The game shows and hides this panel every tick of an electrical fault: the view dims in
+        // slow sags instead, whether the panel is up in this tick or not.
+        if (s == &flickerPanel) {
+            if (!hidden) dimBehind(dl, flickerPanel, lightBehindFlickerPanel(g.window, seconds), ppt);
+            continue;
+        }
+        if (!s->Visible) continue;
         if (s->kind == SpriteKind::Label) {
             const LabelPlacement& p = placed[nextLabel++];
-            if (!hidden) drawLabel(dl, p, fonts, ppt);
+            // Drawn last, so the crosshair's bars do not run through its letters.
+            if (s == &gameOverLabel) gameOverShows = !hidden;
+            else if (!hidden) drawLabel(dl, p, fonts, ppt);
             continue;
         }
         if (hidden) continue;
@@ -169,6 +229,12 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
             case SpriteKind::Button: drawButton(dl, a, b, *s, fonts, ppt); break;
             case SpriteKind::Line: break;
         }
+    }
+    if (gameOverShows && !gameOverLabel.caption.empty()) {
+        const ScreenPoint sight = crosshairCentre(g.window);
+        drawCentredLabel(dl, gameOverLabel,
+                         centreLabelOn(gameOverLabel, sight.x, sight.y, labelInk(gameOverLabel, fonts, ppt)), fonts,
+                         ppt);
     }
 }
 

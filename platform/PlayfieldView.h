@@ -1,5 +1,7 @@
 #pragma once
 // Draws the game window's sprites in draw order with ImGui's background draw list.
+#include "platform/LabelLayout.h"
+
 struct ImDrawList;
 struct ImFont;
 struct ImVec2;
@@ -28,7 +30,11 @@ void drawPicture(ImDrawList* dl, const Texture& t, const ImVec2& a, const ImVec2
 // A label's caption width in twips as drawn at this display's scale.
 float labelTextWidth(const Sprite& label, const LabelFonts& fonts, float pixelsPerTwip);
 
+// Where a label's letters are inked, in twips from where its text is put, at this display's scale.
+InkBox labelInk(const Sprite& label, const LabelFonts& fonts, float pixelsPerTwip);
+
+// `seconds` is the frame's time, which paces the lights of a failing electrical system.
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, const CockpitInstruments& cockpit,
-                   float pixelsPerTwip);
+                   float pixelsPerTwip, double seconds);
 
 }  // namespace sc

@@ -1,8 +1,8 @@
 #pragma once
-// When the cockpit's lights fail, a plain black panel flickers over the whole screen. Everything
-// drawn behind it is lost under it, and a software rasteriser would still pay for every pixel of
-// it and of the panel itself: the playfield starts at the front-most picture that hides the whole
-// screen under one opaque colour.
+// A picture that hides the whole screen under one opaque colour loses everything drawn behind it,
+// and a software rasteriser would still pay for every pixel of it: the playfield starts at the
+// front-most such picture. (The electrical fault's black panel is never drawn as one: the view
+// dims what lies behind it instead.)
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -21,6 +21,7 @@
 #include "game/InputRouting.h"
 #include "game/Startup.h"
 #include "hazards/PilotInput.h"
+#include "platform/ElectricalFlicker.h"
 #include "platform/FontAtlas.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/ImGuiWindows.h"
@@ -345,8 +346,12 @@ void SdlApp::drawFrame() {
     startKeyTapFrame();
     Game& g = *game_;
     const float ppt = pixelsPerTwip();
-    cockpit_.update(readCockpit(g), timeOfDay());
-    drawPlayfield(g, textures_, fonts_, cockpit_, ppt);
+    const double now = timeOfDay();
+    CockpitReadings readings = readCockpit(g);
+    // The lamps fail at the bottom of each sag of the lights, not with the game's panel every tick.
+    readings.panelDark = lightBehindFlickerPanel(g.window, now) < lampsFailBelow;
+    cockpit_.update(std::move(readings), now);
+    drawPlayfield(g, textures_, fonts_, cockpit_, ppt, now);
     drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { MenuClick(g, id); }); }); });
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });

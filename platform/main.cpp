@@ -17,6 +17,8 @@
 #include "game/Random.h"
 #include "game/StateDigest.h"
 #include "game/Startup.h"
+#include "hazards/DamageTable.h"
+#include "hazards/ShipDamage.h"
 #include "hazards/adapter/SdlJoystickReader.h"
 #include "platform/Assets.h"
 #include "platform/CommandLine.h"
@@ -31,6 +33,7 @@
 #include "speech/SpeechWindowCommands.h"
 #include "speech/adapter/EspeakVoice.h"
 #include "speech/adapter/SphinxRecognizer.h"
+#include "weapons/MissionClock.h"
 
 // From Xlib; its header's macros would clash with the game's names.
 extern "C" int XInitThreads(void);
@@ -40,6 +43,18 @@ namespace {
 std::uint64_t startSeed() {
     if (const char* s = std::getenv("SPACECOMBAT_SEED"); s && *s) return std::strtoull(s, nullptr, 10);
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// For the end-to-end tests: SPACECOMBAT_DAMAGE_ROLL=1..9 starts the game with what a hit's damage
+// roll of that number knocks out (9, the electrical system), without waiting for a ram to roll it,
+// and as the clock's next second leaves it, so a test that pauses at once sees it whole.
+void knockOutForTests(sc::Game& g) {
+    const char* roll = std::getenv("SPACECOMBAT_DAMAGE_ROLL");
+    if (!roll || !*roll) return;
+    const int n = std::atoi(roll);
+    if (n < 1 || n > 9) return;
+    sc::applyDamage(g, sc::damageTable[n - 1]);
+    if (g.window.electricalDamaged) sc::stretchFlickerPanel(g);
 }
 
 // Largest design size of each picture, so each is rasterised once at the size it is shown at.
@@ -216,6 +231,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     try {
         sc::OpenGameWindow(*game);
         sc::Form_Activate(*game);
+        knockOutForTests(*game);
         if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
         app.run();
     } catch (const sc::ProgramEnded&) {

@@ -28,14 +28,6 @@ void coolDroid(Game& g) {
     if (f.r2d2Cooldown < 18) g.globals.joystickBlocked = false;
 }
 
-void stretchFlickerPanel(Game& g) {
-    Sprite& panel = g.window.Picture13;
-    panel.Left = 0;
-    panel.Top = 0;
-    panel.Width = g.ScreenW;
-    panel.Height = g.ScreenH;
-}
-
 void shieldBonusAt(Game& g, long long second) {
     Form1& f = g.window;
     if (clockValue(g) != second || f.shields >= 80) return;
@@ -80,6 +72,14 @@ void countSecond(Game& g) {
 }
 
 }  // namespace
+
+void stretchFlickerPanel(Game& g) {
+    Sprite& panel = g.window.Picture13;
+    panel.Left = 0;
+    panel.Top = 0;
+    panel.Width = g.ScreenW;
+    panel.Height = g.ScreenH;
+}
 
 void Timer2_Timer(Game& g) {
     Form1& f = g.window;

@@ -1,5 +1,6 @@
-// When the lights fail the black panel flickers over the whole screen, and the playfield is drawn
-// from it on: nothing behind a picture that hides the whole screen under one opaque colour is drawn.
+// Nothing behind a picture that hides the whole screen under one opaque colour is drawn; the game's
+// black flicker panel, stretched over the screen, is such a picture (the playfield hands it no
+// colour, as it dims behind it instead of drawing it).
 #include <gtest/gtest.h>
 #include <imgui.h>
 
