@@ -303,7 +303,7 @@ void SdlApp::drawFrame() {
     startKeyTapFrame();
     Game& g = *game_;
     const float ppt = pixelsPerTwip();
-    cockpit_.update(readCockpit(g), timeOfDay());
+    cockpit_.update(readCockpit(g, cockpit_.readings()), timeOfDay());
     drawPlayfield(g, textures_, fonts_, cockpit_, ppt);
     drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { MenuClick(g, id); }); }); });
     runHandler([&] { drawLevelsDialog(g, ppt); });
