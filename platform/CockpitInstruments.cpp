@@ -63,7 +63,7 @@ void needle(ImDrawList* dl, const PanelSpace& p, float x, float y, double value)
 }
 
 constexpr float readoutUnits = 120;      // the radar's readouts, in the art's units
-constexpr float annunciatorUnits = 170;  // the overhead annunciators' legends, as the art engraves them
+constexpr float annunciatorUnits = 160;  // the overhead annunciators' legends, as the art engraves them
 
 void text(ImDrawList* dl, ImFont* font, const PanelSpace& p, float x, float baseline, ImU32 colour, const char* s) {
     if (!font) return;
@@ -170,8 +170,8 @@ void reactorBar(ImDrawList* dl, const PanelSpace& p, double load) {
 // The overhead annunciators, left to right; the art paints them dark, the game lights them.
 enum class Annunciator { Shields, Engines, Computer, Fuel, Hull };
 constexpr const char* annunciatorLegends[] = {"SHLD", "ENG", "COMP", "FUEL", "HULL"};
-constexpr float annunciatorPitch = 600, annunciatorY = 2640, lensW = 520, lensH = 320;
-constexpr float annunciatorX(int i) { return 9997 + annunciatorPitch * static_cast<float>(i); }
+constexpr float annunciatorPitch = 660, annunciatorY = 2640, lensW = 600, lensH = 320;
+constexpr float annunciatorX(int i) { return 9780 + annunciatorPitch * static_cast<float>(i); }
 
 // What each annunciator shows: lit in a colour, blinking, or dark.
 struct AnnunciatorState {
@@ -206,7 +206,7 @@ void annunciators(ImDrawList* dl, ImFont* font, const PanelSpace& p, const Cockp
         const float x = annunciatorX(i), y = annunciatorY;
         const bool full = !st.blinks || blinkOn;
         const Glow c = st.colour;
-        dl->AddRectFilled(p.at(x - lensW / 2 - 40, y - lensH / 2 - 40), p.at(x + lensW / 2 + 40, y + lensH / 2 + 40),
+        dl->AddRectFilled(p.at(x - lensW / 2 - 20, y - lensH / 2 - 30), p.at(x + lensW / 2 + 20, y + lensH / 2 + 30),
                           rgba(c.r, c.g, c.b, full ? 70 : 25), p.len(50));
         dl->AddRectFilled(p.at(x - lensW / 2, y - lensH / 2), p.at(x + lensW / 2, y + lensH / 2),
                           full ? rgba(c.r, c.g, c.b) : rgba(c.r * 2 / 5, c.g * 2 / 5, c.b * 2 / 5), p.len(20));

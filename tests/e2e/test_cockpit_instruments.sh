@@ -25,7 +25,7 @@ lamp_green() { count_colour "$1" $(lamp_box "$1" "$2") "g>0.5 && g>1.4*r && g>1.
 # screen (their centres 640 twips down) and is as wide as the lower one; a ram jolts them 100
 # twips down.
 ANNUNCIATORS=(SHLD ENG COMP FUEL HULL)
-annunciator_box() { echo 16 14 $(( $(art_x $(( 9997 + 600 * $2 ))) - 8 )) $(( $(px 690) - 7 )); }
+annunciator_box() { echo 16 14 $(( $(art_x $(( 9780 + 660 * $2 ))) - 8 )) $(( $(px 690) - 7 )); }
 annunciator_red() { count_colour "$1" $(annunciator_box "$1" "$2") "r>0.3 && r>1.6*g && r>1.6*b"; }
 annunciator_green() { count_colour "$1" $(annunciator_box "$1" "$2") "g>0.5 && g>1.4*r && g>1.2*b"; }
 annunciator_amber() { count_colour "$1" $(annunciator_box "$1" "$2") "r>0.6 && g>0.4 && g<0.9*r && b<0.5*g"; }
