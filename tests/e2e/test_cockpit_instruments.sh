@@ -29,7 +29,8 @@ annunciator_box() { echo 16 14 $(( $(art_x $(( 9780 + 660 * $2 ))) - 8 )) $(( $(
 annunciator_red() { count_colour "$1" $(annunciator_box "$1" "$2") "r>0.3 && r>1.6*g && r>1.6*b"; }
 annunciator_green() { count_colour "$1" $(annunciator_box "$1" "$2") "g>0.5 && g>1.4*r && g>1.2*b"; }
 annunciator_amber() { count_colour "$1" $(annunciator_box "$1" "$2") "r>0.6 && g>0.4 && g<0.9*r && b<0.5*g"; }
-annunciator_lit() { count_colour "$1" $(annunciator_box "$1" "$2") "max(r,max(g,b))>0.45"; }
+# Lit in any colour; a dark one's grey legend is none of them.
+annunciator_lit() { echo $(( $(annunciator_red "$@") + $(annunciator_green "$@") + $(annunciator_amber "$@") )); }
 # The colour class SHLD shows at these shields: green above 60, amber above 25, red below.
 shield_colour() { if [ "$1" -gt 60 ]; then echo green; elif [ "$1" -gt 25 ]; then echo amber; else echo red; fi; }
 
