@@ -28,8 +28,13 @@ bool inStrikeZone(const Game& g, const Sprite& s) {
     return s.Left > 0 && s.Left < g.ScreenW - 2000 && s.Top > 0 && s.Top < g.ScreenH - 2000;
 }
 
-bool onScreen(const Game& g, const Sprite& s) {
-    return s.Left + s.Width > 0 && s.Left < g.ScreenW && s.Top + s.Height > 0 && s.Top < g.ScreenH;
+// The windshield: across the screen, from the upper panel's lower edge to the lower panel's top.
+// The panels are drawn over everything that flies, so a contact outside it is hidden.
+bool inWindshield(const Game& g, const Sprite& s) {
+    const Form1& f = g.window;
+    const double top = std::max(0.0f, f.Picture1.Top + f.Picture1.Height);
+    const double bottom = std::min(g.ScreenH, f.Picture2.Top);
+    return s.Left + s.Width > 0 && s.Left < g.ScreenW && s.Top + s.Height > top && s.Top < bottom;
 }
 
 // Bearing from where it is across the view, range from how near its size says it is.
@@ -37,7 +42,7 @@ RadarContact contactFor(const Game& g, const Sprite& s, ContactKind kind, double
     const double half = g.ScreenW / 2;
     const double dx = s.Left + s.Width / 2 - half;
     const double nearness = std::clamp(s.Width / reachWidth, 0.0, 1.0);
-    return {kind, std::atan2(dx, half) * 180 / pi, 1 - 0.9 * nearness, onScreen(g, s)};
+    return {kind, std::atan2(dx, half) * 180 / pi, 1 - 0.9 * nearness, inWindshield(g, s)};
 }
 
 // Lines have no box of their own; a visible one is a beam in the air.
@@ -58,6 +63,11 @@ double reactorLoad(Game& g) {
     return std::min(load, 1.0);
 }
 
+Alert shieldAlert(int shields) {
+    if (shields > 60) return Alert::Normal;
+    return shields > 25 ? Alert::Caution : Alert::Warning;
+}
+
 double speed(const Game& g) {
     const Form1& f = g.window;
     if (f.gameOver || g.globals.paused) return 0;
@@ -74,14 +84,19 @@ const RadarContact* CockpitReadings::nearest() const {
     return it == contacts.end() ? nullptr : &*it;
 }
 
-CockpitReadings readCockpit(Game& g) {
+CockpitReadings readCockpit(Game& g, const CockpitReadings& previous) {
     Form1& f = g.window;
     CockpitReadings r;
     const DamageFlags flags = damageFlags(f, g.globals);
     r.damaged = {flags.navigation, flags.torpedo, flags.gun, flags.phaser, flags.electrical, flags.computer};
     r.panelDark = f.electricalDamaged && f.Picture13.Visible;
     r.shields = std::clamp<int>(f.shields, 0, 100);
-    r.missionTimeLeft = std::clamp(1 - static_cast<double>(clockValue(g)) / missionSeconds, 0.0, 1.0);
+    r.shieldAlert = shieldAlert(r.shields);
+    r.missionTimeLeft = startsWithNumber(f.Label2.caption)
+                            ? std::clamp(1 - static_cast<double>(clockValue(g)) / missionSeconds, 0.0, 1.0)
+                            : previous.missionTimeLeft;
+    r.refuelling = f.refuelling;
+    r.hullStruck = f.Picture9.Visible || (f.gameOver && f.shields <= 0);
 
     const bool fakeFighters = f.menu.FakeTie.Checked;
     for (int i = 0; i < fighterCount; ++i) {

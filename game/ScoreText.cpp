@@ -6,11 +6,22 @@
 
 namespace sc {
 
-long long textNumber(const std::string& text) {
+namespace {
+
+// Where the digits start, past blanks and a sign; `negative` says whether the sign was a minus.
+std::size_t digitsStart(const std::string& text, bool& negative) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
+    negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    return i;
+}
+
+}  // namespace
+
+long long textNumber(const std::string& text) {
+    bool negative = false;
+    std::size_t i = digitsStart(text, negative);
     long long v = 0;
     bool any = false;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
@@ -20,6 +31,12 @@ long long textNumber(const std::string& text) {
     }
     if (!any) return 0;
     return negative ? -v : v;
+}
+
+bool startsWithNumber(const std::string& text) {
+    bool negative = false;
+    const std::size_t i = digitsStart(text, negative);
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
 }
 
 void addToScore(Form1& f, long long amount) {

@@ -9,6 +9,8 @@ struct Form1;
 
 // Leading blanks ignored; an empty or non-numeric text reads as 0.
 long long textNumber(const std::string& text);
+// Whether the text starts with a figure at all ("Shields Down" does not).
+bool startsWithNumber(const std::string& text);
 // "-50" + 100 -> "50".
 void addToScore(Form1& f, long long amount);
 // The leading number of Label2.

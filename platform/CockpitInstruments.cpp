@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "game/Sprite.h"
 #include "platform/DiscAtlas.h"
@@ -36,6 +37,8 @@ struct Glow {
 };
 constexpr Glow green{82, 255, 134}, red{255, 74, 58}, amber{255, 194, 58}, cyan{73, 230, 255};
 
+Glow glowOf(Alert a) { return a == Alert::Normal ? green : a == Alert::Caution ? amber : red; }
+
 // A lit lens: a soft halo in two rings, the lens, and its hot centre.
 void lamp(ImDrawList* dl, const PanelSpace& p, float x, float y, float radius, Glow c, float brightness = 1) {
     const ImVec2 centre = p.at(x, y);
@@ -59,7 +62,8 @@ void needle(ImDrawList* dl, const PanelSpace& p, float x, float y, double value)
     addFilledDisc(dl, p.at(x - 14, y - 16), p.len(30), rgba(213, 221, 228));
 }
 
-constexpr float readoutUnits = 120;  // the radar's readouts, in the art's units
+constexpr float readoutUnits = 120;      // the radar's readouts, in the art's units
+constexpr float annunciatorUnits = 160;  // the overhead annunciators' legends, as the art engraves them
 
 void text(ImDrawList* dl, ImFont* font, const PanelSpace& p, float x, float baseline, ImU32 colour, const char* s) {
     if (!font) return;
@@ -92,8 +96,7 @@ void gauges(ImDrawList* dl, const PanelSpace& p, const CockpitReadings& r, doubl
     needle(dl, p, 13975, 1330, load);
     needle(dl, p, 14875, 1330, speed);
     if (r.panelDark) return;
-    const Glow shieldState = r.shields > 60 ? green : r.shields > 25 ? amber : red;
-    lamp(dl, p, 8630, 2150, 150, shieldState);
+    lamp(dl, p, 8630, 2150, 150, glowOf(r.shieldAlert));
 }
 
 // One turn every two and a half seconds; a blip glows as the sweep passes and fades behind it.
@@ -159,8 +162,60 @@ void reactorBar(ImDrawList* dl, const PanelSpace& p, double load) {
     const int lit = static_cast<int>(std::lround(std::clamp(load, 0.0, 1.0) * 9));
     for (int k = 0; k < lit; ++k) {
         const float x = 14650 + 150.0f * k;
-        dl->AddRectFilled(p.at(x, 2300), p.at(x + 110, 2560), k >= 7 ? rgba(255, 90, 34) : rgba(255, 178, 31),
+        dl->AddRectFilled(p.at(x, 2390), p.at(x + 110, 2650), k >= 7 ? rgba(255, 90, 34) : rgba(255, 178, 31),
                           p.len(12));
+    }
+}
+
+// The overhead annunciators, left to right; the art paints them dark, the game lights them.
+enum class Annunciator { Shields, Engines, Computer, Fuel, Hull };
+constexpr const char* annunciatorLegends[] = {"SHLD", "ENG", "COMP", "FUEL", "HULL"};
+constexpr float annunciatorPitch = 660, annunciatorY = 2640, lensW = 600, lensH = 320;
+constexpr float annunciatorX(int i) { return 9780 + annunciatorPitch * static_cast<float>(i); }
+
+// What each annunciator shows: lit in a colour, blinking, or dark.
+struct AnnunciatorState {
+    bool lit;
+    Glow colour;
+    bool blinks;
+};
+
+AnnunciatorState stateOf(Annunciator a, const CockpitReadings& r) {
+    const auto system = [&](Lamp l) {
+        const bool bad = r.damaged[static_cast<int>(l)];
+        return AnnunciatorState{true, bad ? red : green, bad};
+    };
+    switch (a) {
+        case Annunciator::Shields: return {true, glowOf(r.shieldAlert), false};
+        case Annunciator::Engines: return system(Lamp::Navigation);
+        case Annunciator::Computer: return system(Lamp::Computer);
+        case Annunciator::Fuel: return {r.refuelling, amber, false};
+        case Annunciator::Hull: return {r.hullStruck, red, false};
+    }
+    return {false, green, false};
+}
+
+// A lit annunciator: its lens filled with the colour, a halo round it, the legend dark on it.
+void annunciators(ImDrawList* dl, ImFont* font, const PanelSpace& p, const CockpitReadings& r, double seconds) {
+    if (r.panelDark) return;
+    const bool blinkOn = std::fmod(seconds, 0.6) < 0.3;
+    const float px = font ? font->FontSize : 0;  // made at the legends' size on this screen
+    for (int i = 0; i < static_cast<int>(std::size(annunciatorLegends)); ++i) {
+        const AnnunciatorState st = stateOf(static_cast<Annunciator>(i), r);
+        if (!st.lit) continue;
+        const float x = annunciatorX(i), y = annunciatorY;
+        const bool full = !st.blinks || blinkOn;
+        const Glow c = st.colour;
+        dl->AddRectFilled(p.at(x - lensW / 2 - 20, y - lensH / 2 - 30), p.at(x + lensW / 2 + 20, y + lensH / 2 + 30),
+                          rgba(c.r, c.g, c.b, full ? 70 : 25), p.len(50));
+        dl->AddRectFilled(p.at(x - lensW / 2, y - lensH / 2), p.at(x + lensW / 2, y + lensH / 2),
+                          full ? rgba(c.r, c.g, c.b) : rgba(c.r * 2 / 5, c.g * 2 / 5, c.b * 2 / 5), p.len(20));
+        if (!font) continue;
+        const char* legend = annunciatorLegends[i];
+        const ImVec2 size = font->CalcTextSizeA(px, 1e9f, 0, legend);
+        const ImVec2 centre = p.at(x, y);
+        dl->AddText(font, px, ImVec2(std::round(centre.x - size.x / 2), std::round(centre.y - size.y / 2)),
+                    full ? rgba(18, 20, 22) : rgba(c.r, c.g, c.b), legend);
     }
 }
 
@@ -171,6 +226,8 @@ double approach(double shown, double target, double dt, double seconds) {
 }  // namespace
 
 float instrumentFontPixels(float ppt) { return std::max(9.0f, std::round(readoutUnits * ppt)); }
+
+float annunciatorFontPixels(float ppt) { return std::max(9.0f, std::round(annunciatorUnits * ppt)); }
 
 void CockpitInstruments::update(CockpitReadings readings, double seconds) {
     const double dt = started_ ? std::clamp(seconds - seconds_, 0.0, 1.0) : 10.0;
@@ -192,8 +249,10 @@ void CockpitInstruments::drawOverLowerPanel(ImDrawList* dl, const Sprite& panel,
     commScope(dl, p, readings_, seconds_);
 }
 
-void CockpitInstruments::drawOverUpperPanel(ImDrawList* dl, const Sprite& panel, float ppt) const {
-    reactorBar(dl, spaceOf(panel, upperArtWidth, ppt), shownLoad_);
+void CockpitInstruments::drawOverUpperPanel(ImDrawList* dl, const Sprite& panel, ImFont* font, float ppt) const {
+    const PanelSpace p = spaceOf(panel, upperArtWidth, ppt);
+    reactorBar(dl, p, shownLoad_);
+    annunciators(dl, font, p, readings_, seconds_);
 }
 
 }  // namespace sc

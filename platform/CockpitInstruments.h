@@ -11,14 +11,18 @@ struct Sprite;
 
 // The readouts' size in pixels at a display scale, so their font can be made at exactly that size.
 float instrumentFontPixels(float pixelsPerTwip);
+// The overhead annunciators' legends, likewise.
+float annunciatorFontPixels(float pixelsPerTwip);
 
 class CockpitInstruments {
 public:
     // Once a frame, before drawing: the readings and the frame's time in seconds.
     void update(CockpitReadings readings, double seconds);
+    // The last readings, which the next reading holds what the game no longer shows against.
+    const CockpitReadings& readings() const { return readings_; }
     // Right after the panel picture, so whatever the game draws above the panel stays above.
     void drawOverLowerPanel(ImDrawList* dl, const Sprite& panel, ImFont* font, float pixelsPerTwip) const;
-    void drawOverUpperPanel(ImDrawList* dl, const Sprite& panel, float pixelsPerTwip) const;
+    void drawOverUpperPanel(ImDrawList* dl, const Sprite& panel, ImFont* font, float pixelsPerTwip) const;
 
 private:
     CockpitReadings readings_;

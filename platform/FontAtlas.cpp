@@ -35,12 +35,14 @@ LabelFonts buildFontAtlas(ImFontAtlas& atlas, int displayH, float ppt) {
     if (!bold.empty()) {
         fonts.boldPixels = std::max(10.0f, 48 * 20 * ppt);
         fonts.bold = atlas.AddFontFromFileTTF(bold.c_str(), fonts.boldPixels, &large, gameText);
+        fonts.annunciator = atlas.AddFontFromFileTTF(bold.c_str(), annunciatorFontPixels(ppt), nullptr, gameText);
     }
     if (const std::string mono = instrumentFontPath(); !mono.empty())
         fonts.instrument = atlas.AddFontFromFileTTF(mono.c_str(), instrumentFontPixels(ppt), nullptr, gameText);
     if (!fonts.regular) fonts.regular = atlas.Fonts[0];
     if (!fonts.bold) fonts.bold = fonts.regular;
     if (!fonts.instrument) fonts.instrument = fonts.regular;
+    if (!fonts.annunciator) fonts.annunciator = fonts.regular;
     // Rasterises the atlas, and the discs into it.
     addDiscsToFontAtlas(atlas);
     return fonts;

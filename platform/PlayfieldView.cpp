@@ -215,7 +215,7 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
             case SpriteKind::Image:
                 if (const Texture* t = textures.find(s->image)) drawPicture(dl, *t, a, b);
                 if (s == &g.window.Picture2) cockpit.drawOverLowerPanel(dl, *s, fonts.instrument, ppt);
-                if (s == &g.window.Picture1) cockpit.drawOverUpperPanel(dl, *s, ppt);
+                if (s == &g.window.Picture1) cockpit.drawOverUpperPanel(dl, *s, fonts.annunciator, ppt);
                 break;
             case SpriteKind::Shape:
                 if (s->form == ShapeForm::Ellipse) {

@@ -16,6 +16,7 @@ struct LabelFonts {
     ImFont* regular = nullptr;  // DejaVu Sans, loaded at the labels' 18 points
     ImFont* bold = nullptr;     // DejaVu Sans Bold, at 48 points
     ImFont* instrument = nullptr;  // DejaVu Sans Mono Bold at the radar readouts' size: crisp when that small
+    ImFont* annunciator = nullptr;  // DejaVu Sans Bold at the overhead annunciators' legend size
     float regularPixels = 13, boldPixels = 13;
 };
 

@@ -347,7 +347,7 @@ void SdlApp::drawFrame() {
     Game& g = *game_;
     const float ppt = pixelsPerTwip();
     const double now = timeOfDay();
-    CockpitReadings readings = readCockpit(g);
+    CockpitReadings readings = readCockpit(g, cockpit_.readings());
     // The lamps fail at the bottom of each sag of the lights, not with the game's panel every tick.
     readings.panelDark = lightBehindFlickerPanel(g.window, now) < lampsFailBelow;
     cockpit_.update(std::move(readings), now);

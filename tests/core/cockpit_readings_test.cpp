@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/DamageFlags.h"
+#include "hazards/ShipDamage.h"
 #include "tests/core/hazards_fixture.h"
 
 namespace sc::testing {
@@ -42,17 +43,55 @@ TEST_F(CockpitReadingsTest, EachDamagedSystemLightsItsOwnLampAndOnlyThat) {
 }
 
 TEST_F(CockpitReadingsTest, ShieldsAndMissionTimeAreReadWithinTheirGauges) {
+    // The clock the frame before, then the clock now: a label with no figure holds the last time.
     const struct {
         int shields, expectedShields;
-        const char* clock;
+        Alert alert;
+        const char *before, *clock;
         double timeLeft;
-    } rows[] = {{100, 100, "0", 1.0}, {85, 85, "60", 0.75}, {40, 40, "180", 0.25}, {0, 0, "240", 0.0}, {-5, 0, "251", 0.0}};
+    } rows[] = {
+        {100, 100, Alert::Normal, "0", "0", 1.0},
+        {85, 85, Alert::Normal, "0", "60", 0.75},
+        {61, 61, Alert::Normal, "0", "60", 0.75},
+        {60, 60, Alert::Caution, "0", "60", 0.75},
+        {40, 40, Alert::Caution, "0", "180", 0.25},
+        {26, 26, Alert::Caution, "0", "180", 0.25},
+        {25, 25, Alert::Warning, "0", "180", 0.25},
+        {0, 0, Alert::Warning, "0", "240", 0.0},
+        {-5, 0, Alert::Warning, "0", "251", 0.0},
+        {0, 0, Alert::Warning, "180  Shields  5", "Shields Down", 0.25},
+        {-5, 0, Alert::Warning, "61  Shields  5", "Shields Down", 1 - 61.0 / 240},
+        {100, 100, Alert::Normal, "Shields Down", "0", 1.0},
+    };
     for (const auto& row : rows) {
         g().window.shields = static_cast<std::int16_t>(row.shields);
+        g().window.Label2.caption = row.before;
+        const CockpitReadings before = readCockpit(g());
         g().window.Label2.caption = row.clock;
-        const CockpitReadings r = readCockpit(g());
+        const CockpitReadings r = readCockpit(g(), before);
         EXPECT_EQ(r.shields, row.expectedShields);
-        EXPECT_NEAR(r.missionTimeLeft, row.timeLeft, 1e-9) << "clock " << row.clock;
+        EXPECT_EQ(r.shieldAlert, row.alert) << "shields " << row.shields;
+        EXPECT_NEAR(r.missionTimeLeft, row.timeLeft, 1e-9) << "clock " << row.before << " then " << row.clock;
+    }
+}
+
+TEST_F(CockpitReadingsTest, TheLastStrikeHoldsTheTimeAndLightsTheHull) {
+    Form1& f = g().window;
+    f.shields = 5;
+    f.Label2.caption = "120  Shields  5";
+    CockpitReadings r = readCockpit(g());
+    EXPECT_FALSE(r.hullStruck);
+    f.Picture9.Visible = true;  // the flash of a ram
+    for (int tick = 1; tick < 8; ++tick) ShipHitDamage(g());
+    r = readCockpit(g(), r);
+    EXPECT_TRUE(r.hullStruck) << "while the strike lands";
+    ASSERT_TRUE(ShipHitDamage(g())) << "the ship is destroyed";
+    ASSERT_EQ(f.Label2.caption, "Shields Down");
+    f.Picture9.Visible = false;
+    for (int frame = 0; frame < 3; ++frame) {
+        r = readCockpit(g(), r);
+        EXPECT_NEAR(r.missionTimeLeft, 0.5, 1e-9) << "frame " << frame;
+        EXPECT_TRUE(r.hullStruck) << "a destroyed ship";
     }
 }
 
@@ -88,6 +127,39 @@ TEST_F(CockpitReadingsTest, ContactsHaveTheBearingAndRangeTheViewShows) {
         EXPECT_NEAR(r.contacts[0].bearing, row.bearing, 0.5) << row.what;
         EXPECT_NEAR(r.contacts[0].range, row.range, 1e-6) << row.what;
         EXPECT_EQ(r.targetsInView, row.inView ? 1 : 0) << row.what;
+    }
+}
+
+TEST_F(CockpitReadingsTest, TargetsInViewAreOnlyThoseThePanelsLeaveInSight) {
+    // Fighters fly behind both panels; a 1920x1080 screen is wider than the classic one.
+    for (const float screenW : {15360.0f, 20480.0f}) {
+        fakes::FakeMachine wide(1, screenW);
+        Game& game = wide.start();
+        Form1& f = game.window;
+        const float upper = f.Picture1.Top + f.Picture1.Height, lower = f.Picture2.Top, W = game.ScreenW;
+        const struct {
+            const char* what;
+            float left, top;
+            bool inView;
+        } rows[] = {
+            {"mid-windshield", W / 2, 4000, true},
+            {"wholly behind the upper panel", W / 2, upper - 1100, false},
+            {"its lower edge just below the upper panel", W / 2, upper - 900, true},
+            {"wholly behind the lower panel", W / 2, lower, false},
+            {"its top just above the lower panel", W / 2, lower - 100, true},
+            {"beyond the right edge", W, 4000, false},
+            {"half over the right edge", W - 500, 4000, true},
+            {"above the screen", W / 2, -5000, false},
+        };
+        for (const auto& row : rows) {
+            for (int i = 0; i < fighterCount; ++i) fighterSlot(f, i).Visible = false;
+            for (int i = 0; i < asteroidCount; ++i) asteroidSlot(f, i).Visible = false;
+            place(f.Picture6(5), row.left, row.top, 1000);
+            const CockpitReadings r = readCockpit(game);
+            ASSERT_EQ(r.contacts.size(), 1u) << row.what;
+            EXPECT_EQ(r.targetsInView, row.inView ? 1 : 0) << row.what << " at screen width " << screenW;
+            EXPECT_EQ(r.contacts[0].inView, row.inView) << row.what;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The dashboard's instruments show the game: every system lamp green at the start, the lamp of a
-# system a ram knocked out red, and a blip on the radar where a fighter flies.
+# system a ram knocked out red, and a blip on the radar where a fighter flies. Overhead, the
+# SHLD annunciator shows the shields' colour, ENG and COMP go red with navigation and the
+# computer, and FUEL and HULL stay dark in flight.
 source "$(dirname "$0")/lib.sh"
 start_display
 # Fighters on, asteroids off, music off.
@@ -19,6 +21,19 @@ lamp_box() { echo 16 28 $(( $(art_x $(( 4580 + 418 * $2 ))) - 8 )) $(( $(art_y 7
 lamp_red() { count_colour "$1" $(lamp_box "$1" "$2") "r>0.3 && r>1.6*g && r>1.6*b"; }
 lamp_green() { count_colour "$1" $(lamp_box "$1" "$2") "g>0.5 && g>1.4*r && g>1.2*b"; }
 
+# The overhead annunciators (0..4) sit on the upper panel, which hangs 2000 twips above the
+# screen (their centres 640 twips down) and is as wide as the lower one; a ram jolts them 100
+# twips down.
+ANNUNCIATORS=(SHLD ENG COMP FUEL HULL)
+annunciator_box() { echo 16 14 $(( $(art_x $(( 9780 + 660 * $2 ))) - 8 )) $(( $(px 690) - 7 )); }
+annunciator_red() { count_colour "$1" $(annunciator_box "$1" "$2") "r>0.3 && r>1.6*g && r>1.6*b"; }
+annunciator_green() { count_colour "$1" $(annunciator_box "$1" "$2") "g>0.5 && g>1.4*r && g>1.2*b"; }
+annunciator_amber() { count_colour "$1" $(annunciator_box "$1" "$2") "r>0.6 && g>0.4 && g<0.9*r && b<0.5*g"; }
+# Lit in any colour; a dark one's grey legend is none of them.
+annunciator_lit() { echo $(( $(annunciator_red "$@") + $(annunciator_green "$@") + $(annunciator_amber "$@") )); }
+# The colour class SHLD shows at these shields: green above 60, amber above 25, red below.
+shield_colour() { if [ "$1" -gt 60 ]; then echo green; elif [ "$1" -gt 25 ]; then echo amber; else echo red; fi; }
+
 # The blip colour of a fighter: red over the radar's green.
 blip_red() { count_colour "$1" "$2" "$3" "$4" "$5" "r>0.3 && r>1.4*g && r>1.4*b"; }
 
@@ -29,6 +44,16 @@ for i in 0 1 2 3 4 5; do
   g=$(lamp_green "$start" $i); r=$(lamp_red "$start" $i)
   echo "start: ${LAMPS[$i]} green=$g red=$r"
   [ "$g" -gt 10 ] && [ "$r" -eq 0 ] || fail "the ${LAMPS[$i]} lamp is not green at the start"
+done
+for i in 0 1 2; do
+  g=$(annunciator_green "$start" $i); r=$(annunciator_red "$start" $i)
+  echo "start: ${ANNUNCIATORS[$i]} green=$g red=$r"
+  [ "$g" -gt 20 ] && [ "$r" -eq 0 ] || fail "the ${ANNUNCIATORS[$i]} annunciator is not green at the start"
+done
+for i in 3 4; do
+  lit=$(annunciator_lit "$start" $i)
+  echo "start: ${ANNUNCIATORS[$i]} lit=$lit"
+  [ "$lit" -eq 0 ] || fail "the ${ANNUNCIATORS[$i]} annunciator is lit at the start"
 done
 
 # Let fighters come in, freeze the game and look for each one's blip where the readings put it.
@@ -91,4 +116,20 @@ for i in 0 1 2 3 4 5; do
     [ "$g" -gt 10 ] && [ "$r" -eq 0 ] || fail "the working ${LAMPS[$i]} lamp does not show green"
   fi
 done
+# ENG and COMP overhead say what NAV and CPU say below; SHLD has the shields' colour.
+for pair in 1:NAV 2:CPU; do
+  i=${pair%%:*}; system=${pair#*:}
+  r=$(annunciator_red "$damaged" $i); g=$(annunciator_green "$damaged" $i)
+  echo "damaged: ${ANNUNCIATORS[$i]} red=$r green=$g"
+  if [[ ",$said," == *",$system,"* ]]; then
+    [ "$r" -gt 20 ] && [ "$g" -eq 0 ] || fail "${ANNUNCIATORS[$i]} is not red with $system damaged"
+  else
+    [ "$g" -gt 20 ] && [ "$r" -eq 0 ] || fail "${ANNUNCIATORS[$i]} is not green with $system working"
+  fi
+done
+shields=$(sed -n 's/.* shields=\([-0-9]*\).*/\1/p' "$WORK/state.txt")
+colour=$(shield_colour "$shields")
+n=$(annunciator_$colour "$damaged" 0)
+echo "damaged: shields $shields, SHLD $colour=$n"
+[ "$n" -gt 20 ] || fail "SHLD is not $colour at shields $shields"
 echo PASS
