@@ -6,26 +6,26 @@ start_display
 bare=
 trap '[ -z "$bare" ] || { kill "$bare" 2>/dev/null; wait "$bare" 2>/dev/null; } || true; cleanup' EXIT
 
-# The flood: keys and clicks as fast as two low-priority senders make them, in rounds of 250 of
-# each (no key or button is left down between rounds). The game gets up to twenty rounds, as many as
-# 10 s allow, so a loaded machine sends fewer rather than taking longer; the bare stack then gets
-# as many. The flood slows any program on this machine, so the game's longest gap between ticks is
-# judged against the bare stack's (SDL2, GL, ImGui's demo window) longest gap between frames under
-# the same flood: it may take twice that plus two ticks. Both ignore their first 1.5 s, and each
-# is warm before its flood starts.
-FLOOD_ROUNDS=20
+# The flood: keys and clicks as fast as two low-priority senders make them, in rounds of 50 of
+# each (no key or button is left down between rounds). The game gets up to a hundred rounds, as
+# many as 10 s allow, so a loaded machine sends fewer rather than taking longer; the bare stack
+# then gets as many. The flood slows any program on this machine, so the game's longest gap
+# between ticks is judged against the bare stack's (SDL2, GL, ImGui's demo window) longest gap
+# between frames under the same flood: it may take twice that plus two ticks. Both ignore their
+# first 1.5 s, and each is warm before its flood starts.
+FLOOD_ROUNDS=100
 flood() {
   local window=$1 seconds=$2 keys clicks began=$SECONDS
   xdotool search --name "$window" windowfocus --sync mousemove 540 300
   rounds=0
   while (( rounds < FLOOD_ROUNDS && SECONDS - began < seconds )); do
-    nice -n 19 xdotool key --delay 0 $(printf 'g %.0s' $(seq 250)) & keys=$!
-    nice -n 19 xdotool click --repeat 250 --delay 0 1 & clicks=$!
+    nice -n 19 xdotool key --delay 0 $(printf 'g %.0s' $(seq 50)) & keys=$!
+    nice -n 19 xdotool click --repeat 50 --delay 0 1 & clicks=$!
     wait "$keys" || true
     wait "$clicks" || true
     rounds=$((rounds + 1))
   done
-  echo "flood of $window: $((rounds * 250)) keys and as many clicks in $((SECONDS - began)) s"
+  echo "flood of $window: $((rounds * 50)) keys and as many clicks in $((SECONDS - began)) s"
   sleep 1
 }
 start_game SPACECOMBAT_STATE_FILE="$WORK/state.txt"
