@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
@@ -25,6 +26,15 @@ int main(int argc, char** argv) {
     // SDL turns SIGTERM and SIGINT into SDL_QUIT, which ends the loop below.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "bare_scene: %s\n", SDL_GetError());
+        return 1;
+    }
+    // An X server that is resetting turns clients away and SDL falls back to drawing off screen:
+    // say so, as the game does, so the caller can start it again.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && *asked)) {
+        std::fprintf(stderr, "bare_scene: cannot reach the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        SDL_Quit();
         return 1;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -71,9 +71,10 @@ measure() {
   start_display "$size"
   local log="$work/$name.log" began
   began=$(date +%s.%N)
+  : >"$log"
   # shellcheck disable=SC2086
-  (cd "$work" && exec env SDL_AUDIODRIVER=dummy $cmd) >"$log" 2>&1 &
-  local pid=$!
+  start_on_display "$work" "$log" env SDL_AUDIODRIVER=dummy $cmd
+  local pid=$STARTED_PID
   [ "$name" != starfighter ] || fill_screen "Project: Starfighter" || echo "starfighter's window not found" >&2
   sleep "$warmup"
   local c0 x0 c1 x1 t0 t1 rss window pairs=

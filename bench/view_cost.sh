@@ -37,8 +37,8 @@ pairs_of() {
 
 for view in $views; do
   start_display "$size"
-  (cd "$RUN" && exec env SDL_AUDIODRIVER=dummy SPACECOMBAT_SEED=7 "$GAME") >"$WORK/game.log" 2>&1 &
-  pid=$!
+  start_on_display "$RUN" "$WORK/game.log" env SDL_AUDIODRIVER=dummy SPACECOMBAT_SEED=7 "$GAME"
+  pid=$STARTED_PID
   pairs_of "$view" | awk '
     function val(key,   i) { for (i = 1; i <= NF; i++) if (index($i, key "=") == 1) return substr($i, length(key) + 2) }
     { print; sa += val("without"); sb += val("with"); n++; head = $1 " " $2 (NF > 4 ? " " $3 : "") }

@@ -1,6 +1,9 @@
 #include "speech/Announcer.h"
 
 #include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "audio/AnnouncerDucking.h"
 #include "game/ErrorPolicy.h"
@@ -8,6 +11,7 @@
 #include "speech/SpeechText.h"
 #include "speech/SpeechWindow.h"
 #include "speech/WordList.h"
+#include "speech/WordListRewrite.h"
 
 namespace sc {
 
@@ -16,11 +20,36 @@ namespace {
 std::string clipboardText(Game& g) { return g.machine.clipboard ? g.machine.clipboard->getText() : std::string(); }
 
 // The taken text, after word replacement, becomes the box's text and is spoken.
-void speakTaken(Game& g, const std::string& taken) {
+void speakRewritten(Game& g, std::string rewritten) {
     TTSSetup& t = g.speechWindow;
-    t.MainTxtBox = ApplyWordList(t.wordList, taken);
+    t.MainTxtBox = std::move(rewritten);
     t.SelStart = t.SelLength = 0;
     SpeakItX(g);
+}
+
+void speakTaken(Game& g, const std::string& taken) {
+    TTSSetup& t = g.speechWindow;
+    if (std::optional<std::string> rewritten = ApplyWordListWithin(t.wordList, taken, wordListGameThreadBudget)) {
+        speakRewritten(g, std::move(*rewritten));
+        return;
+    }
+    try {
+        t.rewriting = std::make_shared<WordListRewrite>(t.wordList, taken);
+    } catch (const std::exception&) {
+        // No thread to be had: the rewrite holds the game up, but the text is still spoken.
+        speakRewritten(g, ApplyWordList(t.wordList, taken));
+    }
+}
+
+// True while a rewrite is still on its thread; a finished one is spoken here.
+bool rewriteOutstanding(Game& g) {
+    TTSSetup& t = g.speechWindow;
+    if (!t.rewriting) return false;
+    std::optional<std::string> rewritten = t.rewriting->result();
+    if (!rewritten) return true;
+    t.rewriting.reset();
+    speakRewritten(g, std::move(*rewritten));
+    return true;
 }
 
 }  // namespace
@@ -44,6 +73,7 @@ void applySpeakingState(Game& g, bool speaking) {
 void AnnouncerTick(Game& g) {
     TTSSetup& t = g.speechWindow;
     if (!t.loaded) return;
+    if (rewriteOutstanding(g)) return;
     std::string taken;
     if (!t.SPKBX.empty() && t.SpeakBtnEnabled) {
         // A phrase posted during this yield replaces the one seen above.
@@ -63,7 +93,7 @@ void clipboardTextArrived(Game& g) {
     TTSSetup& t = g.speechWindow;
     // A busy voice is left to the tick, which cuts it off as before; game phrases are never taken
     // here, so they still wait for the tick.
-    if (!t.loaded || !t.ChkClipboard || !t.SpeakBtnEnabled) return;
+    if (!t.loaded || !t.ChkClipboard || !t.SpeakBtnEnabled || t.rewriting) return;
     // Arrived during the tick's yield: the tick takes the text itself, so it is asked for once.
     if (g.ttsTimer >= 0 && g.timers[g.ttsTimer].running) return;
     const std::string text = clipboardText(g);
@@ -89,6 +119,8 @@ void SpeakItX(Game& g) {
 void SpeakIt(Game& g) { SpeakItX(g); }
 
 void StopVoice(Game& g) {
+    // A text still being rewritten is dropped with what is being said.
+    g.speechWindow.rewriting.reset();
     // The purge flag discards what is being said; the blank itself is silent. The speaking state
     // follows the notifications for the blank.
     if (SpeechEngine* voice = workingVoice(g)) {

@@ -1,11 +1,14 @@
 #pragma once
 // The speech window: hidden from start-up to shutdown; owns the voice and the announcer's state.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "speech/DebugForm.h"
 
 namespace sc {
+
+class WordListRewrite;
 
 struct ComboBox {
     std::vector<std::string> items;
@@ -56,6 +59,9 @@ struct TTSSetup {
     // Word-replacement list: KEY=VALUE entries joined by "|", upper case; empty every run.
     std::string wordList;
     std::string TalkBox;  // the list editor, one entry per CR LF line
+    // A taken text whose rewrite went to a thread of its own: spoken by the announcer tick once
+    // ready, and nothing else is taken meanwhile.
+    std::shared_ptr<WordListRewrite> rewriting;
 
     // The hidden recognition window, created only while VIC.INI is written at shutdown.
     DebugForm debugForm;

@@ -1,6 +1,8 @@
 #pragma once
 // The word-replacement list every spoken text passes through.
+#include <atomic>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace sc {
@@ -12,5 +14,10 @@ inline constexpr std::size_t wordListTextLimit = 32767;
 inline constexpr int wordListStepLimit = 10000;
 
 std::string ApplyWordList(const std::string& wordList, const std::string& text);
+
+// The same rewrite, given up (nothing) once it has searched more than `searchBudget` bytes of
+// text or `stop` is set: a long list over a long text can take a while.
+std::optional<std::string> ApplyWordListWithin(const std::string& wordList, const std::string& text,
+                                               std::size_t searchBudget, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace sc

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
+#include "speech/WordListRewrite.h"
 #include "tests/core/speech_fixture.h"
 
 namespace sc {
@@ -178,6 +181,41 @@ TEST_F(Announcer, ClipboardTextArrivingDuringTheTicksYieldIsAskedForOnce) {
     duringTheTicksYield(g, m.loop.now, [&] { clipboardTextArrived(g); });
     tick();
     EXPECT_EQ(spokenTexts(), std::vector<std::string>{"copied just now"});
+}
+
+TEST_F(Announcer, ARewriteTooLongForTheGameIsSpokenByALaterTickBeforeAnythingElse) {
+    Game& g = start();
+    // Thousands of keys searched for in vain over the longest text, then one that is found.
+    for (int i = 0; i < 4990; ++i) tts().wordList += "S" + std::to_string(i) + "=X|";
+    tts().wordList += "T=X";
+    const std::string copied = std::string(32700, 'S') + "ST";
+    m.clipboard.text = copied;
+    clipboardTextArrived(g);
+    ASSERT_TRUE(tts().rewriting) << "handed to a thread of its own";
+    EXPECT_TRUE(m.speech.spoken.empty());
+    m.clipboard.text = "copied meanwhile";
+    clipboardTextArrived(g);
+    announce(g, "Asteroid ahead!");
+    for (int waited = 0; !tts().rewriting->result() && waited < 50000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    tick();
+    EXPECT_EQ(spokenTexts(), std::vector<std::string>{std::string(32701, 'S') + "X"});
+    EXPECT_FALSE(tts().rewriting);
+    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!") << "the phrase waits for the rewritten text to be spoken";
+    m.speech.events.streamStart();
+    m.speech.events.streamEnd();
+    tick();
+    // The short phrase is rewritten on the game's thread, by the same list.
+    EXPECT_EQ(spokenTexts(), (std::vector<std::string>{std::string(32701, 'S') + "X", "ASXEROID AHEAD!"}));
+
+    // Stop drops a rewrite still on its way.
+    m.speech.events.streamStart();
+    m.speech.events.streamEnd();
+    m.clipboard.text = copied;
+    clipboardTextArrived(g);
+    ASSERT_TRUE(tts().rewriting);
+    stopButton(g);
+    EXPECT_FALSE(tts().rewriting);
 }
 
 TEST_F(Announcer, ClipboardTextIsNotSpokenWhenMonitoringIsOff) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <random>
 #include <string>
 
+#include "speech/SpeechText.h"
 #include "speech/WordList.h"
 #include "speech/WordListEditor.h"
 #include "tests/core/speech_fixture.h"
@@ -53,6 +55,110 @@ TEST(WordList, RewritesTextsAsTheTableSays) {
          "A", std::string(32766, 'B') + "A"},
     };
     for (const Replacement& c : cases) EXPECT_EQ(ApplyWordList(c.list, c.text), c.expected) << c.why;
+}
+
+// The rewrite step by step, as the game first did it: every search from the first character,
+// every step up to the bound. The game's rewrite must give exactly its text for every list and text.
+std::string stepByStepWordList(const std::string& wordList, const std::string& text) {
+    if (text.size() > wordListTextLimit) return text;
+    std::string out = text;
+    int steps = 1;
+    std::size_t start = 0;
+    for (;;) {
+        if (++steps > wordListStepLimit) return out;
+        const std::size_t bar = wordList.find('|', start);
+        const std::size_t end = bar == std::string::npos ? wordList.size() : bar;
+        const std::string entry = wordList.substr(start, end - start);
+        const std::size_t eq = entry.find('=');
+        if (eq == std::string::npos) return out;
+        const std::string key = entry.substr(0, eq);
+        const std::string value = entry.substr(eq + 1, utf8PrefixBytes(entry, eq + 1, 255));
+        for (;;) {
+            if (++steps > wordListStepLimit) return out;
+            const std::size_t at = out.empty() ? std::string::npos : out.find(key);
+            if (at == std::string::npos) break;
+            const std::size_t after = at + key.size();
+            const std::size_t tail = utf8PrefixBytes(out, after, 255);
+            if (at + value.size() + tail > wordListTextLimit) return out;
+            out.resize(after + tail);
+            out.replace(at, key.size(), value);
+        }
+        if (bar == std::string::npos) return out;
+        start = bar + 1;
+    }
+}
+
+struct ListAndText {
+    const char* why;
+    std::string list, text;
+};
+
+TEST(WordList, GivesTheStepByStepTextForListsThatRepeatOrStall) {
+    const ListAndText cases[] = {
+        {"a value equal to its key stalls at once", "ST=ST", "MAIN ST ST"},
+        {"a stalled entry ends the list, later entries unapplied", "ST=ST|MAIN=X", "MAIN ST"},
+        {"a stall only after the tail is cut", "S=S", "S" + std::string(600, 'X')},
+        {"a value holding its key behind new text walks right", "A=BA", std::string(500, 'B') + "A" + std::string(300, 'C')},
+        {"a value holding its key in front", "ST=STREET", "MAIN ST AND ST"},
+        {"a key growing at the front", "A=AA", "A" + repeated("XY", 400)},
+        {"a match that straddles the value just put in", "AB=A", "AAAAAAAAB"},
+        {"a longer straddling key", "ABC=AB", std::string(40, 'A') + "BC" + "BC"},
+        {"the replacement brings the key back one place left", "BA=AB", "BBBBBBBA"},
+        {"swapping pairs settles", "AB=BA|BA=AB", "ABABABAB"},
+        {"an empty key fills the text from the front", "=AB", "X"},
+        {"an empty key with an empty value cuts the text", "=", std::string(600, 'Z')},
+        {"an empty value deletes every occurrence", "A=", repeated("AB", 700)},
+        {"characters past the cut are counted, not bytes", "A=A\xC3\xA9", "A" + repeated("\xC3\xA9", 400)},
+        {"many entries, most absent, one that grows", entries("Q=R", 300) + "|S=SS|T=U", "S" + repeated("T", 300)},
+        {"the step bound falls inside a repeating entry", entries("Q=R", 4990) + "|A=BA", "A" + std::string(100, 'C')},
+        {"the step bound falls right after a stall would be seen", entries("Q=R", 4999) + "|A=A", "A"},
+        {"a value that makes an earlier key appear", "B=A|A=B|B=C", "BBB"},
+        {"a long text near the limit with a growing value", "Z=ZZ", std::string(32700, 'Y') + "Z"},
+        {"a long text near the limit with a value holding its key behind", "Z=YZ", std::string(32600, 'Y') + "Z"},
+        {"the same entry many times over a long text", entries("ST=STREET", 200), std::string(3000, 'S') + "ST"},
+    };
+    for (const ListAndText& c : cases) EXPECT_EQ(ApplyWordList(c.list, c.text), stepByStepWordList(c.list, c.text)) << c.why;
+}
+
+TEST(WordList, GivesTheStepByStepTextForRandomListsAndTexts) {
+    // Lists and texts over a few letters, with the separators, hit every path: stalls, walks,
+    // repeats, cuts, entries that stop the list.
+    std::mt19937 random(26);
+    const char letters[] = "AB=|";
+    for (int i = 0; i < 1000; ++i) {
+        std::string list, text;
+        for (int n = static_cast<int>(random() % 12); n > 0; --n) list += letters[random() % 4];
+        for (int n = static_cast<int>(random() % 30); n > 0; --n) text += "AB"[random() % 2];
+        if (random() % 4 == 0) text += std::string(random() % 400, "AB"[random() % 2]);
+        ASSERT_EQ(ApplyWordList(list, text), stepByStepWordList(list, text)) << "list " << list << " text " << text;
+    }
+}
+
+TEST(WordList, WorstListsOverTheLongestTextGiveTheirPinnedText) {
+    // Too slow step by step to compare in a test (seconds each): the texts the step-by-step
+    // rewrite gave for them.
+    const std::string sText = std::string(32700, 'S') + "ST";
+    std::string distinctAbsent;
+    for (int i = 0; i < 5000; ++i) distinctAbsent += (i ? "|S" : "S") + std::to_string(i) + "=X";
+    const Replacement cases[] = {
+        {"a value equal to its key", "ST=ST", sText, sText},
+        {"a hundred thousand entries", entries("ST=ST", 100000), sText, sText},
+        {"a hundred thousand absent entries, then one past the bound", entries("SX=Y", 100000) + "|ST=X", sText, sText},
+        {"five thousand distinct absent keys", distinctAbsent, sText, sText},
+        {"a value holding its key behind new text", "A=BA", std::string(32000, 'B') + "A", std::string(32766, 'B') + "A"},
+        {"an empty key", "=X", sText, std::string(256, 'X')},
+    };
+    for (const Replacement& c : cases) EXPECT_EQ(ApplyWordList(c.list, c.text), c.expected) << c.why;
+}
+
+TEST(WordList, GivesUpPastItsSearchBudgetAndOnlyThen) {
+    const std::string text = std::string(32700, 'S') + "ST";
+    std::string distinctAbsent;
+    for (int i = 0; i < 5000; ++i) distinctAbsent += (i ? "|S" : "S") + std::to_string(i) + "=X";
+    EXPECT_FALSE(ApplyWordListWithin(distinctAbsent, text, 1 << 20).has_value());
+    EXPECT_EQ(ApplyWordListWithin("ST=STREET", "MAIN ST", 1 << 20), stepByStepWordList("ST=STREET", "MAIN ST"));
+    const std::atomic<bool> stopped{true};
+    EXPECT_FALSE(ApplyWordListWithin("ST=STREET", "MAIN ST", 1 << 20, &stopped).has_value());
 }
 
 using WordListEditor = SpeechFixture;

@@ -66,17 +66,17 @@ launch_game() {
 
 start_game() {
   launch_game "$@"
-  # The server resets when its last client leaves and turns new ones away meanwhile: a game
-  # started in that moment cannot connect, and is started once more.
-  sleep 0.3
-  if ! kill -0 "$GAME_PID" 2>/dev/null && tail -1 "$WORK/game.log" | grep -q "cannot reach the display"; then
-    wait "$GAME_PID" 2>/dev/null || true
-    sleep 0.5
-    launch_game "$@"
-  fi
+  local again=0
   for _ in $(seq 100); do
     xdotool search --name '^1$' >/dev/null 2>&1 && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited at start"
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      # The server resets when its last client leaves and turns new ones away meanwhile: a game
+      # started in that moment cannot connect, and is started again, up to three times more.
+      ((again++ < 3)) && tail -1 "$WORK/game.log" | grep -q "cannot reach the display" || fail "the game exited at start"
+      wait "$GAME_PID" 2>/dev/null || true
+      sleep 0.5
+      launch_game "$@"
+    fi
     sleep 0.1
   done
   # The first frame is drawn once the pictures are ready: wait for the lit dashboard, whose red
@@ -96,6 +96,23 @@ start_game() {
   done
   cp "$WORK/probe.png" /tmp/spacecombat-e2e-last-probe.png 2>/dev/null || true
   fail "the game window did not appear (last probe: /tmp/spacecombat-e2e-last-probe.png)"
+}
+
+# Starts a program other than through start_game (the bare stack, a measured game) in FOLDER in
+# the background, its output added to LOG, and sets STARTED_PID; a start the resetting server
+# turned away is tried again.
+start_on_display() {
+  local folder=$1 log=$2; shift 2
+  for _ in 1 2 3 4; do
+    ( cd "$folder" && exec "$@" ) >>"$log" 2>&1 &
+    STARTED_PID=$!
+    # Turned away, it ends within moments of starting, even on a loaded machine.
+    for _ in $(seq 20); do kill -0 "$STARTED_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$STARTED_PID" 2>/dev/null && return 0
+    tail -1 "$log" | grep -q "cannot reach the display" || return 0
+    wait "$STARTED_PID" 2>/dev/null || true
+    sleep 0.5
+  done
 }
 
 # Ends the game with a signal and returns its exit status.

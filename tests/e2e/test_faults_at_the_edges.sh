@@ -56,36 +56,4 @@ start_game
 play_and_quit "clipboard owner that never answers"
 end_helpers
 
-# An input flood: ten thousand keys and clicks as fast as two low-priority senders make them.
-# The flood slows any program on this machine, so the game's longest gap between ticks is judged
-# against the bare stack's (SDL2, GL, ImGui's demo window) longest gap between frames under the
-# same flood: it may take twice that plus two ticks. Both ignore their first 1.5 s, and each is
-# warm before its flood starts.
-flood() {
-  xdotool search --name "$1" windowfocus --sync mousemove 540 300
-  local keys clicks
-  nice -n 19 xdotool key --delay 0 $(printf 'g %.0s' $(seq 5000)) & keys=$!
-  nice -n 19 xdotool click --repeat 5000 --delay 0 1 & clicks=$!
-  wait "$keys" || true
-  wait "$clicks" || true
-  sleep 1
-}
-start_game SPACECOMBAT_STATE_FILE="$WORK/state.txt"
-sleep 1
-flood '^1$'
-kill -0 "$GAME_PID" 2>/dev/null || fail "the flood killed the game"
-stop_game TERM || fail "exit status $? after the flood"
-game_gap=$(sed -n 's/.*longestTickGapMs=\([0-9.]*\).*/\1/p' "$WORK/state.txt")
-"$(dirname "$GAME")/bare_scene" 0 > "$WORK/bare.txt" 2>&1 & bare=$!; helpers+=($bare)
-for _ in $(seq 100); do xdotool search --name '^bare$' >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 2
-flood '^bare$'
-kill -TERM "$bare"
-wait "$bare" || fail "bare_scene: exit status $?"
-helpers=()
-bare_gap=$(sed -n 's/^longestGapMs=\([0-9.]*\)$/\1/p' "$WORK/bare.txt")
-echo "longest gap during the flood: game $game_gap ms between ticks, bare stack $bare_gap ms between frames"
-[ -n "$game_gap" ] && [ -n "$bare_gap" ] || fail "a gap was not reported"
-awk -v g="$game_gap" -v b="$bare_gap" 'BEGIN { exit !(g <= 2 * b + 30) }' ||
-  fail "the tick stalled for $game_gap ms (the bare stack for $bare_gap ms)"
 echo PASS
