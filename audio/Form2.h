@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "audio/LevelReading.h"
 #include "game/Globals.h"
 
 namespace sc {
@@ -19,6 +20,7 @@ struct LevelBar {
     const char* caption;
     std::int16_t Levels::*level;
     int top, bottom;  // values at the ends: the top is always the loudest
+    LevelScale scale;
     float left;
     float labelLeft, labelWidth;
 };
@@ -29,15 +31,15 @@ inline constexpr float labelTop = 480, labelHeight = 255;
 inline constexpr float closeLeft = 3720, closeTop = 2880, closeWidth = 855, closeHeight = 255;
 
 inline constexpr std::array<LevelBar, 9> levelBars{{
-    {"Theme", &Levels::levelTheme, 0, -4000, 240, 120, 615},
-    {"Cantina", &Levels::levelCantina, 0, -4000, 840, 720, 615},
-    {"Guns", &Levels::levelGuns, 0, -4000, 1440, 1440, 495},
-    {"Phaser", &Levels::levelPhaser, 0, -4000, 2040, 1920, 615},
-    {"Torpedo", &Levels::levelTorpedo, 0, -4000, 2640, 2520, 615},
-    {"Explosion", &Levels::levelExplosion, 0, -4000, 3360, 3240, 615},
-    {"Tie", &Levels::levelTie, 0, -4000, 4080, 4080, 375},
-    {"Computer", &Levels::levelComputer, 100, 0, 4680, 4440, 735},
-    {"R2D2", &Levels::levelR2D2, 0, -4000, 5280, 5280, 495},
+    {"Theme", &Levels::levelTheme, 0, -4000, LevelScale::Attenuation, 240, 120, 615},
+    {"Cantina", &Levels::levelCantina, 0, -4000, LevelScale::Attenuation, 840, 720, 615},
+    {"Guns", &Levels::levelGuns, 0, -4000, LevelScale::Attenuation, 1440, 1440, 495},
+    {"Phaser", &Levels::levelPhaser, 0, -4000, LevelScale::Attenuation, 2040, 1920, 615},
+    {"Torpedo", &Levels::levelTorpedo, 0, -4000, LevelScale::Attenuation, 2640, 2520, 615},
+    {"Explosion", &Levels::levelExplosion, 0, -4000, LevelScale::Attenuation, 3360, 3240, 615},
+    {"Tie", &Levels::levelTie, 0, -4000, LevelScale::Attenuation, 4080, 4080, 375},
+    {"Computer", &Levels::levelComputer, 100, 0, LevelScale::SpeechVolume, 4680, 4440, 735},
+    {"R2D2", &Levels::levelR2D2, 0, -4000, LevelScale::Attenuation, 5280, 5280, 495},
 }};
 
 }  // namespace sc

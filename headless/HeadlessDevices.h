@@ -57,6 +57,7 @@ public:
     bool available() override { return installed; }
     void setEvents(SpeechEvents e) override { events = std::move(e); }
     std::vector<std::string> voices() override { return voiceList; }
+    int currentVoice() override { return voice; }
     void setVoice(int index) override { voice = index; }
     int rate() override { return currentRate; }
     void setRate(int r) override { currentRate = r; }

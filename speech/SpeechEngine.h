@@ -22,6 +22,8 @@ struct SpeechEngine {
     virtual bool available() = 0;
     virtual void setEvents(SpeechEvents events) = 0;
     virtual std::vector<std::string> voices() = 0;  // descriptions, platform order
+    // The voice speaking now, as a position in voices(); -1 when the engine cannot tell.
+    virtual int currentVoice() { return -1; }
     // A voice, rate or format change while a text is spoken carries that text on from the word
     // being spoken, in the same stream: no stream end and start in between, word positions still
     // index the whole text. A volume change reaches the samples being played.

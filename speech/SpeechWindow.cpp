@@ -31,7 +31,11 @@ void ensureSpeechWindow(Game& g) {
     connectVoiceEvents(g);                                                // 1
     SpeechEngine* voice = workingVoice(g);
     t.VoiceCB = ComboBox{};                                               // 2
-    if (voice) t.VoiceCB.items = voice->voices();
+    if (voice) {
+        t.VoiceCB.items = voice->voices();
+        // The voice already speaking shows from the start, as if the engine had just reported it.
+        voiceChanged(g, voice->currentVoice());
+    }
     fillFormats(t.FormatCB);                                              // 3
     if (voice) {                                                          // 4
         t.RateSldr.Value = std::clamp(voice->rate(), t.RateSldr.Min, t.RateSldr.Max);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "audio/Form2.h"
+#include "audio/LevelReading.h"
 #include "audio/LevelsDialog.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
@@ -18,8 +19,11 @@ namespace sc {
 
 namespace {
 
-// A row under the bars for their values; the Close button moves down by it.
+// A row under the bars for their readings; the Close button moves down by it.
 constexpr float valueRowHeight = 300;
+// The closest two bars stand this far apart, and the widest reading they must hold side by side.
+constexpr float narrowestBarSpacing = 600;
+constexpr const char* widestReading = "-88.88 dB";
 
 // Page Up / Page Down: a decibel on the attenuation bars, a tenth of the speech volume's range.
 int largeStep(const LevelBar& bar) { return std::abs(bar.top - bar.bottom) >= 1000 ? 100 : 10; }
@@ -38,7 +42,7 @@ float levelsDialogScale(float pixelsPerTwip) {
     // ours fits its label at the ordinary font size.
     float scale = pixelsPerTwip;
     for (const LevelBar& bar : levelBars) scale = std::max(scale, ImGui::CalcTextSize(bar.caption).x * 1.1f / bar.labelWidth);
-    return scale;
+    return std::max(scale, ImGui::CalcTextSize(widestReading).x * 1.1f / narrowestBarSpacing);
 }
 
 void drawLevelsDialog(Game& g, float pixelsPerTwip) {
@@ -89,7 +93,8 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
             }
             if (changed) runHandler([&] { VScroll_Change(g, n, value); });
 
-            centredText(std::to_string(g.levelsDialog.VScroll[i]).c_str(), bar.left + barWidth / 2, barTop + barHeight + 40);
+            centredText(levelReading(bar.scale, g.levelsDialog.VScroll[i]).c_str(), bar.left + barWidth / 2,
+                        barTop + barHeight + 40);
         }
         storage->SetInt(focusKey, focused);
         at(closeLeft, closeTop + valueRowHeight);

@@ -6,6 +6,7 @@ struct Game;
 inline constexpr char levelsDialogTitle[] = "Set Levels";
 // pixelsPerTwip: display height / 11520.
 void drawLevelsDialog(Game& g, float pixelsPerTwip);
-// Pixels per twip inside "Set Levels": at least the display's, more where our captions need it.
+// Pixels per twip inside "Set Levels": at least the display's, more where our captions and the
+// readings under the bars need it.
 float levelsDialogScale(float pixelsPerTwip);
 }  // namespace sc

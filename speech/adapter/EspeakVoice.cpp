@@ -18,6 +18,7 @@
 
 #include "platform/AudioStreamLabels.h"
 #include "speech/adapter/SpeechAudioQueue.h"
+#include "speech/adapter/EspeakVoiceList.h"
 
 namespace sc {
 
@@ -146,7 +147,7 @@ public:
         if (available_) {
             espeak_SetSynthCallback(&synthCallback);
             listVoices();
-            espeak_SetVoiceByName("en");
+            espeak_SetVoiceByName(voice_ >= 0 ? identifiers_[static_cast<std::size_t>(voice_.load())].c_str() : "en");
             espeak_SetParameter(espeakRATE, espeakWordsPerMinute(0), 0);
         }
         audioInit_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -169,6 +170,7 @@ public:
     bool available() override { return available_; }
     void setEvents(SpeechEvents events) override { sink_->events = std::move(events); }
     std::vector<std::string> voices() override { return names_; }
+    int currentVoice() override { return voice_; }
 
     void setVoice(int index) override {
         if (index < 0 || index >= static_cast<int>(names_.size())) throw std::runtime_error("no such voice");
@@ -310,14 +312,12 @@ public:
 
 private:
     void listVoices() {
-        const espeak_VOICE** list = espeak_ListVoices(nullptr);
-        for (int i = 0; list && list[i]; ++i) {
-            if (!list[i]->name || !list[i]->identifier) continue;
-            std::string name = list[i]->name;
-            std::replace(name.begin(), name.end(), '_', ' ');
-            names_.push_back(name);
-            identifiers_.push_back(list[i]->identifier);
+        EspeakVoiceList list = listEspeakVoices();
+        for (VoiceChoice& v : list.choices) {
+            names_.push_back(std::move(v.name));
+            identifiers_.push_back(std::move(v.identifier));
         }
+        voice_ = list.startVoice;
     }
 
     void listOutputs() {

@@ -26,6 +26,8 @@ constexpr float editorLeft = 8340, editorTop = 360, editorWidth = 3120, editorHe
 constexpr float editorButtonLeft = 11640, editorButtonWidth = 2340, editorButtonHeight = 375;
 // The window's height counts its caption, menu bar and borders; this much of it is the client area.
 constexpr float captionMenuAndBorders = 735;
+// What a control widened for its caption leaves between itself and the window's right edge.
+constexpr float windowMargin = 90;
 
 struct Layout {
     float s;  // pixels per twip
@@ -34,7 +36,16 @@ struct Layout {
     ImVec2 size(float w, float h) const { return ImVec2(w * s, h * s); }
 };
 
-bool button(const Layout& l, const char* caption, float left, float top, float w, float h, bool enabled = true) {
+// Twips wide a button needs for its whole caption in the font in use: our font runs wider than the
+// one the layout was drawn for.
+float fittingWidth(const Layout& l, const char* caption, float designWidth) {
+    return std::max(designWidth, (ImGui::CalcTextSize(caption).x + 2 * ImGui::GetStyle().FramePadding.x + 2) / l.s);
+}
+
+// A button as wide as its caption needs, at least its design width, ending short of `rightEdge`.
+bool button(const Layout& l, const char* caption, float left, float top, float w, float h, bool enabled = true,
+            float rightEdge = 0) {
+    if (rightEdge > 0) w = std::min(fittingWidth(l, caption, w), rightEdge - left);
     l.at(left, top);
     ImGui::BeginDisabled(!enabled);
     const bool pressed = ImGui::Button(caption, l.size(w, h));
@@ -157,7 +168,9 @@ void drawEditor(const Layout& l, Game& g) {
                    {"Save", &saveWordList}};
     float top = editorTop;
     for (const auto& b : buttons) {
-        if (button(l, b.caption, editorButtonLeft, top, editorButtonWidth, editorButtonHeight)) runHandler([&] { b.command(g); });
+        if (button(l, b.caption, editorButtonLeft, top, editorButtonWidth, editorButtonHeight, true,
+                   ttsWidthEditor - windowMargin))
+            runHandler([&] { b.command(g); });
         top += 480;
     }
 }
@@ -224,10 +237,14 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     }
     if (t.focus == TTSFocus::MainTxtBox) t.focus = TTSFocus::None;
 
-    if (button(l, "Speak", 6480, 60, 1485, 350, t.SpeakBtnEnabled)) runHandler([&] { speakButton(g); });
-    if (button(l, "Stop", 6480, 500, 1485, 350, t.StopBtnEnabled)) runHandler([&] { stopButton(g); });
-    if (button(l, "Play Clipboard", 6480, 960, 1455, 375)) runHandler([&] { playClipboardButton(g); });
-    if (button(l, "Test", 6480, 1440, 1455, 375)) runHandler([&] { testButton(g); });
+    // The column of buttons keeps one width, the widest its captions need, inside the window.
+    const float column = std::max({fittingWidth(l, "Speak", 1485), fittingWidth(l, "Stop", 1485),
+                                   fittingWidth(l, "Play Clipboard", 1455), fittingWidth(l, "Test", 1455)});
+    const float columnWidth = std::min(column, ttsWidthClosed - windowMargin - 6480);
+    if (button(l, "Speak", 6480, 60, columnWidth, 350, t.SpeakBtnEnabled)) runHandler([&] { speakButton(g); });
+    if (button(l, "Stop", 6480, 500, columnWidth, 350, t.StopBtnEnabled)) runHandler([&] { stopButton(g); });
+    if (button(l, "Play Clipboard", 6480, 960, columnWidth, 375)) runHandler([&] { playClipboardButton(g); });
+    if (button(l, "Test", 6480, 1440, columnWidth, 375)) runHandler([&] { testButton(g); });
 
     label(l, "Voice", 1680, 2520);
     if (int i = dropDown(l, "##VoiceCB", t.VoiceCB, 240, 2760, 3300); i >= 0) runHandler([&] { voiceChosen(g, i); });

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/Form2.h"
+#include "audio/LevelReading.h"
 #include "audio/LevelsDialog.h"
 #include "audio/adapter/LevelsDialogView.h"
 #include "platform/KeyTaps.h"
@@ -83,6 +84,10 @@ TEST_F(LevelsDialogViewTest, TheDialogKeepsItsShapeAndEveryCaptionFitsItsLabel) 
     EXPECT_GE(s, twip);
     EXPECT_NEAR(w->Size.x, levelsDialogWidth * s, 1);
     for (const LevelBar& bar : levelBars) EXPECT_LE(ImGui::CalcTextSize(bar.caption).x, bar.labelWidth * s) << bar.caption;
+    // The readings under neighbouring bars (600 twips apart at the closest) never run into each other.
+    for (const LevelBar& bar : levelBars)
+        for (int value : {bar.top, bar.bottom, bar.bottom + 3, -9005})
+            EXPECT_LT(ImGui::CalcTextSize(levelReading(bar.scale, value).c_str()).x, 600 * s) << bar.caption << " " << value;
 }
 
 TEST_F(LevelsDialogViewTest, ArrowsStepTheClickedBarByOneAndPageKeysByALargeStep) {

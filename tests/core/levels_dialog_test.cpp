@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/LevelReading.h"
 #include "audio/LevelsDialog.h"
 #include "audio/SoundBank.h"
 #include "game/Menus.h"
@@ -139,6 +140,48 @@ TEST_F(LevelsDialogTest, CloseButtonUnpausesAndReopeningStartsFromTheLevels) {
     EXPECT_EQ(g.levelsDialog.VScroll[2], -4000);
     // A new dialog's bars start at 0, so the guns are applied again on opening.
     EXPECT_EQ(std::count(m.sound.log.begin(), m.sound.log.end(), "volume 0 -4000"), 1);
+}
+
+
+// Every bar reads in decibels from full loudness, so a player can compare the voice with a sound:
+// the attenuations exactly, the voice's volume as the amplitude it scales its samples by.
+TEST(LevelReadingTest, EveryBarReadsInDecibelsFromFullLoudness) {
+    const struct {
+        LevelScale scale;
+        int value;
+        const char* shown;
+    } cases[] = {
+        {LevelScale::Attenuation, 0, "0 dB"},
+        {LevelScale::Attenuation, -2000, "-20 dB"},  // the theme's default
+        {LevelScale::Attenuation, -1650, "-16.5 dB"},
+        {LevelScale::Attenuation, -3997, "-39.97 dB"},  // one step from the quiet end still shows
+        {LevelScale::Attenuation, -1, "-0.01 dB"},
+        {LevelScale::Attenuation, -4000, "-40 dB"},
+        {LevelScale::Attenuation, -9005, "-90.05 dB"},  // an edited file's level, below the bar
+        {LevelScale::Attenuation, 500, "0 dB"},         // nothing plays louder than full
+        {LevelScale::SpeechVolume, 100, "0 dB"},
+        {LevelScale::SpeechVolume, 50, "-6.02 dB"},
+        {LevelScale::SpeechVolume, 10, "-20 dB"},
+        {LevelScale::SpeechVolume, 1, "-40 dB"},
+        {LevelScale::SpeechVolume, 99, "-0.09 dB"},
+        {LevelScale::SpeechVolume, 0, "off"},
+        {LevelScale::SpeechVolume, 150, "0 dB"},  // the slider holds the voice at 100
+        {LevelScale::SpeechVolume, -5, "off"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(levelReading(c.scale, c.value), c.shown) << c.value;
+    }
+    // Neighbouring steps of the voice's bar never read the same, however close they lie in dB.
+    for (int v = 1; v < 100; ++v)
+        EXPECT_NE(levelReading(LevelScale::SpeechVolume, v), levelReading(LevelScale::SpeechVolume, v + 1)) << v;
+}
+
+TEST(LevelReadingTest, OnlyTheComputerBarReadsAsTheVoicesVolume) {
+    for (const LevelBar& bar : levelBars) {
+        const bool voice = bar.level == &Levels::levelComputer;
+        EXPECT_EQ(bar.scale, voice ? LevelScale::SpeechVolume : LevelScale::Attenuation) << bar.caption;
+        EXPECT_EQ(levelReading(bar.scale, bar.top), "0 dB") << bar.caption << ": the top of every bar is full loudness";
+    }
 }
 
 }  // namespace

@@ -306,7 +306,7 @@ TEST(SettingsFile, zeroLevelStaysUnsetAndHugeLinesDoNotHurt) {
     Game& g = m.start();
     EXPECT_EQ(g.globals.levels.levelTheme, 0);
     EXPECT_EQ(g.globals.levels.levelCantina, -1234);
-    EXPECT_EQ(g.speechWindow.VoiceCB.ListIndex, -1);
+    EXPECT_EQ(g.speechWindow.VoiceCB.ListIndex, 0) << "the voice in use stays";
 }
 
 TEST(SettingsFile, aFolderInItsPlaceIsSkippedAtStartAndRefusedAtExit) {

@@ -20,7 +20,7 @@ TEST_F(SpeechWindow, LoadingFillsTheListsAndAppliesTheDefaultFormat) {
     m.speech.currentVolume = 80;
     Game& g = start();
     EXPECT_EQ(tts().VoiceCB.items, m.speech.voiceList);
-    EXPECT_EQ(tts().VoiceCB.ListIndex, -1) << "no voice is selected at load";
+    EXPECT_EQ(tts().VoiceCB.Text, "Fake Voice One") << "the voice in use shows at load";
     EXPECT_EQ(tts().RateSldr.Value, 0) << "start-up puts a rate outside -2..2 back to 0";
     EXPECT_EQ(tts().VolumeSldr.Value, 80);
     ASSERT_EQ(tts().FormatCB.items.size(), 36u);
@@ -76,6 +76,36 @@ TEST_F(SpeechWindow, ChoicesReachTheVoiceAtOnce) {
     EXPECT_EQ(tts().RateSldr.Value, 10);
     setVolumeSlider(g, 40);
     EXPECT_EQ(m.speech.currentVolume, 40);
+}
+
+// The voice box starts on the voice the engine speaks with, without choosing it again; the
+// settings file's voice, read after, wins; and an engine that cannot tell leaves the box empty.
+TEST_F(SpeechWindow, TheVoiceBoxStartsOnTheVoiceInUse) {
+    const struct {
+        const char* what;
+        int inUse;
+        std::string savedVoice;  // line 11 of the settings file
+        int shown;               // the entry selected once the game has started, -1 for none
+    } cases[] = {
+        {"the second voice in use", 1, "", 1},
+        {"the first voice in use", 0, "", 0},
+        {"an engine that cannot tell", -1, "", -1},
+        {"a position past the list", 2, "", -1},
+        {"the saved voice wins", 0, "Fake Voice Two", 1},
+        {"an unknown saved voice keeps the one in use", 1, "Nobody", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes::FakeMachine machine;
+        machine.speech.voice = c.inUse;
+        if (!c.savedVoice.empty())
+            machine.writeFile("ShipSettings.txt", "TRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\nFALSE\r\nFALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n" +
+                                                      c.savedVoice + "\r\n");
+        const ComboBox& box = machine.start().speechWindow.VoiceCB;
+        EXPECT_EQ(box.ListIndex, c.shown);
+        EXPECT_EQ(box.Text, c.shown >= 0 ? machine.speech.voiceList[static_cast<std::size_t>(c.shown)] : "");
+        if (c.savedVoice.empty()) EXPECT_EQ(machine.speech.voice, c.inUse) << "showing the voice does not set it";
+    }
 }
 
 TEST_F(SpeechWindow, VoiceChangeNotificationSelectsTheMatchingEntry) {

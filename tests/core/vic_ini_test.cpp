@@ -20,8 +20,9 @@
 namespace sc {
 namespace {
 
+// The voice in use at start (the machine's first) is the one selected.
 const std::string firstShutdown =
-    "VOICECB=-1\r\n"
+    "VOICECB= 0\r\n"
     "FORMATCB= 18\r\n"
     "AUDIOOUTPUTCB= 0\r\n"
     "CHKCONFIRM= 0\r\n"
@@ -64,7 +65,7 @@ TEST_F(VicIni, SecondShutdownRewritesLinesInPlaceAndUpperCasesTheRest) {
     setRateSlider(g, -2);
     Form_Unload(g);
     std::string expected = firstShutdown;
-    expected.replace(expected.find("VOICECB=-1"), 10, "VOICECB= 1");
+    expected.replace(expected.find("VOICECB= 0"), 10, "VOICECB= 1");
     expected.replace(expected.find("RATESLDR= 0"), 11, "X=1\r\nRATESLDR=-2");
     EXPECT_EQ(m.readFile("VIC.INI"), expected);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# "Set Volumes": captions and values read on screen; the Guns bar pulled down by the pointer and
-# stepped by the keys is saved on line 17.
+# "Set Volumes": captions and levels (in dB) read on screen; the Guns bar pulled down by the pointer
+# and stepped by the keys is saved on line 17 as the number it always was.
 source "$(dirname "$0")/lib.sh"
 start_display
 calm_settings
@@ -17,8 +17,9 @@ xdotool key --delay 150 Up Up Up; sleep 0.4
 stepped=$(screenshot stepped)
 convert "$stepped" -crop 680x420+172+180 +repage -negate -resize 200% "$WORK/ocr.png"
 text=$(tesseract "$WORK/ocr.png" - 2>/dev/null | tr -s ' \n' ' ')
-for word in Theme Cantina Guns Phaser Torpedo Explosion Tie Computer R2D2 -3997 Close; do
-  grep -q -- "$word" <<<"$text" || fail "\"$word\" cannot be read in the dialog (read: $text)"
+# Levels read in dB from full loudness: the stepped Guns bar, the theme's default, the voice at full.
+for word in Theme Cantina Guns Phaser Torpedo Explosion Tie Computer R2D2 "-39.97 ?dB" "-20 ?dB" " 0 ?dB" Close; do
+  grep -qE -- "$word" <<<"$text" || fail "\"$word\" cannot be read in the dialog (read: $text)"
 done
 xdotool mousemove 634 567 click 1; sleep 0.4
 xdotool key q

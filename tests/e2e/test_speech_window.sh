@@ -27,6 +27,12 @@ shot=$(screenshot tts)
 cp "$shot" /tmp/e2e_speech_window.png 2>/dev/null || true
 title=$(pixel "$shot" 400 212); set -- $title
 [ "$3" -gt 90 ] && [ "$3" -gt "$1" ] || fail "no window caption at the top of the speech window ($title)"
+# The voice box shows the voice in use, and every button's caption is read whole.
+convert "$shot" -crop 560x380+230+200 +repage -negate -resize 200% "$WORK/ocr.png"
+read_back=$(tesseract "$WORK/ocr.png" - 2>/dev/null | tr -s ' \n' ' ')
+for words in "English (Great Britain)" "Play Clipboard" Speak Stop Test; do
+  grep -qF -- "$words" <<<"$read_back" || fail "\"$words\" cannot be read in the speech window (read: $read_back)"
+done
 close_text=$(bright_pixels "$shot" 140 45 585 510)
 [ "$close_text" -gt 150 ] || fail "no CLOSE caption ($close_text bright pixels)"
 
@@ -65,4 +71,5 @@ top=$(sed -n 's/^TTSTOP= *\([0-9-]*\).*/\1/p' "$RUN/VIC.INI")
 [ "$(sed -n 2p "$RUN/VIC.INI" | tr -d '\r')" = "FORMATCB= 18" ] || fail "line 2 is not the default format"
 [ "$(sed -n 8p "$RUN/VIC.INI" | tr -d '\r')" = "EXECUTING=Executing" ] || fail "line 8 is not the execution phrase"
 [ ! -e "$RUN/ALLTMP" ] || fail "the temporary ALLTMP was left behind"
+[ "$(settings_line 11)" = "English (Great Britain)" ] || fail "line 11 holds '$(settings_line 11)', not the voice in use"
 echo "PASS"
