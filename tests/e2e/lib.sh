@@ -12,7 +12,17 @@ XVFB_PID=
 WM_PID=
 GAME_WRAPPER=()  # a command the game runs under, such as a tracer
 
+# Helpers a script starts (clipboard owners, stopped ones among them) are ended by their PIDs at
+# the end: a stopped one would outlive the display.
+helpers=()
+end_helpers() {
+  for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
+  for p in "${helpers[@]}"; do wait "$p" 2>/dev/null || true; done
+  helpers=()
+}
+
 cleanup() {
+  end_helpers
   [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true; fi

@@ -30,15 +30,6 @@ start_game SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device; play_and_quit "no audio
 # No speech data at all, and no joystick (none is attached here).
 start_game ESPEAK_DATA_PATH="$WORK/no-espeak-data"; play_and_quit "espeak data missing"
 
-# Helpers this script starts are ended by their PIDs; a stopped one would outlive the display.
-helpers=()
-end_helpers() {
-  for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
-  for p in "${helpers[@]}"; do wait "$p" 2>/dev/null || true; done
-  helpers=()
-}
-trap 'end_helpers; cleanup' EXIT
-
 # A 50 MB clipboard, then a clipboard owner that never answers. xclip stays in the foreground
 # (-quiet), so its PID is the one started here.
 head -c 50000000 /dev/zero | tr '\0' 'a' > "$WORK/big.txt"

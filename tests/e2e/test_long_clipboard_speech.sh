@@ -5,13 +5,6 @@ source "$(dirname "$0")/lib.sh"
 start_display
 calm_settings
 
-helpers=()
-end_helpers() {
-  for p in "${helpers[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  helpers=()
-}
-trap 'end_helpers; cleanup' EXIT
-
 resident_kib() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$GAME_PID/status"; }
 
 # Seconds from a terminating signal (as a logout sends) to the game's end, into `took`.

@@ -5,15 +5,6 @@ source "$(dirname "$0")/lib.sh"
 start_display
 calm_settings
 
-# Helpers this script starts are ended by their PIDs; a stopped one would outlive the display.
-helpers=()
-end_helpers() {
-  for p in "${helpers[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
-  for p in "${helpers[@]}"; do wait "$p" 2>/dev/null || true; done
-  helpers=()
-}
-trap 'end_helpers; cleanup' EXIT
-
 # Ctrl+V held over a few frames: a press and release within one frame would not be seen as held.
 paste_keys() { xdotool keydown ctrl keydown v; sleep 0.2; xdotool keyup v keyup ctrl; }
 # The game's latest report of frames drawn, "frames wall-seconds" (it reports once a second).
