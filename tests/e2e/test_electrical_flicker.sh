@@ -69,12 +69,6 @@ start_game SPACECOMBAT_SEED=1 SPACECOMBAT_DAMAGE_ROLL=9 SPACECOMBAT_STATE_FILE="
 wait "$pauser"
 # Paused, the game goes on flickering its panel every tick.
 grab_frames paused 2.5
-# The dashboard still reads in the dimmed view: the status line is there to OCR, at whatever
-# point of a sag the shot falls (a few shots, as a player's eye has more than one look).
-for look in 1 2 3; do
-  text=$(read_text "$(screenshot "paused-look-$look")")
-  grep -q "Electrical system damaged" <<<"$text" && break
-done
 # Playing, until a repair ends the fault (one second in ten) or the frames are in.
 xdotool key p
 grab_frames playing 2.5
@@ -83,6 +77,14 @@ grep -q '^damaged=.*ELEC' "$WORK/state.txt" || echo "the electrical system was r
 check_frames paused
 [ "$SAGGED" -eq 1 ] || fail "no sag of the lights seen while paused with the fault"
 check_frames playing
-echo "paused view reads: $text"
-grep -q "Electrical system damaged" <<<"$text" || fail "the status line is not readable during the fault"
+# The status line still reads at every point of a sag: each paused frame's band under the
+# upper panel, where it is drawn at this screen size.
+n=0
+while [ -f "$WORK/paused-$n.miff" ]; do
+  text=$(read_text "$WORK/paused-$n.miff" "${SCREEN%x*}" 100 0 70)
+  grep -q "Electrical system damaged" <<<"$text" ||
+    fail "the status line is not readable in paused frame $n of the fault (read: $text)"
+  n=$(( n + 1 ))
+done
+echo "the status line read in all $n paused frames"
 echo PASS
