@@ -47,9 +47,10 @@ echo "the game used $shown_cpu % of a core shown, $hidden_cpu % minimised"
 sleep 1
 xdotool windowactivate --sync "$game"
 back=$(now)
-# The frames are logged once a second while they are drawn: none in the minimised stretch.
+# The frames are logged once a second while they are drawn: none in the minimised stretch, once
+# the game has had a moment to hear of it (a starved game takes its events late).
 drawn=$(awk -v from="$left" -v to="$back" '/frames=[0-9]+ at wall=/ { split($0, a, "wall="); w = a[2] + 0;
-  if (w > from + 0.5 && w < to - 0.1) n++ } END { print n + 0 }' "$WORK/game.log")
+  if (w > from + 1.5 && w < to - 0.1) n++ } END { print n + 0 }' "$WORK/game.log")
 [ "$drawn" -eq 0 ] || fail "frames were drawn while the game was minimised ($drawn seconds with frames)"
 sleep 2
 pause_lit restored || fail "back from minimised, \"Pause\" is not lit"
