@@ -38,7 +38,8 @@ for _ in $(seq 50); do
   [ "$(timeout 1 xclip -o -selection clipboard 2>/dev/null)" = "$frozen" ] && break
   sleep 0.1
 done
-kill -STOP "${helpers[-1]}"
+kill -STOP "${helpers[-1]}" 2>/dev/null ||
+  fail "the clipboard owner ended (another program took the clipboard) before it could be frozen"
 sleep 1.1
 before=$(frames_now)
 paste_keys; sleep 2
