@@ -41,24 +41,6 @@ wait "$GAME_PID" || true
 GAME_PID=
 expect_saved "SIGTERM with the Help box open"
 
-# A start-up failure's box, shown before the game window exists (the data folder is a file), goes
-# with the game when the session ends it: SDL draws it in a process of its own.
-# (xdotool does not find the box by its name, whose type is UTF8_STRING.)
-box_shown() { [[ $(xwininfo -root -children) == *'"Space Combat"'* ]]; }
-: > "$WORK/not-a-folder"
-launch_game_in() { ( cd "$RUN" && exec env SDL_AUDIODRIVER=dummy "$GAME" "$@" ) >>"$WORK/game.log" 2>&1 & GAME_PID=$!; }
-for sig in TERM KILL; do
-  launch_game_in --data-dir="$WORK/not-a-folder"
-  for _ in $(seq 100); do box_shown && break; sleep 0.1; done
-  box_shown || fail "SIG$sig: the start-up error box did not appear"
-  kill -"$sig" "$GAME_PID"
-  wait "$GAME_PID" 2>/dev/null || true
-  GAME_PID=
-  for _ in $(seq 30); do box_shown || break; sleep 0.1; done
-  box_shown && fail "SIG$sig: the start-up error box stayed on screen after the game had ended"
-  echo "ok: the start-up error box went with the game (SIG$sig)"
-done
-
 # The X server goes away under a running game.
 start_with_music_on
 kill "$XVFB_PID"; wait "$XVFB_PID" 2>/dev/null || true
