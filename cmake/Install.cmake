@@ -4,16 +4,12 @@
 # executable is, so the prefix can be anything.
 include(GNUInstallDirs)
 
-set(SPACECOMBAT_APP_ID org.spacecombat.SpaceCombat)
 set(SPACECOMBAT_HOMEPAGE "https://spacecombat.example" CACHE STRING
     "The game's web page; store listings look for screenshot.png there")
 set(SPACECOMBAT_RELEASE_DATE 2026-12-13)
 
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/CommandLine.cpp PROPERTIES
     COMPILE_DEFINITIONS "SPACECOMBAT_VERSION=\"${PROJECT_VERSION}\"")
-# The sound streams name the installed icon, so a desktop mixer shows it beside them.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/AudioStreamLabels.cpp PROPERTIES
-    COMPILE_DEFINITIONS "SPACECOMBAT_APP_ID=\"${SPACECOMBAT_APP_ID}\"")
 
 set(share_dir ${CMAKE_INSTALL_DATADIR}/spacecombat)
 install(TARGETS spacecombat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
