@@ -1,4 +1,5 @@
 #include "game/CockpitReadings.h"
+#include "game/SpriteRoles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,8 @@ bool inStrikeZone(const Game& g, const Sprite& s) {
 // The panels are drawn over everything that flies, so a contact outside it is hidden.
 bool inWindshield(const Game& g, const Sprite& s) {
     const Form1& f = g.window;
-    const double top = std::max(0.0f, f.Picture1.Top + f.Picture1.Height);
-    const double bottom = std::min(g.ScreenH, f.Picture2.Top);
+    const double top = std::max(0.0f, upperPanel(f).Top + upperPanel(f).Height);
+    const double bottom = std::min(g.ScreenH, lowerPanel(f).Top);
     return s.Left + s.Width > 0 && s.Left < g.ScreenW && s.Top + s.Height > top && s.Top < bottom;
 }
 
@@ -92,11 +93,11 @@ CockpitReadings readCockpit(Game& g, const CockpitReadings& previous) {
     r.panelDark = f.electricalDamaged && f.Picture13.Visible;
     r.shields = std::clamp<int>(f.shields, 0, 100);
     r.shieldAlert = shieldAlert(r.shields);
-    r.missionTimeLeft = startsWithNumber(f.Label2.caption)
+    r.missionTimeLeft = startsWithNumber(clockLabel(f).caption)
                             ? std::clamp(1 - static_cast<double>(clockValue(g)) / missionSeconds, 0.0, 1.0)
                             : previous.missionTimeLeft;
     r.refuelling = f.refuelling;
-    r.hullStruck = f.Picture9.Visible || (f.gameOver && f.shields <= 0);
+    r.hullStruck = hitFlash(f).Visible || (f.gameOver && f.shields <= 0);
 
     const bool fakeFighters = f.menu.FakeTie.Checked;
     for (int i = 0; i < fighterCount; ++i) {

@@ -1,4 +1,5 @@
 #include "platform/ElectricalFlicker.h"
+#include "game/SpriteRoles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ double sagLight(double seconds) {
 
 double lightBehindFlickerPanel(const Form1& f, double seconds) {
     if (f.electricalDamaged && !f.gameOver) return sagLight(seconds);
-    return f.Picture13.Visible ? dimmestLight : 1;
+    return blackoutPanel(f).Visible ? dimmestLight : 1;
 }
 
 }  // namespace sc

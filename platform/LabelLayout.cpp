@@ -1,4 +1,5 @@
 #include "platform/LabelLayout.h"
+#include "game/SpriteRoles.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ CentredLabel centreLabelOn(const Sprite& label, float x, float y, const InkBox& 
 }
 
 ScreenPoint crosshairCentre(const Form1& f) {
-    return {f.Picture4.Left + f.Picture4.Width / 2, f.Picture5.Top + f.Picture5.Height / 2};
+    return {crosshairUpright(f).Left + crosshairUpright(f).Width / 2, crosshairAcross(f).Top + crosshairAcross(f).Height / 2};
 }
 
 }  // namespace sc

@@ -1,4 +1,5 @@
 #include "platform/PlayfieldView.h"
+#include "game/SpriteRoles.h"
 
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -165,8 +166,8 @@ InkBox labelInk(const Sprite& s, const LabelFonts& fonts, float ppt) {
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, const CockpitInstruments& cockpit,
                    float ppt, double seconds) {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
-    const Sprite& flickerPanel = g.window.Picture13;
-    const Sprite& gameOverLabel = g.window.Label3;
+    const Sprite& flickerPanel = blackoutPanel(g.window);
+    const Sprite& gameOver = gameOverLabel(g.window);
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const std::vector<Sprite*> order = drawOrder(g.window);
     std::vector<const Sprite*> labels;
@@ -197,7 +198,7 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
         if (s->kind == SpriteKind::Label) {
             const LabelPlacement& p = placed[nextLabel++];
             // Drawn last, so the crosshair's bars do not run through its letters.
-            if (s == &gameOverLabel) gameOverShows = !hidden;
+            if (s == &gameOver) gameOverShows = !hidden;
             else if (!hidden) drawLabel(dl, p, fonts, ppt);
             continue;
         }
@@ -215,7 +216,7 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
             case SpriteKind::Image:
                 if (const Texture* t = textures.find(s->image)) drawPicture(dl, *t, a, b);
                 if (s == &g.window.Picture2) cockpit.drawOverLowerPanel(dl, *s, fonts.instrument, ppt);
-                if (s == &g.window.Picture1) cockpit.drawOverUpperPanel(dl, *s, fonts.annunciator, ppt);
+                if (s == &upperPanel(g.window)) cockpit.drawOverUpperPanel(dl, *s, fonts.annunciator, ppt);
                 break;
             case SpriteKind::Shape:
                 if (s->form == ShapeForm::Ellipse) {
@@ -230,10 +231,10 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
             case SpriteKind::Line: break;
         }
     }
-    if (gameOverShows && !gameOverLabel.caption.empty()) {
+    if (gameOverShows && !gameOver.caption.empty()) {
         const ScreenPoint sight = crosshairCentre(g.window);
-        drawCentredLabel(dl, gameOverLabel,
-                         centreLabelOn(gameOverLabel, sight.x, sight.y, labelInk(gameOverLabel, fonts, ppt)), fonts,
+        drawCentredLabel(dl, gameOver,
+                         centreLabelOn(gameOver, sight.x, sight.y, labelInk(gameOver, fonts, ppt)), fonts,
                          ppt);
     }
 }

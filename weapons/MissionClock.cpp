@@ -1,4 +1,5 @@
 #include "weapons/MissionClock.h"
+#include "game/SpriteRoles.h"
 
 #include <cmath>
 #include <cstdint>
@@ -74,7 +75,7 @@ void countSecond(Game& g) {
 }  // namespace
 
 void stretchFlickerPanel(Game& g) {
-    Sprite& panel = g.window.Picture13;
+    Sprite& panel = blackoutPanel(g.window);
     panel.Left = 0;
     panel.Top = 0;
     panel.Width = g.ScreenW;

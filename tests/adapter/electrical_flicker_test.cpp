@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Form1.h"
+#include "game/SpriteRoles.h"
 #include "game/Game.h"
 #include "game/MainTick.h"
 #include "platform/ElectricalFlicker.h"
@@ -74,7 +75,7 @@ TEST(ElectricalFlickerTest, whatIsBehindThePanelIsDimmedNeverBlackedOut) {
         for (double t : {20.0, 20.06, 20.3, 20.8}) {
             f.electricalDamaged = c.damaged;
             f.gameOver = c.over;
-            f.Picture13.Visible = c.panelUp;
+            blackoutPanel(f).Visible = c.panelUp;
             const double expected = c.light < 0 ? sagLight(t) : c.light;
             EXPECT_DOUBLE_EQ(lightBehindFlickerPanel(f, t), expected)
                 << "damaged " << c.damaged << " over " << c.over << " panel up " << c.panelUp << " at " << t;
@@ -91,9 +92,9 @@ TEST(ElectricalFlickerTest, theGameTogglingItsPanelEveryTickDoesNotReachTheScree
     std::vector<double> seen;
     int toggles = 0;
     for (int tick = 0; tick < 64 * 3; ++tick) {
-        const bool before = g.window.Picture13.Visible;
+        const bool before = blackoutPanel(g.window).Visible;
         Timer1_Timer(g);
-        toggles += g.window.Picture13.Visible != before;
+        toggles += blackoutPanel(g.window).Visible != before;
         const double from = tick / 64.0, to = (tick + 1) / 64.0;
         for (int f = static_cast<int>(std::ceil(from * 60)); f < to * 60; ++f)
             seen.push_back(lightBehindFlickerPanel(g.window, 50 + f / 60.0));

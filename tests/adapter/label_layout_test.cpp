@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Form1.h"
+#include "game/SpriteRoles.h"
 #include "game/Game.h"
 #include "platform/Assets.h"
 #include "platform/LabelLayout.h"
@@ -100,16 +101,16 @@ TEST_P(LabelLayoutTest, anEmptyLabelShowsNothing) {
 
 TEST_P(LabelLayoutTest, gameOverHasItsLettersCentredOnTheCrosshair) {
     Form1& f = game->window;
-    const InkBox ink = labelInk(f.Label3, fonts, ppt);
+    const InkBox ink = labelInk(gameOverLabel(f), fonts, ppt);
     // The letters' outlines, not the line: capitals without descenders fill about two thirds of
     // the line's height, below its top, and run about as far as the text's advance.
-    const float lineTwips = f.Label3.fontPt * 20;
+    const float lineTwips = gameOverLabel(f).fontPt * 20;
     EXPECT_NEAR(ink.bottom - ink.top, 0.66f * lineTwips, 0.06f * lineTwips);
     EXPECT_GT(ink.top, 0.1f * lineTwips);
     EXPECT_NEAR(ink.left, 0, 4 / ppt);
-    EXPECT_NEAR(ink.right, labelTextWidth(f.Label3, fonts, ppt), 4 / ppt);
+    EXPECT_NEAR(ink.right, labelTextWidth(gameOverLabel(f), fonts, ppt), 4 / ppt);
     const ScreenPoint sight = crosshairCentre(f);
-    const CentredLabel c = centreLabelOn(f.Label3, sight.x, sight.y, ink);
+    const CentredLabel c = centreLabelOn(gameOverLabel(f), sight.x, sight.y, ink);
     EXPECT_NEAR(c.textX + (ink.left + ink.right) / 2, sight.x, 0.5f / ppt);
     EXPECT_NEAR(c.textY + (ink.top + ink.bottom) / 2, sight.y, 0.5f / ppt);
     // Its box holds the letters, and the crosshair's crossing lies under the box it hides.
@@ -117,8 +118,8 @@ TEST_P(LabelLayoutTest, gameOverHasItsLettersCentredOnTheCrosshair) {
     EXPECT_GT(c.right, c.textX + ink.right);
     EXPECT_LT(c.top, c.textY + ink.top);
     EXPECT_GT(c.bottom, c.textY + ink.bottom);
-    EXPECT_GE(c.right - c.left, f.Label3.Width - 0.5f);
-    EXPECT_GE(c.bottom - c.top, f.Label3.Height - 0.5f);
+    EXPECT_GE(c.right - c.left, gameOverLabel(f).Width - 0.5f);
+    EXPECT_GE(c.bottom - c.top, gameOverLabel(f).Height - 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, LabelLayoutTest,

@@ -1,4 +1,5 @@
 #include "game/CockpitReadings.h"
+#include "game/SpriteRoles.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_F(CockpitReadingsTest, ShieldsAndMissionTimeAreReadWithinTheirGauges) {
     };
     for (const auto& row : rows) {
         g().window.shields = static_cast<std::int16_t>(row.shields);
-        g().window.Label2.caption = row.before;
+        clockLabel(g().window).caption = row.before;
         const CockpitReadings before = readCockpit(g());
         g().window.Label2.caption = row.clock;
         const CockpitReadings r = readCockpit(g(), before);
@@ -78,16 +79,16 @@ TEST_F(CockpitReadingsTest, ShieldsAndMissionTimeAreReadWithinTheirGauges) {
 TEST_F(CockpitReadingsTest, TheLastStrikeHoldsTheTimeAndLightsTheHull) {
     Form1& f = g().window;
     f.shields = 5;
-    f.Label2.caption = "120  Shields  5";
+    clockLabel(f).caption = "120  Shields  5";
     CockpitReadings r = readCockpit(g());
     EXPECT_FALSE(r.hullStruck);
-    f.Picture9.Visible = true;  // the flash of a ram
+    hitFlash(f).Visible = true;  // the flash of a ram
     for (int tick = 1; tick < 8; ++tick) ShipHitDamage(g());
     r = readCockpit(g(), r);
     EXPECT_TRUE(r.hullStruck) << "while the strike lands";
     ASSERT_TRUE(ShipHitDamage(g())) << "the ship is destroyed";
-    ASSERT_EQ(f.Label2.caption, "Shields Down");
-    f.Picture9.Visible = false;
+    ASSERT_EQ(clockLabel(f).caption, "Shields Down");
+    hitFlash(f).Visible = false;
     for (int frame = 0; frame < 3; ++frame) {
         r = readCockpit(g(), r);
         EXPECT_NEAR(r.missionTimeLeft, 0.5, 1e-9) << "frame " << frame;
@@ -136,7 +137,7 @@ TEST_F(CockpitReadingsTest, TargetsInViewAreOnlyThoseThePanelsLeaveInSight) {
         fakes::FakeMachine wide(1, screenW);
         Game& game = wide.start();
         Form1& f = game.window;
-        const float upper = f.Picture1.Top + f.Picture1.Height, lower = f.Picture2.Top, W = game.ScreenW;
+        const float upper = upperPanel(f).Top + upperPanel(f).Height, lower = lowerPanel(f).Top, W = game.ScreenW;
         const struct {
             const char* what;
             float left, top;
