@@ -305,12 +305,17 @@ void SdlApp::presentFrameIfDue() {
 }
 
 void SdlApp::sleepUntil(double until) {
-    // A hidden window wakes for the timers and input only.
-    const double wait = (hidden_ ? until : std::min(until, nextFrame_)) - timeOfDay();
+    // A hidden window wakes for the timers and input only, and, when no handler waits inside
+    // itself, for the timers a few runs at a time: they catch up in due order, none is lost, and a
+    // minimised game stays near idle.
+    const double now = timeOfDay();
+    if (hidden_ && game_ && !game_->timers.anyRunning()) until = std::max(until, lastWake_ + hiddenWakeInterval);
+    const double wait = (hidden_ ? until : std::min(until, nextFrame_)) - now;
     if (wait <= 0) return;
     const int ms = static_cast<int>(std::ceil(wait * 1000));
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, std::min(ms, 50))) handleEvent(e);
+    lastWake_ = timeOfDay();
 }
 
 void SdlApp::doEvents() { loopPass(game_, *this); }

@@ -106,6 +106,10 @@ private:
     bool wasActive_ = false;
     bool hadFocus_ = false;
     bool hidden_ = false;  // minimised or hidden: nothing is drawn
+    // Hidden, the loop wakes at most this often for the timers: fewer than Timers::maxCatchUp
+    // runs of the fastest tick fall due between two wakes, so none is dropped.
+    static constexpr double hiddenWakeInterval = 1.0 / 25;
+    double lastWake_ = 0;
     FramePointer pointer_;  // from the motion and button events themselves
     std::vector<ScreenRect> imguiWindows_;  // where menus and dialogs were drawn last frame
     bool overImGuiWindow(float x, float y) const;

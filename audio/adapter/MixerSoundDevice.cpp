@@ -72,11 +72,12 @@ void readFrames(const Voice& v, Sint16* dst, std::size_t n) {
     std::memset(out + done, 0, want - done);
 }
 
-void renderVoice(int, void* stream, int len, void* udata) {
+void renderVoice(int channel, void* stream, int len, void* udata) {
     auto& v = *static_cast<Voice*>(udata);
     auto* out = static_cast<Sint16*>(stream);
     const std::size_t want = static_cast<std::size_t>(len / frameBytes);
     std::size_t done = 0;
+    bool stillPlaying = false;
     {
         std::lock_guard<std::mutex> hold(*v.lock);
         while (v.playing && done < want) {
@@ -94,8 +95,13 @@ void renderVoice(int, void* stream, int len, void* udata) {
                 if (!v.looping) v.playing = false;
             }
         }
+        stillPlaying = v.playing;
     }
     std::memset(out + done * mixChannels, 0, (want - done) * frameBytes);
+    // A quiet buffer's channel is paused until it plays again, so the mixer does not mix forty
+    // channels of silence every block. We are inside the mix here, whose lock is taken again: a
+    // play that comes meanwhile resumes the channel only after this.
+    if (!stillPlaying) Mix_Pause(channel);
 }
 
 float gainOf(int hundredthsDb) {
@@ -185,18 +191,22 @@ public:
     }
 
     void playOnce(int buffer) override {
-        withVoice(buffer, [](Voice& v) {
+        bool started = false;
+        withVoice(buffer, [&](Voice& v) {
             if (v.playing) return;  // neither restarted nor doubled
             v.looping = false;
-            v.playing = true;
+            v.playing = started = true;
         });
+        if (started) Mix_Resume(buffer);
     }
 
     void playLooping(int buffer) override {
-        withVoice(buffer, [](Voice& v) {
+        bool found = false;
+        withVoice(buffer, [&](Voice& v) {
             v.looping = true;
-            v.playing = true;
+            v.playing = found = true;
         });
+        if (found) Mix_Resume(buffer);
     }
 
     void stop(int buffer) override {

@@ -567,7 +567,11 @@ private:
             device_ = 0;
         }
         if (pacerRunning_) {
-            pacerStop_ = true;
+            {
+                std::lock_guard lock(mutex_);
+                pacerStop_ = true;
+            }
+            changed_.notify_all();
             pacer_.join();
             pacerRunning_ = false;
         }
@@ -579,10 +583,22 @@ private:
         pacerRunning_ = true;
         pacer_ = std::thread([this] {
             const Format f = format_;
-            const auto begin = std::chrono::steady_clock::now();
+            auto begin = std::chrono::steady_clock::now();
             std::size_t frames = 0;
             std::vector<Uint8> block;
             while (!pacerStop_) {
+                {
+                    // With nothing to say the clock waits for a phrase instead of ticking through
+                    // silence, and starts again from the phrase.
+                    std::unique_lock lock(mutex_);
+                    if (playing_.empty() && jobs_.empty()) {
+                        changed_.wait_for(lock, std::chrono::seconds(1),
+                                          [this] { return pacerStop_ || !playing_.empty() || !jobs_.empty(); });
+                        begin = std::chrono::steady_clock::now();
+                        frames = 0;
+                        continue;
+                    }
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
                 const auto due = static_cast<std::size_t>(elapsed * f.rate);

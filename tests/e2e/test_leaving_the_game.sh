@@ -101,12 +101,24 @@ grep -q "Audio Output" <<<"$(read_text "$(screenshot speech)")" || fail "the spe
 xdotool mousemove 372 10 click 1; sleep 0.8
 both=$(read_text "$(screenshot both)")
 grep -q "Explosion" <<<"$both" || fail "the levels dialog did not open (read: $both)"
-xdotool key Escape; sleep 0.6
-one=$(read_text "$(screenshot one)")
-grep -q "Explosion" <<<"$one" && fail "Escape left the levels dialog, in front, open"
-grep -q "Audio Output" <<<"$one" || fail "Escape closed the speech window behind the levels dialog too"
-xdotool key Escape; sleep 0.6
-grep -q "Audio Output" <<<"$(read_text "$(screenshot none)")" && fail "Escape left the speech window open"
+# The screen read until it shows what is wanted (a loaded machine draws late), then once more:
+# the text last read.
+read_until() {
+  local name=$1 want=$2 text
+  for _ in 1 2 3 4 5; do
+    text=$(read_text "$(screenshot "$name")")
+    eval "$want" && break
+    sleep 0.6
+  done
+  echo "$text"
+}
+xdotool key Escape
+one=$(read_until one '! grep -q Explosion <<<"$text" && grep -q "Audio Output" <<<"$text"')
+grep -q "Explosion" <<<"$one" && fail "Escape left the levels dialog, in front, open (read: $one)"
+grep -q "Audio Output" <<<"$one" || fail "Escape closed the speech window behind the levels dialog too (read: $one)"
+xdotool key Escape
+none=$(read_until none '! grep -q "Audio Output" <<<"$text"')
+grep -q "Audio Output" <<<"$none" && fail "Escape left the speech window open (read: $none)"
 # The speech window closes as its close box does: the game runs again.
 pause_lit after_escape && fail "the game stayed paused after Escape closed the speech window"
 xdotool key q
