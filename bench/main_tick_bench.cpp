@@ -12,11 +12,11 @@ using namespace sc;
 namespace {
 
 void fillEveryPool(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     f.gameOver = false;
     f.shields = 100;
     for (int i = 0; i < 20; ++i) {
-        Sprite& s = f.Picture6(i);
+        Sprite& s = f.fighters(i);
         s.Visible = true;
         s.Left = 2000 + 600 * i;
         s.Top = 3000 + 100 * i;
@@ -24,7 +24,7 @@ void fillEveryPool(Game& g) {
         s.Height = 200;
     }
     for (int i = 0; i < 10; ++i) {
-        Sprite& s = f.Picture3(i);
+        Sprite& s = f.asteroids(i);
         s.Visible = true;
         s.Left = 1000 + 1300 * i;
         s.Top = 2000;
@@ -33,7 +33,7 @@ void fillEveryPool(Game& g) {
         f.asteroidWidth[i] = f.asteroidHeight[i] = 100;
     }
     for (int j = 0; j < 7; ++j) {
-        Sprite& t = f.Shape3(j);
+        Sprite& t = f.torpedoes(j);
         t.Visible = true;
         t.Left = 6000 + 300 * j;
         t.Top = 8520;
@@ -41,7 +41,7 @@ void fillEveryPool(Game& g) {
         f.torpedoSize[j] = 800;
         f.torpedoTop[j] = 8520;
     }
-    f.Picture10.Visible = true;
+    f.phaserBeam.Visible = true;
     f.phaserBlinkCount = 10;
     g.window.mouseX = 9000;
     g.window.mouseY = 4000;

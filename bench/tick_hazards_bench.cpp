@@ -17,7 +17,7 @@ using namespace sc;
 // Sizes and places chosen so that within a refill period nothing rams or arrives, while some
 // fighters pass through firing sizes.
 void fillTheSky(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     for (int i = 0; i < 20; ++i) {
         Sprite& s = fighterSlot(f, i);
         s.Visible = true;
@@ -36,7 +36,7 @@ void fillTheSky(Game& g) {
     }
     f.shields = 100;
     f.gameOver = false;
-    f.Picture9.Visible = false;
+    f.hitFlash.Visible = false;
     g.globals.navigationDamaged = g.globals.torpedoDamaged = g.globals.gunDamaged = g.globals.phaserDamaged = false;
 }
 

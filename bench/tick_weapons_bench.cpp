@@ -16,17 +16,17 @@
 namespace {
 
 void armBusyBattle(sc::Game& g) {
-    sc::Form1& f = g.window;
-    f.Label1.caption = "0";
-    f.Label2.caption = "30  Shields  100";
+    sc::Cockpit& f = g.window;
+    f.scoreLabel.caption = "0";
+    f.clockLabel.caption = "30  Shields  100";
     for (int i = 0; i <= 19; ++i) {
-        sc::Sprite& s = f.Picture6(i);
+        sc::Sprite& s = f.fighters(i);
         s.Left = 500.0f + 700 * i;
         s.Top = 600.0f + 40 * i;
         s.Visible = true;
     }
     for (int i = 0; i <= 9; ++i) {
-        sc::Sprite& a = f.Picture3(i);
+        sc::Sprite& a = f.asteroids(i);
         a.Left = 1000.0f + 1300 * i;
         a.Top = 2500;
         a.Visible = true;
@@ -35,7 +35,7 @@ void armBusyBattle(sc::Game& g) {
     }
     for (int j = 0; j <= 6; ++j) {
         sc::FireRocket(g);
-        f.Shape3(j).Left += 300.0f * j;
+        f.torpedoes(j).Left += 300.0f * j;
     }
     sc::ShootPhaser(g);
     sc::SendR2D2(g);
@@ -46,7 +46,7 @@ void BM_MainTickWithEveryWeaponBusy(benchmark::State& state) {
     sc::fakes::FakeMachine m(7);
     sc::Game& g = m.start();
     armBusyBattle(g);
-    const sc::Form1 form = g.window;
+    const sc::Cockpit form = g.window;
     const sc::Globals globals = g.globals;
     std::vector<double> samples;
     samples.reserve(1 << 20);
@@ -66,7 +66,7 @@ void BM_MainTickWithEveryWeaponBusy(benchmark::State& state) {
         state.counters["median_us"] = *mid * 1e6;
     }
     state.counters["torpedoes_flying"] = static_cast<double>(
-        std::count_if(g.window.Shape3.begin(), g.window.Shape3.end(), [](const sc::Sprite& s) { return s.Visible; }));
+        std::count_if(g.window.torpedoes.begin(), g.window.torpedoes.end(), [](const sc::Sprite& s) { return s.Visible; }));
 }
 BENCHMARK(BM_MainTickWithEveryWeaponBusy)->UseManualTime();
 

@@ -1,5 +1,4 @@
 #include "game/CockpitReadings.h"
-#include "game/SpriteRoles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +31,9 @@ bool inStrikeZone(const Game& g, const Sprite& s) {
 // The windshield: across the screen, from the upper panel's lower edge to the lower panel's top.
 // The panels are drawn over everything that flies, so a contact outside it is hidden.
 bool inWindshield(const Game& g, const Sprite& s) {
-    const Form1& f = g.window;
-    const double top = std::max(0.0f, upperPanel(f).Top + upperPanel(f).Height);
-    const double bottom = std::min(g.ScreenH, lowerPanel(f).Top);
+    const Cockpit& f = g.window;
+    const double top = std::max(0.0f, f.upperPanel.Top + f.upperPanel.Height);
+    const double bottom = std::min(g.ScreenH, f.lowerPanel.Top);
     return s.Left + s.Width > 0 && s.Left < g.ScreenW && s.Top + s.Height > top && s.Top < bottom;
 }
 
@@ -54,11 +53,11 @@ int visibleCount(const auto& pool) {
 }
 
 double reactorLoad(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     double load = 0.15;
     for (int slot : {sndGun1, sndGun2, sndGun3, sndGun4}) load += isPlaying(g, slot) ? 0.2 : 0;
-    load += 0.12 * visibleCount(f.Shape3);
-    load += f.Picture10.Visible ? 0.35 : 0;
+    load += 0.12 * visibleCount(f.torpedoes);
+    load += f.phaserBeam.Visible ? 0.35 : 0;
     load += droidLaser(f).Visible ? 0.25 : 0;
     load += f.warpSecondsLeft > 0 ? 0.6 : 0;
     return std::min(load, 1.0);
@@ -70,7 +69,7 @@ Alert shieldAlert(int shields) {
 }
 
 double speed(const Game& g) {
-    const Form1& f = g.window;
+    const Cockpit& f = g.window;
     if (f.gameOver || g.globals.paused) return 0;
     if (f.warpSecondsLeft > 0) return 1;
     if (f.worldMovingDown || f.worldMovingUp || f.worldMovingLeft || f.worldMovingRight) return 0.55;
@@ -86,18 +85,18 @@ const RadarContact* CockpitReadings::nearest() const {
 }
 
 CockpitReadings readCockpit(Game& g, const CockpitReadings& previous) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     CockpitReadings r;
     const DamageFlags flags = damageFlags(f, g.globals);
     r.damaged = {flags.navigation, flags.torpedo, flags.gun, flags.phaser, flags.electrical, flags.computer};
-    r.panelDark = f.electricalDamaged && f.Picture13.Visible;
+    r.panelDark = f.electricalDamaged && f.blackoutPanel.Visible;
     r.shields = std::clamp<int>(f.shields, 0, 100);
     r.shieldAlert = shieldAlert(r.shields);
-    r.missionTimeLeft = startsWithNumber(clockLabel(f).caption)
+    r.missionTimeLeft = startsWithNumber(f.clockLabel.caption)
                             ? std::clamp(1 - static_cast<double>(clockValue(g)) / missionSeconds, 0.0, 1.0)
                             : previous.missionTimeLeft;
     r.refuelling = f.refuelling;
-    r.hullStruck = hitFlash(f).Visible || (f.gameOver && f.shields <= 0);
+    r.hullStruck = f.hitFlash.Visible || (f.gameOver && f.shields <= 0);
 
     const bool fakeFighters = f.menu.FakeTie.Checked;
     for (int i = 0; i < fighterCount; ++i) {

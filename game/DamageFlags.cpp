@@ -1,6 +1,6 @@
 #include "game/DamageFlags.h"
 
-#include "game/Form1.h"
+#include "game/Cockpit.h"
 #include "game/Globals.h"
 
 namespace sc {
@@ -20,7 +20,7 @@ bool* DamageFlags::of(DamagedSystem system) const {
 
 void DamageFlags::clearControls() const { gun = torpedo = phaser = navigation = false; }
 
-DamageFlags damageFlags(Form1& f, Globals& gl) {
+DamageFlags damageFlags(Cockpit& f, Globals& gl) {
     return {gl.gunDamaged, gl.torpedoDamaged, gl.phaserDamaged, gl.navigationDamaged, f.electricalDamaged,
             f.computerDamaged};
 }

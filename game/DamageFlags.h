@@ -5,7 +5,7 @@
 
 namespace sc {
 
-struct Form1;
+struct Cockpit;
 struct Globals;
 
 struct DamageFlags {
@@ -22,6 +22,6 @@ struct DamageFlags {
     void clearControls() const;
 };
 
-DamageFlags damageFlags(Form1& f, Globals& gl);
+DamageFlags damageFlags(Cockpit& f, Globals& gl);
 
 }  // namespace sc

@@ -3,8 +3,8 @@
 #include <vector>
 
 namespace sc {
-struct Form1;
+struct Cockpit;
 struct Sprite;
 // Back to front: shapes, lines, images and labels by z-order, then pictures and the button by z-order.
-std::vector<Sprite*> drawOrder(Form1& f);
+std::vector<Sprite*> drawOrder(Cockpit& f);
 }  // namespace sc

@@ -6,7 +6,7 @@
 #include "audio/Form2.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundDevice.h"
-#include "game/Form1.h"
+#include "game/Cockpit.h"
 #include "game/Globals.h"
 #include "game/Machine.h"
 #include "game/TickPhases.h"
@@ -24,7 +24,7 @@ struct Game {
     Machine machine;
     float ScreenW, ScreenH;  // twips
 
-    Form1 window;
+    Cockpit window;
     Globals globals;
     TTSSetup speechWindow;
     Form2 levelsDialog;

@@ -1,10 +1,10 @@
 #include "game/InputRouting.h"
 
-#include "game/Form1.h"
+#include "game/Cockpit.h"
 
 namespace sc {
 
-Sprite* elementAt(Form1& f, float x, float y) {
+Sprite* elementAt(Cockpit& f, float x, float y) {
     Sprite* best = nullptr;
     for (Sprite* s : f.allSprites()) {
         if (!s->Visible || s->kind == SpriteKind::Shape || s->kind == SpriteKind::Line) continue;

@@ -9,29 +9,29 @@
 
 namespace sc {
 
-void Boom(Form1& f) {
+void Boom(Cockpit& f) {
     if (f.joltActive) return;
     addToScore(f, -50);
-    f.Picture1.Top += 100;
-    f.Picture2.Top += 100;
-    f.Image1.Top += 100;
-    f.Shape5.Top += 100;
+    f.upperPanel.Top += 100;
+    f.lowerPanel.Top += 100;
+    f.gunSight.Top += 100;
+    f.heartbeatDot.Top += 100;
     f.joltActive = true;
 }
 
-void Boom1(Form1& f) {
-    f.Picture1.Top -= 100;
-    f.Picture2.Top -= 100;
-    f.Image1.Top -= 100;
-    f.Shape5.Top -= 100;
+void Boom1(Cockpit& f) {
+    f.upperPanel.Top -= 100;
+    f.lowerPanel.Top -= 100;
+    f.gunSight.Top -= 100;
+    f.heartbeatDot.Top -= 100;
 }
 
 namespace {
 
-void flickerPanel(Form1& f) { f.Picture13.Visible = !f.Picture13.Visible; }
+void flickerPanel(Cockpit& f) { f.blackoutPanel.Visible = !f.blackoutPanel.Visible; }
 
 // A fighter's shot stays up only until the next tick.
-void clearFighterShots(Form1& f) {
+void clearFighterShots(Cockpit& f) {
     for (int i = 0; i < fighterShotCount; ++i)
         skipErrors([&] {
             if (fighterShot(f, i).Visible) fighterShot(f, i).Visible = false;
@@ -43,7 +43,7 @@ int drawSpawnRoll(Game& g) {
     return static_cast<int>(std::floor(g.rnd() * range)) + 1;
 }
 
-void restoreJolt(Form1& f) {
+void restoreJolt(Cockpit& f) {
     if (!f.joltActive) return;
     add16(f.joltTicks, 1);
     if (f.joltTicks >= 8) {
@@ -67,7 +67,7 @@ void moveFighters(Game& g) {
 }  // namespace
 
 void Timer1_Timer(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     const TickPhases& p = g.phases;
     // The generator is seeded once; reseeding it from a coarse clock every tick would only repeat numbers.
     if (f.gameOver) return;
@@ -88,7 +88,7 @@ void Timer1_Timer(Game& g) {
     if (f.menu.UMouse.Checked) skipErrors([&] { p.MMove(g); });
     skipErrors([&] { p.TorpedoFlight(g); });
     skipErrors([&] { p.PhaserHits(g); });
-    if (f.Picture9.Visible) {
+    if (f.hitFlash.Visible) {
         bool destroyed = false;
         skipErrors([&] { destroyed = p.ShipHitDamage(g); });
         if (destroyed) return;

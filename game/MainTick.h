@@ -3,12 +3,12 @@
 namespace sc {
 
 struct Game;
-struct Form1;
+struct Cockpit;
 
 // The main tick (Timer1, 64 Hz).
 void Timer1_Timer(Game& g);
 // The cockpit jolt: start it (costs 50 points once per jolt) and undo it after 8 ticks.
-void Boom(Form1& f);
-void Boom1(Form1& f);
+void Boom(Cockpit& f);
+void Boom1(Cockpit& f);
 
 }  // namespace sc

@@ -14,7 +14,7 @@ namespace {
 // One resolution of the lock. Nothing checks that the target is still there: a target destroyed
 // meanwhile by another weapon explodes and scores a second time.
 void resolveLaserLock(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     const int i = f.laserTargetIndex;
     if (f.laserOnFighter) {
         // No Death Star bonus for the droid.
@@ -34,19 +34,19 @@ void resolveLaserLock(Game& g) {
 }
 
 void phaserHitsFighter(Game& g, int i) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     const bool fake = f.menu.FakeTie.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
-    f.Picture10.Visible = false;
+    f.phaserBeam.Visible = false;
     skipErrors([&] { hideFighter(f, i); });
     skipErrors([&] { scoreHit(f); });
     if (!fake && i == deathStarSlot) skipErrors([&] { deathStarBonus(g); });
 }
 
 void phaserHitsAsteroid(Game& g, int i) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
-    f.Picture10.Visible = false;
+    f.phaserBeam.Visible = false;
     skipErrors([&] { hideAsteroid(f, i); });
     skipErrors([&] { scoreHit(f); });
 }
@@ -54,7 +54,7 @@ void phaserHitsAsteroid(Game& g, int i) {
 }  // namespace
 
 void DroidLaserResolution(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (!f.laserOnFighter && !f.laserOnAsteroid) return;
     add16(f.laserTickCount, 1);
     if (f.laserTickCount < 7) return;
@@ -63,9 +63,9 @@ void DroidLaserResolution(Game& g) {
 }
 
 void DroidMissionStep(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (!f.r2d2OnMission) return;
-    Sprite& droid = f.Picture14;
+    Sprite& droid = f.droid;
     droid.Top = g.ScreenH / 2 - 400;
     droid.Left = droid.Left + 50;
     skipErrors([&] { SendLaser(g); });
@@ -78,27 +78,27 @@ void DroidMissionStep(Game& g) {
 }
 
 void PhaserBlink(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.phaserBlinkCount == 0) return;
-    f.Picture10.Visible = !f.Picture10.Visible;
+    f.phaserBeam.Visible = !f.phaserBeam.Visible;
     add16(f.phaserBlinkCount, -1);
-    if (f.phaserBlinkCount < 1) f.Picture10.Visible = false;
+    if (f.phaserBlinkCount < 1) f.phaserBeam.Visible = false;
 }
 
 void PhaserHits(Game& g) {
-    Form1& f = g.window;
-    const Sprite& P = f.Picture10;
+    Cockpit& f = g.window;
+    const Sprite& P = f.phaserBeam;
     if (!P.Visible) return;
     for (int i = 0; i < fighterCount; ++i)
         skipErrors([&] {
             bool hit;
             if (f.menu.FakeTie.Checked) {
                 // The fake test never looks at the beam again: one blink can take several.
-                const Sprite& F = f.Shape4(i);
+                const Sprite& F = f.fighterOutlines(i);
                 hit = F.Left - 800 <= P.Left && P.Left <= F.Left + F.Width + 800 && P.Top <= F.Top + F.Height &&
                       F.Top + F.Height <= P.Top + 1200 && F.Visible;
             } else {
-                const Sprite& F = f.Picture6(i);
+                const Sprite& F = f.fighters(i);
                 hit = F.Left <= P.Left && P.Left <= F.Left + F.Width && P.Top <= F.Top + F.Height &&
                       F.Top + F.Height <= P.Top + 1200 && P.Visible && F.Visible;
             }
@@ -109,11 +109,11 @@ void PhaserHits(Game& g) {
         skipErrors([&] {
             bool hit;
             if (f.menu.FakeA.Checked) {
-                const Sprite& A = f.Shape1(i);
+                const Sprite& A = f.asteroidOutlines(i);
                 hit = A.Left - 800 <= P.Left && P.Left <= A.Left + A.Width + 800 && P.Top <= A.Top + A.Height &&
                       A.Visible;
             } else {
-                const Sprite& A = f.Picture3(i);
+                const Sprite& A = f.asteroids(i);
                 hit = A.Left <= P.Left && P.Left <= A.Left + A.Width && P.Top <= A.Top + A.Height && P.Visible &&
                       A.Visible;
             }

@@ -39,10 +39,10 @@ bool startsWithNumber(const std::string& text) {
     return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
 }
 
-void addToScore(Form1& f, long long amount) {
-    f.Label1.caption = std::to_string(textNumber(f.Label1.caption) + amount);
+void addToScore(Cockpit& f, long long amount) {
+    f.scoreLabel.caption = std::to_string(textNumber(f.scoreLabel.caption) + amount);
 }
 
-long long clockValue(Game& g) { return textNumber(g.window.Label2.caption); }
+long long clockValue(Game& g) { return textNumber(g.window.clockLabel.caption); }
 
 }  // namespace sc

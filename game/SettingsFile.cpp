@@ -159,26 +159,26 @@ enum class SettingKind {
 struct SettingLine {
     std::size_t line;  // 1-based
     SettingKind kind;
-    MenuItem Form1Menus::*check = nullptr;
+    MenuItem CockpitMenus::*check = nullptr;
     std::int16_t Levels::*level = nullptr;
 };
 
 constexpr SettingLine settingsLayout[] = {
-    {1, SettingKind::Pointer, &Form1Menus::UMouse},
-    {2, SettingKind::Check, &Form1Menus::Mus},
-    {3, SettingKind::Check, &Form1Menus::NoTie},
-    {4, SettingKind::Check, &Form1Menus::NoAs},
-    {5, SettingKind::Check, &Form1Menus::FakeA},
-    {6, SettingKind::Check, &Form1Menus::FakeTie},
-    {7, SettingKind::Check, &Form1Menus::SR},
-    {8, SettingKind::Check, &Form1Menus::ANS},
-    {9, SettingKind::Check, &Form1Menus::ANF},
-    {10, SettingKind::Check, &Form1Menus::ANSH},
+    {1, SettingKind::Pointer, &CockpitMenus::UMouse},
+    {2, SettingKind::Check, &CockpitMenus::Mus},
+    {3, SettingKind::Check, &CockpitMenus::NoTie},
+    {4, SettingKind::Check, &CockpitMenus::NoAs},
+    {5, SettingKind::Check, &CockpitMenus::FakeA},
+    {6, SettingKind::Check, &CockpitMenus::FakeTie},
+    {7, SettingKind::Check, &CockpitMenus::SR},
+    {8, SettingKind::Check, &CockpitMenus::ANS},
+    {9, SettingKind::Check, &CockpitMenus::ANF},
+    {10, SettingKind::Check, &CockpitMenus::ANSH},
     {11, SettingKind::Voice},
     // The rate is written twice; reading either line sets it.
     {12, SettingKind::Rate},
     {13, SettingKind::Rate},
-    {14, SettingKind::Check, &Form1Menus::ANND},
+    {14, SettingKind::Check, &CockpitMenus::ANND},
     {15, SettingKind::Level, nullptr, &Levels::levelTheme},
     {16, SettingKind::Level, nullptr, &Levels::levelCantina},
     {17, SettingKind::Level, nullptr, &Levels::levelGuns},
@@ -208,7 +208,7 @@ void setLevel(std::int16_t& level, const std::string& field) {
 }
 
 void readSetting(Game& g, const SettingLine& s, const std::string& field) {
-    Form1Menus& m = g.window.menu;
+    CockpitMenus& m = g.window.menu;
     Levels& lv = g.globals.levels;
     switch (s.kind) {
         case SettingKind::Pointer:
@@ -218,7 +218,7 @@ void readSetting(Game& g, const SettingLine& s, const std::string& field) {
             } else {
                 m.UMouse.Checked = false;
                 m.UJoy.Checked = true;
-                g.window.Label4.Visible = false;
+                g.window.mousePadLabel.Visible = false;
             }
             break;
         case SettingKind::Check: (m.*s.check).Checked = field == "TRUE"; break;

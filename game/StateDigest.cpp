@@ -32,9 +32,9 @@ std::string fmt(const char* f, double v) {
 }  // namespace
 
 std::string stateDigest(Game& g, double seconds) {
-    Form1& f = g.window;
-    std::string out = "t=" + fmt("%.3f", seconds) + " score=\"" + f.Label1.caption + "\" clock=\"" + f.Label2.caption +
-                      "\" status=\"" + f.Label5.caption + "\" shields=" + std::to_string(f.shields) +
+    Cockpit& f = g.window;
+    std::string out = "t=" + fmt("%.3f", seconds) + " score=\"" + f.scoreLabel.caption + "\" clock=\"" + f.clockLabel.caption +
+                      "\" status=\"" + f.statusLabel.caption + "\" shields=" + std::to_string(f.shields) +
                       " gameOver=" + std::to_string(f.gameOver) + " paused=" + std::to_string(g.globals.paused) + "\n";
     Hash hash;
     std::string visible;

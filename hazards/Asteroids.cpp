@@ -17,24 +17,24 @@ namespace {
 
 // Only the first asteroid of an approach lights the lamp and speaks; with the voice off neither happens.
 void warnOfAsteroid(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.asteroidWarned || !f.menu.SR.Checked || !f.menu.ANS.Checked) return;
     f.asteroidWarned = true;
-    f.Picture16.Visible = true;
+    f.asteroidWarningLamp.Visible = true;
     g.globals.asteroidWarningBlinks = 20;
     announce(g, "Asteroid ahead!");
 }
 
 float entryTop(Game& g) { return static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 4000); }
 
-void resetSize(Form1& f, int i) {
+void resetSize(Cockpit& f, int i) {
     f.asteroidWidth[i] = 10;
     f.asteroidHeight[i] = 10;
 }
 
 // A fake asteroid keeps its Left: it reappears wherever steering has carried its slot.
 void spawnFake(Game& g, int i) {
-    Sprite& rock = g.window.Shape1(i);
+    Sprite& rock = g.window.asteroidOutlines(i);
     if (rock.Visible || rollUpTo(g, 824) != 2) return;
     warnOfAsteroid(g);
     rock.Top = entryTop(g);
@@ -45,7 +45,7 @@ void spawnFake(Game& g, int i) {
 
 // Pictures enter over a fixed 23000 twips, whatever the screen width.
 void spawnPicture(Game& g, int i) {
-    Sprite& rock = g.window.Picture3(i);
+    Sprite& rock = g.window.asteroids(i);
     if (rock.Visible || rollUpTo(g, 824) != 6) return;
     warnOfAsteroid(g);
     rock.Top = entryTop(g);
@@ -60,11 +60,11 @@ bool onScreen(Game& g, const Sprite& s) {
 }
 
 void strikeShip(Game& g, const Sprite& rock) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     playOnce(g, sndExplosion);
-    f.Picture9.Left = rock.Left - 1000;
-    f.Picture9.Top = rock.Top - 1000;
-    f.Picture9.Visible = true;
+    f.hitFlash.Left = rock.Left - 1000;
+    f.hitFlash.Top = rock.Top - 1000;
+    f.hitFlash.Visible = true;
     Boom(f);
     feelStrike(g);
 }
@@ -81,11 +81,11 @@ void AsteroidAppearance(Game& g) {
 
 // Asteroids stand still and grow; each tick one may arrive, striking if it is still on the screen.
 void MoveObj(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.gameOver || g.globals.paused) return;
     for (int i = 0; i < asteroidCount; ++i) {
         const bool fake = f.menu.FakeA.Checked;
-        Sprite& rock = fake ? f.Shape1(i) : f.Picture3(i);
+        Sprite& rock = fake ? f.asteroidOutlines(i) : f.asteroids(i);
         if (!rock.Visible) continue;
         f.asteroidHeight[i] += 30;
         f.asteroidWidth[i] += 30;

@@ -27,7 +27,7 @@ constexpr FighterFamily centreFamily{0, 0, false, true};
 // Fake fighters of this family keep drifting left while the player steers left; pictures stop.
 constexpr FighterFamily rightFamily{-200, -180, true, false};
 
-bool driftPaused(const Form1& f, bool pausedByRight) { return pausedByRight ? f.worldMovingRight : f.worldMovingLeft; }
+bool driftPaused(const Cockpit& f, bool pausedByRight) { return pausedByRight ? f.worldMovingRight : f.worldMovingLeft; }
 
 bool within(float w, float lo, float hi) { return w >= lo && w <= hi; }
 
@@ -43,25 +43,25 @@ bool fakeFiresAt(float w) {
 }
 
 // Wings and strut follow the body; they thicken one unit about every 20 steps.
-void growFake(Form1& f, int i, const FighterFamily& fam) {
-    Sprite& body = f.Shape4(i);
+void growFake(Cockpit& f, int i, const FighterFamily& fam) {
+    Sprite& body = f.fighterOutlines(i);
     body.Top += 12;
     body.Height += 3;
     body.Width += 3;
     if (fam.fakeDrift != 0 && !f.worldMovingLeft)
         body.Left = static_cast<float>(body.Left + fam.fakeDrift);
     const double L = body.Left, T = body.Top, Wd = body.Width, Ht = body.Height;
-    placeLine(f.Line1(i), L - Wd / 2, T - Ht, L - Wd / 2, Ht + T + Ht / 1.5);
-    placeLine(f.Line2(i), Wd + L + Wd / 2, T - Ht, Wd + L + Wd / 2, Ht + T + Ht / 1.5);
-    f.Line2(i).Visible = true;
-    placeLine(f.Line3(i), L - Wd / 2, Ht / 2 + T, Wd + L + Wd / 2, Ht / 2 + T);
+    placeLine(f.outlineLeftWings(i), L - Wd / 2, T - Ht, L - Wd / 2, Ht + T + Ht / 1.5);
+    placeLine(f.outlineRightWings(i), Wd + L + Wd / 2, T - Ht, Wd + L + Wd / 2, Ht + T + Ht / 1.5);
+    f.outlineRightWings(i).Visible = true;
+    placeLine(f.outlineWingBars(i), L - Wd / 2, Ht / 2 + T, Wd + L + Wd / 2, Ht / 2 + T);
     f.fakeFighterLineWidth[i] += 0.05;
     const float width = static_cast<float>(std::floor(f.fakeFighterLineWidth[i]));
-    f.Line1(i).lineWidth = f.Line2(i).lineWidth = f.Line3(i).lineWidth = width;
+    f.outlineLeftWings(i).lineWidth = f.outlineRightWings(i).lineWidth = f.outlineWingBars(i).lineWidth = width;
 }
 
-void growPicture(Form1& f, int i, const FighterFamily& fam) {
-    Sprite& fighter = f.Picture6(i);
+void growPicture(Cockpit& f, int i, const FighterFamily& fam) {
+    Sprite& fighter = f.fighters(i);
     fighter.Top += 12;
     ScalePicture(fighter, fam.growth(i));
     if (fam.pictureDrift != 0 && !driftPaused(f, fam.pictureDriftPausedByRight))
@@ -81,46 +81,46 @@ bool pictureRams(Game& g, int i, Sprite& fighter, const FighterFamily& fam) {
 }
 
 void ram(Game& g, int i, Sprite& body, bool fake) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     playOnce(g, sndExplosion);
-    f.Picture9.Left = body.Left;
-    f.Picture9.Top = body.Top;
-    f.Picture9.Visible = true;
+    f.hitFlash.Left = body.Left;
+    f.hitFlash.Top = body.Top;
+    f.hitFlash.Visible = true;
     Boom(f);
     feelStrike(g);
     body.Visible = false;
     if (fake) {
-        f.Line1(i).Visible = false;
-        f.Line2(i).Visible = false;
-        f.Line3(i).Visible = false;
+        f.outlineLeftWings(i).Visible = false;
+        f.outlineRightWings(i).Visible = false;
+        f.outlineWingBars(i).Visible = false;
     }
 }
 
 // The shot aims at a random point on the lower panel's top edge; the tick clears it again.
 void firePicture(Game& g, int i, const Sprite& fighter) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     playOnce(g, sndTie);
-    f.Picture7.Left = fighter.Width / 2 + fighter.Left;
-    f.Picture7.Top = fighter.Height / 2 + fighter.Top;
-    f.Picture7.Visible = true;
+    f.fighterFireFlash.Left = fighter.Width / 2 + fighter.Left;
+    f.fighterFireFlash.Top = fighter.Height / 2 + fighter.Top;
+    f.fighterFireFlash.Visible = true;
     Sprite& shot = fighterShot(f, i);
-    placeLine(shot, f.Picture7.Left + 400.0, f.Picture7.Top + 400.0, std::floor(g.rnd() * g.ScreenW) + 1,
-              f.Picture2.Top);
+    placeLine(shot, f.fighterFireFlash.Left + 400.0, f.fighterFireFlash.Top + 400.0, std::floor(g.rnd() * g.ScreenW) + 1,
+              f.lowerPanel.Top);
     shot.Visible = true;
 }
 
 void fireFake(Game& g, const Sprite& body) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     playOnce(g, sndTie);
-    f.Image7.Left = body.Left;
-    f.Image7.Top = body.Top;
-    f.Image7.Visible = true;
+    f.fighterHitBlot.Left = body.Left;
+    f.fighterHitBlot.Top = body.Top;
+    f.fighterHitBlot.Visible = true;
 }
 
 void stepFighter(Game& g, int i, const FighterFamily& fam) {
     if (g.window.gameOver) return;
     const bool fake = g.window.menu.FakeTie.Checked;
-    Sprite& body = fake ? g.window.Shape4(i) : g.window.Picture6(i);
+    Sprite& body = fake ? g.window.fighterOutlines(i) : g.window.fighters(i);
     if (fake) growFake(g.window, i, fam);
     else growPicture(g.window, i, fam);
     const bool rams = fake ? fakeRams(g, body) : pictureRams(g, i, body, fam);

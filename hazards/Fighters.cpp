@@ -44,34 +44,34 @@ void showLine(Sprite& line, double x1, double y1, double x2, double y2) {
 }
 
 void spawnFake(Game& g, int slot, int k) {
-    Form1& f = g.window;
-    Sprite& body = f.Shape4(slot);
+    Cockpit& f = g.window;
+    Sprite& body = f.fighterOutlines(slot);
     if (body.Visible) return;
     body.Height = 255;
     body.Width = 255;
-    f.Line1(slot).lineWidth = 4;
-    f.Line2(slot).lineWidth = 4;
-    f.Line3(slot).lineWidth = 4;
+    f.outlineLeftWings(slot).lineWidth = 4;
+    f.outlineRightWings(slot).lineWidth = 4;
+    f.outlineWingBars(slot).lineWidth = 4;
     f.fakeFighterLineWidth[slot] = 4.0;
     body.Left = static_cast<float>(fakeEntryLeft(g, slot));
     body.Top = static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 4000 + k * 800);
     body.Visible = true;
     const double L = body.Left, T = body.Top;
-    showLine(f.Line1(slot), L - 100, T - 150, L - 100, T + 400);
-    showLine(f.Line2(slot), L + 475, T - 150, L + 475, T + 400);
-    showLine(f.Line3(slot), L - 100, T + 100, L + 475, T + 100);
+    showLine(f.outlineLeftWings(slot), L - 100, T - 150, L - 100, T + 400);
+    showLine(f.outlineRightWings(slot), L + 475, T - 150, L + 475, T + 400);
+    showLine(f.outlineWingBars(slot), L - 100, T + 100, L + 475, T + 100);
 }
 
 void spawnPicture(Game& g, int slot) {
-    Form1& f = g.window;
-    Sprite& fighter = f.Picture6(slot);
+    Cockpit& f = g.window;
+    Sprite& fighter = f.fighters(slot);
     if (fighter.Visible) return;
     MinusZoom1(g, slot);
     f.fakeFighterLineWidth[slot] = 4.0;
     const double left = pictureEntryLeft(g, slot);
     if (slot == deathStarSlot) {
         // The Death Star is announced under "Announce Damage", not "Announce Bogies".
-        f.Label5.caption = "Death star dead ahead";
+        f.statusLabel.caption = "Death star dead ahead";
         announceDamage(g, "Death star dead ahead");
     }
     fighter.Left = static_cast<float>(left);
@@ -93,7 +93,7 @@ void TieFighter(Game& g) {
     }
 }
 
-void MinusZoom(Game& g, int i) { shrinkPicture(g, g.window.Picture3(i), 100); }
-void MinusZoom1(Game& g, int i) { shrinkPicture(g, g.window.Picture6(i), 300); }
+void MinusZoom(Game& g, int i) { shrinkPicture(g, g.window.asteroids(i), 100); }
+void MinusZoom1(Game& g, int i) { shrinkPicture(g, g.window.fighters(i), 300); }
 
 }  // namespace sc

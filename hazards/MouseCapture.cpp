@@ -22,15 +22,15 @@ std::int16_t storedTwips(float v) { return clamp16(std::llrint(std::clamp(v, -1e
 }  // namespace
 
 void MouseMoveOn(Game& g, Sprite* element, int, int, float x, float y) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     float mx, my;
-    if (!element || element == &f.Label4 || element == &f.Picture13) {
+    if (!element || element == &f.mousePadLabel || element == &f.blackoutPanel) {
         mx = x, my = y;
-    } else if (element == &f.Picture1) {
+    } else if (element == &f.upperPanel) {
         // The upper panel adds its Left but not its Top.
-        mx = f.Picture1.Left + x, my = y;
-    } else if (element == &f.Image1 || element == &f.Picture2 || inPool(f.Picture3, element) ||
-               inPool(f.Picture6, element)) {
+        mx = f.upperPanel.Left + x, my = y;
+    } else if (element == &f.gunSight || element == &f.lowerPanel || inPool(f.asteroids, element) ||
+               inPool(f.fighters, element)) {
         mx = element->Left + x, my = element->Top + y;
     } else {
         return;  // other elements have no mouse-move handler

@@ -107,14 +107,14 @@ void PollJoystick(Game& g) {
 }
 
 void UJoy_Click(Game& g) {
-    Form1Menus& m = g.window.menu;
+    CockpitMenus& m = g.window.menu;
     const bool toJoystick = !m.UJoy.Checked;
     m.UJoy.Checked = toJoystick;
     m.UMouse.Checked = !toJoystick;
 }
 
 void UMouse_Click(Game& g) {
-    Form1Menus& m = g.window.menu;
+    CockpitMenus& m = g.window.menu;
     const bool toMouse = !m.UMouse.Checked;
     m.UMouse.Checked = toMouse;
     m.UJoy.Checked = !toMouse;

@@ -18,11 +18,11 @@ namespace sc {
 namespace {
 
 void destroyShip(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     announceVoice(g, "This ship has been destroyed.");
     setClockText(g, "Shields Down");  // the clock figure goes with it
     f.electricalDamaged = false;
-    f.Picture13.Visible = false;
+    f.blackoutPanel.Visible = false;
     f.gameOver = true;
 }
 
@@ -36,8 +36,8 @@ void damageComputer(Game& g) {
 }  // namespace
 
 void applyDamage(Game& g, const DamageRow& row) {
-    Form1& f = g.window;
-    if (row.status) f.Label5.caption = row.status;
+    Cockpit& f = g.window;
+    if (row.status) f.statusLabel.caption = row.status;
     if (row.system == DamagedSystem::Computer) damageComputer(g);
     else if (bool* flag = damageFlags(f, g.globals).of(row.system)) *flag = true;
     announce(g, row.spoken);
@@ -45,8 +45,8 @@ void applyDamage(Game& g, const DamageRow& row) {
 
 // A hit is resolved once this phase has seen the flash in eight ticks; later strikes meanwhile only move it.
 bool ShipHitDamage(Game& g) {
-    Form1& f = g.window;
-    if (!f.Picture9.Visible) return false;
+    Cockpit& f = g.window;
+    if (!f.hitFlash.Visible) return false;
     add16(f.shipHitTicks, 1);
     if (f.shipHitTicks < 8) return false;
     add16(f.shields, -5);
@@ -61,7 +61,7 @@ bool ShipHitDamage(Game& g) {
     if (damageRoll >= 10 && voice && f.menu.ANSH.Checked)
         announce(g, "Shields are down too  " + std::to_string(f.shields) + " percent");
     f.shipHitTicks = 0;
-    f.Picture9.Visible = false;
+    f.hitFlash.Visible = false;
     return false;
 }
 

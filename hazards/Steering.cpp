@@ -7,7 +7,7 @@ namespace sc {
 
 // Stick positions run 0..65535 with the centre near 32767; 0 is what an absent stick leaves behind.
 void MoveShip(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.gameOver || g.globals.paused || g.globals.navigationDamaged) return;
     clearWorldMoving(f);
     for (int i = 0; i < fighterCount; ++i) {
@@ -21,7 +21,7 @@ void MoveShip(Game& g) {
 
 // The pointer's sense is the stick's reversed vertically: pointing above the centre moves the world down.
 void MMove(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.gameOver || g.globals.navigationDamaged || !f.menu.UMouse.Checked) return;
     clearWorldMoving(f);
     const double halfW = g.ScreenW / 2.0, halfH = g.ScreenH / 2.0;

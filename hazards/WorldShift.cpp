@@ -8,7 +8,7 @@ namespace {
 
 bool horizontal(WorldMove dir) { return dir == WorldMove::Right || dir == WorldMove::Left; }
 
-void setWorldMoving(Form1& f, WorldMove dir) {
+void setWorldMoving(Cockpit& f, WorldMove dir) {
     switch (dir) {
         case WorldMove::Right: f.worldMovingRight = true, f.worldMovingLeft = false; break;
         case WorldMove::Left: f.worldMovingRight = false, f.worldMovingLeft = true; break;
@@ -19,7 +19,7 @@ void setWorldMoving(Form1& f, WorldMove dir) {
 
 }  // namespace
 
-void clearWorldMoving(Form1& f) {
+void clearWorldMoving(Cockpit& f) {
     f.worldMovingDown = f.worldMovingUp = f.worldMovingRight = f.worldMovingLeft = false;
 }
 
@@ -32,13 +32,13 @@ void moveSprite(Sprite& s, WorldMove dir, double amount) {
     }
 }
 
-void shiftWorld(Form1& f, int i, WorldMove dir, double amount) {
+void shiftWorld(Cockpit& f, int i, WorldMove dir, double amount) {
     if (i < asteroidCount) {
         moveSprite(asteroidSlot(f, i), dir, amount);
         // Runs once per asteroid slot, so stars and torpedoes travel 100 twips per call whatever the deflection.
-        for (int s = 0; s < driftingStarCount; ++s) moveSprite(f.Shape2(s), dir, 10);
+        for (int s = 0; s < driftingStarCount; ++s) moveSprite(f.stars(s), dir, 10);
         if (horizontal(dir))
-            for (Sprite& torpedo : f.Shape3)
+            for (Sprite& torpedo : f.torpedoes)
                 if (torpedo.Visible) moveSprite(torpedo, dir, 10);
         setWorldMoving(f, dir);
     }

@@ -1,10 +1,9 @@
 #include "platform/ElectricalFlicker.h"
-#include "game/SpriteRoles.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/Form1.h"
+#include "game/Cockpit.h"
 
 namespace sc {
 
@@ -27,9 +26,9 @@ double sagLight(double seconds) {
     return 1 - (1 - dimmestLight) * depth;
 }
 
-double lightBehindFlickerPanel(const Form1& f, double seconds) {
+double lightBehindFlickerPanel(const Cockpit& f, double seconds) {
     if (f.electricalDamaged && !f.gameOver) return sagLight(seconds);
-    return blackoutPanel(f).Visible ? dimmestLight : 1;
+    return f.blackoutPanel.Visible ? dimmestLight : 1;
 }
 
 }  // namespace sc

@@ -5,7 +5,7 @@
 // down to black.
 namespace sc {
 
-struct Form1;
+struct Cockpit;
 
 inline constexpr double lightSagSeconds = 1.0;  // one sag a second, well under three flashes
 inline constexpr double dimmestLight = 0.4;     // instruments and labels still read at the bottom
@@ -19,6 +19,6 @@ double sagLight(double seconds);
 // How bright what lies behind the flicker panel is drawn this frame, 1 for untouched. Whether
 // the game shows its panel in this tick does not matter while the fault lasts; once the game is
 // over the panel stands still, and a panel left up shows as the dimmest light.
-double lightBehindFlickerPanel(const Form1& f, double seconds);
+double lightBehindFlickerPanel(const Cockpit& f, double seconds);
 
 }  // namespace sc

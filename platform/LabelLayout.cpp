@@ -1,9 +1,8 @@
 #include "platform/LabelLayout.h"
-#include "game/SpriteRoles.h"
 
 #include <algorithm>
 
-#include "game/Form1.h"
+#include "game/Cockpit.h"
 #include "game/Sprite.h"
 
 namespace sc {
@@ -56,8 +55,8 @@ CentredLabel centreLabelOn(const Sprite& label, float x, float y, const InkBox& 
     return {x - w / 2, y - h / 2, x + w / 2, y + h / 2, x - (ink.left + ink.right) / 2, y - (ink.top + ink.bottom) / 2};
 }
 
-ScreenPoint crosshairCentre(const Form1& f) {
-    return {crosshairUpright(f).Left + crosshairUpright(f).Width / 2, crosshairAcross(f).Top + crosshairAcross(f).Height / 2};
+ScreenPoint crosshairCentre(const Cockpit& f) {
+    return {f.crosshairUpright.Left + f.crosshairUpright.Width / 2, f.crosshairAcross.Top + f.crosshairAcross.Height / 2};
 }
 
 }  // namespace sc

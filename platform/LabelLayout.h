@@ -8,7 +8,7 @@
 
 namespace sc {
 
-struct Form1;
+struct Cockpit;
 struct Sprite;
 
 struct LabelPlacement {
@@ -39,6 +39,6 @@ CentredLabel centreLabelOn(const Sprite& label, float x, float y, const InkBox& 
 struct ScreenPoint {
     float x, y;
 };
-ScreenPoint crosshairCentre(const Form1& f);
+ScreenPoint crosshairCentre(const Cockpit& f);
 
 }  // namespace sc

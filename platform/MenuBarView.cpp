@@ -10,17 +10,17 @@ namespace {
 
 struct Entry {
     MenuId id;
-    MenuItem Form1Menus::*item;
+    MenuItem CockpitMenus::*item;
 };
 
 constexpr Entry gameItems[] = {
-    {MenuId::ex, &Form1Menus::ex},         {MenuId::NGame, &Form1Menus::NGame}, {MenuId::UMouse, &Form1Menus::UMouse},
-    {MenuId::UJoy, &Form1Menus::UJoy},     {MenuId::Mus, &Form1Menus::Mus},     {MenuId::NoAs, &Form1Menus::NoAs},
-    {MenuId::FakeA, &Form1Menus::FakeA},   {MenuId::NoTie, &Form1Menus::NoTie}, {MenuId::FakeTie, &Form1Menus::FakeTie},
+    {MenuId::ex, &CockpitMenus::ex},         {MenuId::NGame, &CockpitMenus::NGame}, {MenuId::UMouse, &CockpitMenus::UMouse},
+    {MenuId::UJoy, &CockpitMenus::UJoy},     {MenuId::Mus, &CockpitMenus::Mus},     {MenuId::NoAs, &CockpitMenus::NoAs},
+    {MenuId::FakeA, &CockpitMenus::FakeA},   {MenuId::NoTie, &CockpitMenus::NoTie}, {MenuId::FakeTie, &CockpitMenus::FakeTie},
 };
 constexpr Entry voiceItems[] = {
-    {MenuId::SR, &Form1Menus::SR},     {MenuId::ANS, &Form1Menus::ANS},   {MenuId::ANF, &Form1Menus::ANF},
-    {MenuId::ANSH, &Form1Menus::ANSH}, {MenuId::ANND, &Form1Menus::ANND},
+    {MenuId::SR, &CockpitMenus::SR},     {MenuId::ANS, &CockpitMenus::ANS},   {MenuId::ANF, &CockpitMenus::ANF},
+    {MenuId::ANSH, &CockpitMenus::ANSH}, {MenuId::ANND, &CockpitMenus::ANND},
 };
 
 template <std::size_t N>

@@ -1,5 +1,4 @@
 #include "platform/PlayfieldView.h"
-#include "game/SpriteRoles.h"
 
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -166,8 +165,8 @@ InkBox labelInk(const Sprite& s, const LabelFonts& fonts, float ppt) {
 void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& fonts, const CockpitInstruments& cockpit,
                    float ppt, double seconds) {
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
-    const Sprite& flickerPanel = blackoutPanel(g.window);
-    const Sprite& gameOver = gameOverLabel(g.window);
+    const Sprite& flickerPanel = g.window.blackoutPanel;
+    const Sprite& gameOver = g.window.gameOverLabel;
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const std::vector<Sprite*> order = drawOrder(g.window);
     std::vector<const Sprite*> labels;
@@ -215,8 +214,8 @@ void drawPlayfield(Game& g, const TextureCache& textures, const LabelFonts& font
             case SpriteKind::Picture:
             case SpriteKind::Image:
                 if (const Texture* t = textures.find(s->image)) drawPicture(dl, *t, a, b);
-                if (s == &g.window.Picture2) cockpit.drawOverLowerPanel(dl, *s, fonts.instrument, ppt);
-                if (s == &upperPanel(g.window)) cockpit.drawOverUpperPanel(dl, *s, fonts.annunciator, ppt);
+                if (s == &g.window.lowerPanel) cockpit.drawOverLowerPanel(dl, *s, fonts.instrument, ppt);
+                if (s == &g.window.upperPanel) cockpit.drawOverUpperPanel(dl, *s, fonts.annunciator, ppt);
                 break;
             case SpriteKind::Shape:
                 if (s->form == ShapeForm::Ellipse) {

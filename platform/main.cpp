@@ -59,7 +59,7 @@ void knockOutForTests(sc::Game& g) {
 
 // Largest design size of each picture, so each is rasterised once at the size it is shown at.
 sc::SdlApp::Pictures picturesToShow() {
-    sc::Form1 f;
+    sc::Cockpit f;
     std::map<std::string, std::pair<float, float>> biggest;
     for (sc::Sprite* s : f.allSprites()) {
         if (s->image.empty()) continue;

@@ -7,8 +7,8 @@
 namespace sc {
 
 void setClockText(Game& g, const std::string& text) {
-    if (g.window.Label2.caption == text) return;  // only a change counts
-    g.window.Label2.caption = text;
+    if (g.window.clockLabel.caption == text) return;  // only a change counts
+    g.window.clockLabel.caption = text;
     if (clockValue(g) < 4) SetVol(g);
 }
 

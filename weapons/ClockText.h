@@ -4,7 +4,7 @@
 
 namespace sc {
 struct Game;
-// Every write of Label2 goes through here: while the clock reads below 4 a change re-applies
+// Every write of clockLabel goes through here: while the clock reads below 4 a change re-applies
 // the volume levels.
 void setClockText(Game& g, const std::string& text);
 // Write `seconds` followed by the current shields.

@@ -34,7 +34,7 @@ void fireGunKey(Game& g) {
 void warpKey(Game& g) {
     // A warp may never carry the clock to the end of the mission.
     if (clockValue(g) + 20 >= 240) {
-        g.window.Label5.caption = "Can not enter warp at this time";
+        g.window.statusLabel.caption = "Can not enter warp at this time";
         announceDamage(g, "Can not enter warp at this time");
         return;
     }
@@ -43,7 +43,7 @@ void warpKey(Game& g) {
 
 void refuelKey(Game& g) {
     if (clockValue(g) + 40 >= 240) {
-        g.window.Label5.caption = "Can not refuel at this time";
+        g.window.statusLabel.caption = "Can not refuel at this time";
         announceDamage(g, "Can not refuel at this time");
         return;
     }
@@ -73,10 +73,10 @@ bool inPool(const Pool<N>& pool, const Sprite* s) {
 }
 
 // Shapes and lines take no clicks, so what lies on them belongs to the window.
-bool isView(Form1& f, const Sprite* e) {
+bool isView(Cockpit& f, const Sprite* e) {
     if (e == nullptr || e->kind == SpriteKind::Shape || e->kind == SpriteKind::Line) return true;
-    return e == &f.Image1 || e == &f.Picture1 || e == &f.Picture2 || e == &f.Picture13 || inPool(f.Picture3, e) ||
-           inPool(f.Picture6, e);
+    return e == &f.gunSight || e == &f.upperPanel || e == &f.lowerPanel || e == &f.blackoutPanel || inPool(f.asteroids, e) ||
+           inPool(f.fighters, e);
 }
 
 // The "Quit" painted on the lower panel, in the panel's own twips.
@@ -92,7 +92,7 @@ void KyDown(Game& g, int keyAscii) {
         case 'w': skipErrors([&] { warpKey(g); }); break;
         case 'q': EndProgram(g);
         case 'n':
-            g.window.Label5.caption = "New Game Started";
+            g.window.statusLabel.caption = "New Game Started";
             skipErrors([&] { NwGame(g); });
             break;
         case 'r': skipErrors([&] { refuelKey(g); }); break;
@@ -101,14 +101,14 @@ void KyDown(Game& g, int keyAscii) {
 }
 
 void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     // The button acts on a click, which only the left button makes.
-    if (element == &f.Command1) {
+    if (element == &f.quitButton) {
         if (button == 1) EndProgram(g);
         return;
     }
     if (!f.menu.UMouse.Checked) return;
-    if (element == &f.Label4) {
+    if (element == &f.mousePadLabel) {
         // The pad checks no damage itself; the gun fires even when damaged.
         if (button == 2) {
             skipErrors([&] { startTorpedoVoice(g); });
@@ -120,7 +120,7 @@ void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
         return;
     }
     if (!isView(f, element)) return;
-    if (element == &f.Picture2 && button == 1 && inQuitArea(x)) EndProgram(g);
+    if (element == &f.lowerPanel && button == 1 && inQuitArea(x)) EndProgram(g);
     if (button == 1) skipErrors([&] { torpedoClick(g); });
     else skipErrors([&] { phaserClick(g); });
 }
@@ -136,7 +136,7 @@ void EndProgram(Game& g) {
 }
 
 void MenuClick(Game& g, MenuId item) {
-    Form1Menus& m = g.window.menu;
+    CockpitMenus& m = g.window.menu;
     auto toggle = [](MenuItem& i) { i.Checked = !i.Checked; };
     switch (item) {
         case MenuId::ex: EndProgram(g);

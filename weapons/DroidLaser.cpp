@@ -6,8 +6,8 @@ namespace sc {
 
 namespace {
 
-void aimAt(Form1& f, const Sprite& target, int i) {
-    const Sprite& droid = f.Picture14;
+void aimAt(Cockpit& f, const Sprite& target, int i) {
+    const Sprite& droid = f.droid;
     Sprite& beam = droidLaser(f);
     beam.X1 = droid.Left + droid.Width;
     beam.X2 = target.Left;
@@ -21,7 +21,7 @@ void aimAt(Form1& f, const Sprite& target, int i) {
 
 // The lock is only ever set here; the tick's resolution clears it.
 void SendLaser(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     for (int i = 0; i < fighterCount; ++i) {
         if (i < asteroidCount && asteroidSlot(f, i).Visible) {
             aimAt(f, asteroidSlot(f, i), i);

@@ -8,17 +8,17 @@
 namespace sc {
 
 void SendR2D2(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.gameOver) return;
     if (f.r2d2Cooldown >= 1) {
-        f.Label5.caption = "R2D2 is not back from his last mission";
+        f.statusLabel.caption = "R2D2 is not back from his last mission";
         announceDamage(g, "R 2 D 2 is not back from his last mission.");
         return;
     }
     f.r2d2Cooldown = 20;
     // A droid still flying keeps flying; only the cool-down restarts.
     if (f.r2d2OnMission) return;
-    Sprite& droid = f.Picture14;
+    Sprite& droid = f.droid;
     droid.Visible = false;
     playOnce(g, sndR2D2);
     // A mission leaves the droid shrunk below 100 twips: grow it back while the game goes on.
@@ -27,7 +27,7 @@ void SendR2D2(Game& g) {
         g.machine.loop->doEvents();
     }
     droid.Left = 4000;
-    droid.Top = f.Picture2.Top;
+    droid.Top = f.lowerPanel.Top;
     droid.Visible = true;
     f.r2d2OnMission = true;
 }

@@ -18,9 +18,9 @@ bool sightInTarget(const Sprite& s, const Sprite& t) {
 }  // namespace
 
 void ShootIt(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.gameOver) return;
-    const Sprite& sight = f.Image1;
+    const Sprite& sight = f.gunSight;
     for (int i = 0; i < asteroidCount; ++i) {
         const Sprite& a = asteroidSlot(f, i);
         if (!a.Visible || !(cornerInSight(sight, a) || sightInTarget(sight, a))) continue;

@@ -1,5 +1,4 @@
 #include "weapons/MissionClock.h"
-#include "game/SpriteRoles.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,7 +19,7 @@ namespace sc {
 namespace {
 
 void coolDroid(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     // The joystick rests for the first two seconds after a launch.
     if (f.r2d2Cooldown > 0) {
         g.globals.joystickBlocked = true;
@@ -30,9 +29,9 @@ void coolDroid(Game& g) {
 }
 
 void shieldBonusAt(Game& g, long long second) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (clockValue(g) != second || f.shields >= 80) return;
-    f.Label5.caption = "Shields restored by 20 percent";
+    f.statusLabel.caption = "Shields restored by 20 percent";
     f.shields = static_cast<std::int16_t>(f.shields + 20);
     announceShields(g, "Shields have been restored by twenty percent.");
 }
@@ -47,9 +46,9 @@ std::string trimmed(const std::string& s) {
 // the clock handler: the clock would stand still for them, and a new game started meanwhile
 // would not count. A new game silences what is left of them.
 void winTheGame(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     f.gameOver = true;
-    f.Label3.Visible = true;
+    f.gameOverLabel.Visible = true;
     const double now = g.machine.loop->timeOfDay();
     const std::uint32_t game = g.globals.gamesStarted;
     const auto say = [&g, game](double at, std::function<std::string()> words) {
@@ -58,7 +57,7 @@ void winTheGame(Game& g) {
         });
     };
     say(now + 2, [] { return std::string("Congratulations, you won this conflict."); });
-    say(now + 6, [&f] { return "Your score is " + trimmed(f.Label1.caption) + "."; });
+    say(now + 6, [&f] { return "Your score is " + trimmed(f.scoreLabel.caption) + "."; });
     say(now + 8, [] { return std::string("Click, on GAME, and then click, on New, Game, to engage the enemy"); });
 }
 
@@ -75,7 +74,7 @@ void countSecond(Game& g) {
 }  // namespace
 
 void stretchFlickerPanel(Game& g) {
-    Sprite& panel = blackoutPanel(g.window);
+    Sprite& panel = g.window.blackoutPanel;
     panel.Left = 0;
     panel.Top = 0;
     panel.Width = g.ScreenW;
@@ -83,19 +82,19 @@ void stretchFlickerPanel(Game& g) {
 }
 
 void Timer2_Timer(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.gameOver) skipErrors([&] { ClearAll(g); });
     if (g.globals.paused) return;
     skipErrors([&] { coolDroid(g); });
     if (f.electricalDamaged) skipErrors([&] { stretchFlickerPanel(g); });
     if (f.warpSecondsLeft >= 1) skipErrors([&] { WarpPhase(g); });
     if (!f.gameOver) countSecond(g);
-    f.Shape5.Visible = !f.Shape5.Visible;
+    f.heartbeatDot.Visible = !f.heartbeatDot.Visible;
 }
 
 void Timer3_Timer(Game& g) {
     Globals& gl = g.globals;
-    Sprite& lamp = g.window.Picture16;
+    Sprite& lamp = g.window.asteroidWarningLamp;
     if (gl.asteroidWarningBlinks > 0) {
         lamp.Visible = !lamp.Visible;
         gl.asteroidWarningBlinks = static_cast<std::int16_t>(gl.asteroidWarningBlinks - 1);

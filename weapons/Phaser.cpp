@@ -9,7 +9,7 @@ namespace sc {
 void ShootPhaser(Game& g) {
     playOnce(g, sndPhaser);
     g.window.phaserBlinkCount = 10;
-    g.window.Picture10.Visible = true;
+    g.window.phaserBeam.Visible = true;
 }
 
 }  // namespace sc

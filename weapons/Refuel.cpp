@@ -14,24 +14,24 @@ namespace sc {
 namespace {
 
 void refuseRefuel(Game& g) {
-    g.window.Label5.caption = "Can not refuel at this time";
+    g.window.statusLabel.caption = "Can not refuel at this time";
     announceDamage(g, "Can not refuel at this time");
 }
 
 void approachEarth(Game& g) {
-    Form1& f = g.window;
-    Sprite& earth = f.Picture11;
+    Cockpit& f = g.window;
+    Sprite& earth = f.earth;
     while (earth.Width > 200) ScalePicture(earth, 0.05);
     earth.Left = g.ScreenW - 8000;
     earth.Top = g.ScreenH / 2 - 2200;
     earth.Visible = true;
 
-    f.Label5.caption = "Slowing to him pulse";
+    f.statusLabel.caption = "Slowing to him pulse";
     ClearAll(g);
     announceDamage(g, "Slowing to him pulse");
     waitSeconds(g, 1);
 
-    f.Label5.caption = "Approaching Earth";
+    f.statusLabel.caption = "Approaching Earth";
     announceDamage(g, "Approaching earth");
     for (int n = 0; n < 75; ++n) {
         waitSeconds(g, 0.05);
@@ -42,10 +42,10 @@ void approachEarth(Game& g) {
 }
 
 void dockTanker(Game& g) {
-    Form1& f = g.window;
-    const Sprite& earth = f.Picture11;
-    Sprite& tanker = f.Picture12;
-    f.Label5.caption = "Refueling ship leaving earth";
+    Cockpit& f = g.window;
+    const Sprite& earth = f.earth;
+    Sprite& tanker = f.tanker;
+    f.statusLabel.caption = "Refueling ship leaving earth";
     waitSeconds(g, 1);
     announceDamage(g, "Refueling ship leaving earth");
 
@@ -64,7 +64,7 @@ void dockTanker(Game& g) {
     tanker.Visible = false;
     waitSeconds(g, 2);
 
-    f.Label5.caption = "Fuel and shields replenished";
+    f.statusLabel.caption = "Fuel and shields replenished";
     announceDamage(g, "Fuel and shields replenished");
     waitSeconds(g, 2);
     waitSeconds(g, 2);
@@ -73,7 +73,7 @@ void dockTanker(Game& g) {
 }  // namespace
 
 void Refuel(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     // Events run during the waits below; a second "r" must not start a second run.
     if (f.refuelling) return;
     // The music switches before the refusal test, so a refused refuel leaves the cantina playing.
@@ -96,7 +96,7 @@ void Refuel(Game& g) {
     }
     f.refuelling = false;
 
-    Sprite& earth = f.Picture11;
+    Sprite& earth = f.earth;
     for (int n = 0; n < 20; ++n) earth.Left += 100;
     earth.Visible = false;
     if (f.menu.Mus.Checked) {

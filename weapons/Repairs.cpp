@@ -29,7 +29,7 @@ constexpr RepairRow repairRows[] = {
 }  // namespace
 
 void repairAllSystems(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     const DamageFlags damage = damageFlags(f, g.globals);
     for (const RepairRow& row : repairRows) {
         bool& damaged = *damage.of(row.system);
@@ -38,8 +38,8 @@ void repairAllSystems(Game& g) {
         // Only the rate comes back. The voice list keeps naming an installed voice: a number
         // written into it would name none.
         if (row.system == DamagedSystem::Computer) skipErrors([&] { setRateSlider(g, f.savedSpeechRate); });
-        if (row.system == DamagedSystem::Electrical) f.Picture13.Visible = false;
-        f.Label5.caption = row.status;
+        if (row.system == DamagedSystem::Electrical) f.blackoutPanel.Visible = false;
+        f.statusLabel.caption = row.status;
         announceDamage(g, row.spoken);
     }
 }

@@ -7,12 +7,12 @@
 
 namespace sc {
 
-float torpedoHitLine(const Form1& f) { return f.Image1.Top + f.Image1.Height + 10; }
+float torpedoHitLine(const Cockpit& f) { return f.gunSight.Top + f.gunSight.Height + 10; }
 
 namespace {
 
 void torpedoHitsFighter(Game& g, Sprite& torpedo, int i) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     const bool fake = f.menu.FakeTie.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
     torpedo.Visible = false;
@@ -22,7 +22,7 @@ void torpedoHitsFighter(Game& g, Sprite& torpedo, int i) {
 }
 
 void torpedoHitsAsteroid(Game& g, Sprite& torpedo, int i) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     skipErrors([&] { explodeAt(g, asteroidSlot(f, i)); });
     torpedo.Visible = false;
     skipErrors([&] { resetAsteroidSize(g, i); });
@@ -32,8 +32,8 @@ void torpedoHitsAsteroid(Game& g, Sprite& torpedo, int i) {
 }
 
 void flyTorpedo(Game& g, int j) {
-    Form1& f = g.window;
-    Sprite& t = f.Shape3(j);
+    Cockpit& f = g.window;
+    Sprite& t = f.torpedoes(j);
     add16(f.torpedoTop[j], -200);
     add16(f.torpedoSize[j], -35);
     if (f.torpedoSize[j] >= 0) {
@@ -68,7 +68,7 @@ void flyTorpedo(Game& g, int j) {
 void TorpedoFlight(Game& g) {
     for (int j = 0; j < torpedoCount; ++j)
         skipErrors([&] {
-            if (g.window.Shape3(j).Visible) flyTorpedo(g, j);
+            if (g.window.torpedoes(j).Visible) flyTorpedo(g, j);
         });
 }
 

@@ -20,7 +20,7 @@ std::int16_t roundTo16(double v) {
 }  // namespace
 
 void FireRocket(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (f.gameOver) return;
     if (g.globals.torpedoDamaged) {
         announceDamage(g, "Torpedo control damaged");
@@ -28,9 +28,9 @@ void FireRocket(Game& g) {
     }
     int slot = -1;
     for (int i = 0; i < torpedoCount && slot < 0; ++i)
-        if (!f.Shape3(i).Visible) slot = i;
+        if (!f.torpedoes(i).Visible) slot = i;
     if (slot < 0) return;
-    Sprite& t = f.Shape3(slot);
+    Sprite& t = f.torpedoes(slot);
     t.Width = 800;
     t.Height = 800;
     f.torpedoSize[slot] = 800;

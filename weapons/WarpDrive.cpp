@@ -11,7 +11,7 @@ namespace sc {
 void Warp(Game& g) {
     writeClock(g, clockValue(g) + 20);
     g.window.warpSecondsLeft = 4;
-    g.window.Label5.caption = "Entering Warp Speed. Lose 20 seconds";
+    g.window.statusLabel.caption = "Entering Warp Speed. Lose 20 seconds";
     announceDamage(g, "Entering Warp Speed");
 }
 
@@ -19,7 +19,7 @@ namespace {
 
 // Eight streaks from the centre of the view to its edges and corners.
 void layOutStreaks(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH, midY = H / 2 - 300;
     for (int k = 0; k < warpStreakCount; ++k) {
         warpStreak(f, k).X1 = W / 2;
@@ -35,7 +35,7 @@ void layOutStreaks(Game& g) {
 
 // The near ends race outward, one displayed frame per step, until they reach the left edge.
 void animateStreaks(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     const float step[warpStreakCount][2] = {{-100, -50}, {-100, 0}, {-100, 50}, {100, -50}, {100, 0}, {100, 50}, {0, -50}, {0, 50}};
     while (warpStreak(f, 0).X1 > 0) {
         g.machine.loop->presentFrame();
@@ -46,30 +46,30 @@ void animateStreaks(Game& g) {
     }
 }
 
-void sweepView(Form1& f) {
-    for (Sprite* s : {&f.Picture11, &f.Picture12, &f.Picture7, &f.Picture9, &f.Picture8}) s->Visible = false;
-    for (Sprite& torpedo : f.Shape3) torpedo.Visible = false;
+void sweepView(Cockpit& f) {
+    for (Sprite* s : {&f.earth, &f.tanker, &f.fighterFireFlash, &f.hitFlash, &f.smallExplosion}) s->Visible = false;
+    for (Sprite& torpedo : f.torpedoes) torpedo.Visible = false;
     // The fake asteroids are left where they are.
-    for (Sprite& rock : f.Picture3) {
+    for (Sprite& rock : f.asteroids) {
         rock.Visible = false;
         rock.Left = -4000;
     }
     for (int i = 0; i < fighterCount; ++i) {
-        f.Shape4(i).Visible = false;
-        f.Picture6(i).Visible = false;
-        f.Shape4(i).Left = -4000;
-        f.Picture6(i).Left = -4000;
-        f.Line1(i).Visible = false;
-        f.Line2(i).Visible = false;
-        f.Line3(i).Visible = false;
+        f.fighterOutlines(i).Visible = false;
+        f.fighters(i).Visible = false;
+        f.fighterOutlines(i).Left = -4000;
+        f.fighters(i).Left = -4000;
+        f.outlineLeftWings(i).Visible = false;
+        f.outlineRightWings(i).Visible = false;
+        f.outlineWingBars(i).Visible = false;
     }
-    for (Sprite& star : f.Shape2) star.Visible = false;
+    for (Sprite& star : f.stars) star.Visible = false;
 }
 
 void exitWarp(Game& g) {
-    Form1& f = g.window;
-    for (Sprite& star : f.Shape2) star.Visible = true;
-    f.Label5.caption = "Exiting Warp Speed";
+    Cockpit& f = g.window;
+    for (Sprite& star : f.stars) star.Visible = true;
+    f.statusLabel.caption = "Exiting Warp Speed";
     announceDamage(g, "Exiting Warp speed");
     for (int k = 0; k < warpStreakCount; ++k) warpStreak(f, k).Visible = false;
 }
@@ -77,7 +77,7 @@ void exitWarp(Game& g) {
 }  // namespace
 
 void WarpPhase(Game& g) {
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     if (!warpStreak(f, 0).Visible) layOutStreaks(g);
     if (f.warpSecondsLeft == 4) {
         // About a second and a half inside the clock handler: the clock second falling due

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/Form1.h"
-#include "game/SpriteRoles.h"
+#include "game/Cockpit.h"
 #include "game/Game.h"
 #include "game/MainTick.h"
 #include "platform/ElectricalFlicker.h"
@@ -70,12 +69,12 @@ TEST(ElectricalFlickerTest, whatIsBehindThePanelIsDimmedNeverBlackedOut) {
         {true, false, true, -1}, {true, false, false, -1},      {true, true, true, dimmestLight},
         {true, true, false, 1},  {false, false, true, dimmestLight}, {false, false, false, 1},
     };
-    Form1 f;
+    Cockpit f;
     for (const Case& c : cases)
         for (double t : {20.0, 20.06, 20.3, 20.8}) {
             f.electricalDamaged = c.damaged;
             f.gameOver = c.over;
-            blackoutPanel(f).Visible = c.panelUp;
+            f.blackoutPanel.Visible = c.panelUp;
             const double expected = c.light < 0 ? sagLight(t) : c.light;
             EXPECT_DOUBLE_EQ(lightBehindFlickerPanel(f, t), expected)
                 << "damaged " << c.damaged << " over " << c.over << " panel up " << c.panelUp << " at " << t;
@@ -92,9 +91,9 @@ TEST(ElectricalFlickerTest, theGameTogglingItsPanelEveryTickDoesNotReachTheScree
     std::vector<double> seen;
     int toggles = 0;
     for (int tick = 0; tick < 64 * 3; ++tick) {
-        const bool before = blackoutPanel(g.window).Visible;
+        const bool before = g.window.blackoutPanel.Visible;
         Timer1_Timer(g);
-        toggles += blackoutPanel(g.window).Visible != before;
+        toggles += g.window.blackoutPanel.Visible != before;
         const double from = tick / 64.0, to = (tick + 1) / 64.0;
         for (int f = static_cast<int>(std::ceil(from * 60)); f < to * 60; ++f)
             seen.push_back(lightBehindFlickerPanel(g.window, 50 + f / 60.0));

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Form1.h"
-#include "game/SpriteRoles.h"
+#include "game/Cockpit.h"
 #include "game/Game.h"
 #include "platform/Assets.h"
 #include "platform/LabelLayout.h"
@@ -53,17 +52,17 @@ protected:
 };
 
 TEST_P(LabelLayoutTest, theLongestTextsInPlayAreNeitherCoveredNorCut) {
-    Form1& f = game->window;
+    Cockpit& f = game->window;
     const float screenW = game->ScreenW;
     const std::vector<std::string> statuses = {"R2D2 is not back from his last mission",
                                                "Entering Warp Speed. Lose 20 seconds", "Death star destoyed 500 points",
                                                "Can not enter warp at this time", ""};
     for (const std::string& status : statuses) {
-        f.Label1.caption = "-99950";
-        f.Label2.caption = "240  Shields  100";
-        f.Label5.caption = status;
-        f.Label3.Visible = true;
-        std::vector<const Sprite*> labels = {&f.Label1, &f.Label2, &f.Label3, &f.Label5};
+        f.scoreLabel.caption = "-99950";
+        f.clockLabel.caption = "240  Shields  100";
+        f.statusLabel.caption = status;
+        f.gameOverLabel.Visible = true;
+        std::vector<const Sprite*> labels = {&f.scoreLabel, &f.clockLabel, &f.gameOverLabel, &f.statusLabel};
         const auto placed = placeLabels(labels, screenW, [&](const Sprite& s) { return labelTextWidth(s, fonts, ppt); });
         for (const LabelPlacement& p : placed) {
             if (!p.drawBox) continue;
@@ -81,7 +80,7 @@ TEST_P(LabelLayoutTest, theLongestTextsInPlayAreNeitherCoveredNorCut) {
                 if (!other.label->opaqueBack) continue;
                 EXPECT_FALSE(overlaps(p.left, textRight, other.left, other.right)) << "under " << other.label->name;
             }
-            const Sprite& button = f.Command1;
+            const Sprite& button = f.quitButton;
             EXPECT_FALSE(overlaps(p.left, textRight, button.Left, button.Left + button.Width) &&
                          overlaps(s.Top, s.Top + s.Height, button.Top, button.Top + button.Height))
                 << "under the Quit button";
@@ -90,27 +89,27 @@ TEST_P(LabelLayoutTest, theLongestTextsInPlayAreNeitherCoveredNorCut) {
 }
 
 TEST_P(LabelLayoutTest, anEmptyLabelShowsNothing) {
-    Form1& f = game->window;
-    f.Label5.caption.clear();
-    f.Label2.caption = "106  Shields  100";
-    const auto placed = placeLabels({&f.Label2, &f.Label5}, game->ScreenW,
+    Cockpit& f = game->window;
+    f.statusLabel.caption.clear();
+    f.clockLabel.caption = "106  Shields  100";
+    const auto placed = placeLabels({&f.clockLabel, &f.statusLabel}, game->ScreenW,
                                     [&](const Sprite& s) { return labelTextWidth(s, fonts, ppt); });
     EXPECT_TRUE(placed[0].drawBox);
     EXPECT_FALSE(placed[1].drawBox);
 }
 
 TEST_P(LabelLayoutTest, gameOverHasItsLettersCentredOnTheCrosshair) {
-    Form1& f = game->window;
-    const InkBox ink = labelInk(gameOverLabel(f), fonts, ppt);
+    Cockpit& f = game->window;
+    const InkBox ink = labelInk(f.gameOverLabel, fonts, ppt);
     // The letters' outlines, not the line: capitals without descenders fill about two thirds of
     // the line's height, below its top, and run about as far as the text's advance.
-    const float lineTwips = gameOverLabel(f).fontPt * 20;
+    const float lineTwips = f.gameOverLabel.fontPt * 20;
     EXPECT_NEAR(ink.bottom - ink.top, 0.66f * lineTwips, 0.06f * lineTwips);
     EXPECT_GT(ink.top, 0.1f * lineTwips);
     EXPECT_NEAR(ink.left, 0, 4 / ppt);
-    EXPECT_NEAR(ink.right, labelTextWidth(gameOverLabel(f), fonts, ppt), 4 / ppt);
+    EXPECT_NEAR(ink.right, labelTextWidth(f.gameOverLabel, fonts, ppt), 4 / ppt);
     const ScreenPoint sight = crosshairCentre(f);
-    const CentredLabel c = centreLabelOn(gameOverLabel(f), sight.x, sight.y, ink);
+    const CentredLabel c = centreLabelOn(f.gameOverLabel, sight.x, sight.y, ink);
     EXPECT_NEAR(c.textX + (ink.left + ink.right) / 2, sight.x, 0.5f / ppt);
     EXPECT_NEAR(c.textY + (ink.top + ink.bottom) / 2, sight.y, 0.5f / ppt);
     // Its box holds the letters, and the crosshair's crossing lies under the box it hides.
@@ -118,8 +117,8 @@ TEST_P(LabelLayoutTest, gameOverHasItsLettersCentredOnTheCrosshair) {
     EXPECT_GT(c.right, c.textX + ink.right);
     EXPECT_LT(c.top, c.textY + ink.top);
     EXPECT_GT(c.bottom, c.textY + ink.bottom);
-    EXPECT_GE(c.right - c.left, gameOverLabel(f).Width - 0.5f);
-    EXPECT_GE(c.bottom - c.top, gameOverLabel(f).Height - 0.5f);
+    EXPECT_GE(c.right - c.left, f.gameOverLabel.Width - 0.5f);
+    EXPECT_GE(c.bottom - c.top, f.gameOverLabel.Height - 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, LabelLayoutTest,

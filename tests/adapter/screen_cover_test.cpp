@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/DrawOrder.h"
-#include "game/Form1.h"
+#include "game/Cockpit.h"
 #include "game/Game.h"
 #include "platform/Assets.h"
 #include "platform/PanelPieces.h"
@@ -30,7 +30,7 @@ class FlickerPanelCoverTest : public ::testing::TestWithParam<Screen> {};
 
 // The game's own pictures rasterised at the size the game asks for (their design size at this
 // display's scale), judged by their pixels.
-std::optional<std::uint32_t> rasterisedColour(const Sprite& s, Form1& design, float ppt) {
+std::optional<std::uint32_t> rasterisedColour(const Sprite& s, Cockpit& design, float ppt) {
     for (const Sprite* d : design.allSprites()) {
         if (d->image != s.image) continue;
         const RgbaImage img = rasteriseSvg(imagePath(s.image), std::max(8, static_cast<int>(std::lround(d->Width * ppt))),
@@ -45,8 +45,8 @@ TEST_P(FlickerPanelCoverTest, theLightsOutPanelHidesAllBehindItAndOnlyThat) {
     const float ppt = screen.h / 11520.0f;
     fakes::FakeMachine machine(1, 11520.0f * screen.w / screen.h, 11520.0f);
     Game& g = machine.start();
-    Form1& f = g.window;
-    Form1 design;
+    Cockpit& f = g.window;
+    Cockpit design;
     auto colourOf = [&](const Sprite& s) { return rasterisedColour(s, design, ppt); };
 
     // Lit: the cockpit panels have more than one colour, nothing is hidden.
@@ -58,18 +58,18 @@ TEST_P(FlickerPanelCoverTest, theLightsOutPanelHidesAllBehindItAndOnlyThat) {
     // Lights out: the mission clock stretches the panel over the screen, and it shows.
     f.electricalDamaged = true;
     Timer2_Timer(g);
-    f.Picture13.Visible = true;
+    f.blackoutPanel.Visible = true;
     order = drawOrder(f);
     cover = findScreenCover(order, static_cast<float>(screen.w), static_cast<float>(screen.h), ppt, colourOf);
     ASSERT_LT(cover.first, order.size());
-    EXPECT_EQ(order[cover.first], &f.Picture13);
+    EXPECT_EQ(order[cover.first], &f.blackoutPanel);
     EXPECT_EQ(cover.colour, std::optional<std::uint32_t>(IM_COL32(0, 0, 0, 255)));
     // The cockpit and the labels go under it; the asteroid lamp, brought in front of it, still shows.
     auto at = [&](const Sprite& s) { return std::find(order.begin(), order.end(), &s) - order.begin(); };
-    EXPECT_LT(at(f.Picture1), at(f.Picture13));
-    EXPECT_LT(at(f.Picture2), at(f.Picture13));
-    EXPECT_LT(at(f.Label1), at(f.Picture13));
-    EXPECT_GT(at(f.Picture16), at(f.Picture13));
+    EXPECT_LT(at(f.upperPanel), at(f.blackoutPanel));
+    EXPECT_LT(at(f.lowerPanel), at(f.blackoutPanel));
+    EXPECT_LT(at(f.scoreLabel), at(f.blackoutPanel));
+    EXPECT_GT(at(f.asteroidWarningLamp), at(f.blackoutPanel));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, FlickerPanelCoverTest,

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "game/Form1.h"
+#include "game/Cockpit.h"
 #include "platform/Assets.h"
 #include "platform/SvgImage.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // Every picture key with the design size of a sprite that shows it (twips).
 std::map<std::string, std::pair<float, float>> picturesOfTheGame() {
-    Form1 f;
+    Cockpit f;
     std::map<std::string, std::pair<float, float>> keys;
     for (Sprite* s : f.allSprites())
         if (!s->image.empty()) keys.emplace(s->image, std::make_pair(s->Width, s->Height));

@@ -28,9 +28,9 @@ TEST_F(Asteroids, EachModeStartsOnItsOwnRollAndPlacesTheRock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.fake ? "fake" : "picture") << " roll " << c.roll);
         restart();
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         f.menu.FakeA.Checked = c.fake;
-        Sprite& rock = c.fake ? f.Shape1(0) : f.Picture3(0);
+        Sprite& rock = c.fake ? f.asteroidOutlines(0) : f.asteroids(0);
         rock.Left = -3000;
         rock.Width = 1530;
         queueRandom({drawFor(c.roll, 824)});
@@ -54,7 +54,7 @@ TEST_F(Asteroids, EachModeStartsOnItsOwnRollAndPlacesTheRock) {
 }
 
 TEST_F(Asteroids, AVisibleSlotDrawsNoRoll) {
-    for (int i = 0; i <= 9; ++i) g().window.Picture3(i).Visible = true;
+    for (int i = 0; i <= 9; ++i) g().window.asteroids(i).Visible = true;
     queueRandom({drawFor(6, 824)});
     AsteroidAppearance(g());
     EXPECT_EQ(m().random.queue.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(Asteroids, TheFirstAsteroidOfAnApproachIsAnnounced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.announceAsteroids << c.warnedBefore);
         restart();
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         f.menu.FakeA.Checked = true;
         f.menu.SR.Checked = c.voice;
         f.menu.ANS.Checked = c.announceAsteroids;
@@ -83,9 +83,9 @@ TEST_F(Asteroids, TheFirstAsteroidOfAnApproachIsAnnounced) {
         queueRandom({drawFor(2, 824), 0.5});
         quietOtherSlots();
         AsteroidAppearance(g());
-        EXPECT_TRUE(f.Shape1(0).Visible);
+        EXPECT_TRUE(f.asteroidOutlines(0).Visible);
         EXPECT_EQ(f.asteroidWarned, c.warns || c.warnedBefore);
-        EXPECT_EQ(f.Picture16.Visible, c.warns);
+        EXPECT_EQ(f.asteroidWarningLamp.Visible, c.warns);
         EXPECT_EQ(g().globals.asteroidWarningBlinks, c.warns ? 20 : 0);
         EXPECT_EQ(g().speechWindow.SPKBX, c.warns ? "Asteroid ahead!" : "");
     }
@@ -106,10 +106,10 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << (fake ? "fake" : "picture") << " at " << c.left << "," << c.top);
             restart();
-            Form1& f = g().window;
+            Cockpit& f = g().window;
             f.menu.FakeA.Checked = fake;
             f.asteroidWarned = true;
-            Sprite& rock = fake ? f.Shape1(3) : f.Picture3(3);
+            Sprite& rock = fake ? f.asteroidOutlines(3) : f.asteroids(3);
             rock.Left = c.left, rock.Top = c.top, rock.Visible = true;
             rock.Width = 13000;
             f.asteroidWidth[3] = f.asteroidHeight[3] = 12990;
@@ -120,13 +120,13 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
             EXPECT_EQ(f.asteroidWidth[3], 10);
             EXPECT_EQ(f.asteroidHeight[3], 10);
             EXPECT_LE(rock.Width, fake ? 10 : 100);
-            EXPECT_EQ(f.Picture9.Visible, c.strikes);
+            EXPECT_EQ(f.hitFlash.Visible, c.strikes);
             EXPECT_EQ(f.joltActive, c.strikes);
             EXPECT_EQ(plays(sndExplosion), c.strikes ? 1 : 0);
             EXPECT_EQ(m().rumble.strikes, c.strikes ? 1 : 0) << "a dodged rock shakes nothing";
             if (c.strikes) {
-                EXPECT_EQ(f.Picture9.Left, c.left - 1000);
-                EXPECT_EQ(f.Picture9.Top, c.top - 1000);
+                EXPECT_EQ(f.hitFlash.Left, c.left - 1000);
+                EXPECT_EQ(f.hitFlash.Top, c.top - 1000);
             }
         }
     }
@@ -134,9 +134,9 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
 
 // From 10 twips at +30 a tick a fake rock is 3010 wide after 100 ticks; the limit is at least 3000.
 TEST_F(Asteroids, AFakeAsteroidCannotArriveBeforeItsHundredthTick) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.menu.FakeA.Checked = true;
-    Sprite& rock = f.Shape1(0);
+    Sprite& rock = f.asteroidOutlines(0);
     rock.Visible = true;
     rock.Left = rock.Top = 5000;
     rock.Width = rock.Height = 10;
@@ -151,12 +151,12 @@ TEST_F(Asteroids, AFakeAsteroidCannotArriveBeforeItsHundredthTick) {
     queueRandom({0.0});
     MoveObj(g());
     EXPECT_FALSE(rock.Visible);
-    EXPECT_TRUE(f.Picture9.Visible);
+    EXPECT_TRUE(f.hitFlash.Visible);
 }
 
 TEST_F(Asteroids, APictureAsteroidGrowsByTwoAndAHalfPercentATick) {
-    Form1& f = g().window;
-    Sprite& rock = f.Picture3(7);
+    Cockpit& f = g().window;
+    Sprite& rock = f.asteroids(7);
     rock.Visible = true;
     rock.Width = 1000;
     rock.Height = 800;
@@ -182,7 +182,7 @@ TEST_F(Asteroids, FrozenAsteroidsNeitherGrowNorDrawLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        Sprite& rock = g().window.Picture3(2);
+        Sprite& rock = g().window.asteroids(2);
         rock.Visible = true;
         rock.Width = 13000;
         c.set(g());

@@ -29,8 +29,8 @@ struct Battle {
         // Every slot gets a buffer, so the sound log shows what each routine played.
         for (int slot = sndGun1; slot <= sndR2D2; ++slot)
             if (g.bank.buffer[slot] < 0) g.bank.buffer[slot] = m.sound.load("slot" + std::to_string(slot) + ".wav");
-        g.window.Label1.caption = "0";
-        g.window.Label2.caption = "0";
+        g.window.scoreLabel.caption = "0";
+        g.window.clockLabel.caption = "0";
     }
 
     void ticks(int n) {
@@ -54,9 +54,9 @@ struct Battle {
     }
 
     // Puts a target's top-left corner inside the gunsight.
-    Sprite& fighterUnderSight(int i) { return fighter(i, g.window.Image1.Left + 10, g.window.Image1.Top + 10); }
+    Sprite& fighterUnderSight(int i) { return fighter(i, g.window.gunSight.Left + 10, g.window.gunSight.Top + 10); }
 
-    std::string score() const { return g.window.Label1.caption; }
+    std::string score() const { return g.window.scoreLabel.caption; }
 
     int plays(int slot) const {
         const std::string entry = "play " + std::to_string(g.bank.buffer[slot]);

@@ -20,22 +20,22 @@ TEST(CockpitJolt, costsFiftyOnceAndIsUndoneAfterEightTicks) {
     fakes::FakeMachine m;
     Game& g = m.start();
     quietPhases(g);
-    g.window.Label1.caption = "100";
-    const float upper = g.window.Picture1.Top, lower = g.window.Picture2.Top, sight = g.window.Image1.Top, lamp = g.window.Shape5.Top;
+    g.window.scoreLabel.caption = "100";
+    const float upper = g.window.upperPanel.Top, lower = g.window.lowerPanel.Top, sight = g.window.gunSight.Top, lamp = g.window.heartbeatDot.Top;
     Boom(g.window);
-    EXPECT_EQ(g.window.Label1.caption, "50");
-    EXPECT_FLOAT_EQ(g.window.Picture1.Top, upper + 100);
-    EXPECT_FLOAT_EQ(g.window.Picture2.Top, lower + 100);
-    EXPECT_FLOAT_EQ(g.window.Image1.Top, sight + 100);
-    EXPECT_FLOAT_EQ(g.window.Shape5.Top, lamp + 100);
+    EXPECT_EQ(g.window.scoreLabel.caption, "50");
+    EXPECT_FLOAT_EQ(g.window.upperPanel.Top, upper + 100);
+    EXPECT_FLOAT_EQ(g.window.lowerPanel.Top, lower + 100);
+    EXPECT_FLOAT_EQ(g.window.gunSight.Top, sight + 100);
+    EXPECT_FLOAT_EQ(g.window.heartbeatDot.Top, lamp + 100);
     for (int tick = 1; tick <= 8; ++tick) {
         if (tick == 3) Boom(g.window);  // a second hit during the jolt costs nothing and does not prolong it
         Timer1_Timer(g);
         EXPECT_EQ(g.window.joltActive, tick < 8) << tick;
     }
-    EXPECT_EQ(g.window.Label1.caption, "50");
-    EXPECT_FLOAT_EQ(g.window.Picture1.Top, upper);
-    EXPECT_FLOAT_EQ(g.window.Shape5.Top, lamp);
+    EXPECT_EQ(g.window.scoreLabel.caption, "50");
+    EXPECT_FLOAT_EQ(g.window.upperPanel.Top, upper);
+    EXPECT_FLOAT_EQ(g.window.heartbeatDot.Top, lamp);
     EXPECT_EQ(g.window.joltTicks, 0);
 }
 

@@ -1,5 +1,4 @@
 #include "game/CockpitReadings.h"
-#include "game/SpriteRoles.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +65,9 @@ TEST_F(CockpitReadingsTest, ShieldsAndMissionTimeAreReadWithinTheirGauges) {
     };
     for (const auto& row : rows) {
         g().window.shields = static_cast<std::int16_t>(row.shields);
-        clockLabel(g().window).caption = row.before;
+        g().window.clockLabel.caption = row.before;
         const CockpitReadings before = readCockpit(g());
-        g().window.Label2.caption = row.clock;
+        g().window.clockLabel.caption = row.clock;
         const CockpitReadings r = readCockpit(g(), before);
         EXPECT_EQ(r.shields, row.expectedShields);
         EXPECT_EQ(r.shieldAlert, row.alert) << "shields " << row.shields;
@@ -77,18 +76,18 @@ TEST_F(CockpitReadingsTest, ShieldsAndMissionTimeAreReadWithinTheirGauges) {
 }
 
 TEST_F(CockpitReadingsTest, TheLastStrikeHoldsTheTimeAndLightsTheHull) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.shields = 5;
-    clockLabel(f).caption = "120  Shields  5";
+    f.clockLabel.caption = "120  Shields  5";
     CockpitReadings r = readCockpit(g());
     EXPECT_FALSE(r.hullStruck);
-    hitFlash(f).Visible = true;  // the flash of a ram
+    f.hitFlash.Visible = true;  // the flash of a ram
     for (int tick = 1; tick < 8; ++tick) ShipHitDamage(g());
     r = readCockpit(g(), r);
     EXPECT_TRUE(r.hullStruck) << "while the strike lands";
     ASSERT_TRUE(ShipHitDamage(g())) << "the ship is destroyed";
-    ASSERT_EQ(clockLabel(f).caption, "Shields Down");
-    hitFlash(f).Visible = false;
+    ASSERT_EQ(f.clockLabel.caption, "Shields Down");
+    f.hitFlash.Visible = false;
     for (int frame = 0; frame < 3; ++frame) {
         r = readCockpit(g(), r);
         EXPECT_NEAR(r.missionTimeLeft, 0.5, 1e-9) << "frame " << frame;
@@ -97,16 +96,16 @@ TEST_F(CockpitReadingsTest, TheLastStrikeHoldsTheTimeAndLightsTheHull) {
 }
 
 TEST_F(CockpitReadingsTest, TheElectricalFlickerDarkensThePanelOnlyWhileItShows) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.electricalDamaged = true;
-    f.Picture13.Visible = false;
+    f.blackoutPanel.Visible = false;
     EXPECT_FALSE(readCockpit(g()).panelDark);
-    f.Picture13.Visible = true;
+    f.blackoutPanel.Visible = true;
     EXPECT_TRUE(readCockpit(g()).panelDark);
 }
 
 TEST_F(CockpitReadingsTest, ContactsHaveTheBearingAndRangeTheViewShows) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     const float W = g().ScreenW, H = g().ScreenH;
     const struct {
         const char* what;
@@ -121,7 +120,7 @@ TEST_F(CockpitReadingsTest, ContactsHaveTheBearingAndRangeTheViewShows) {
     };
     for (const auto& row : rows) {
         clearSky();
-        place(f.Picture6(3), row.centreX - row.width / 2, H / 3, row.width);
+        place(f.fighters(3), row.centreX - row.width / 2, H / 3, row.width);
         const CockpitReadings r = readCockpit(g());
         ASSERT_EQ(r.contacts.size(), 1u) << row.what;
         EXPECT_EQ(r.contacts[0].kind, ContactKind::Fighter) << row.what;
@@ -136,8 +135,8 @@ TEST_F(CockpitReadingsTest, TargetsInViewAreOnlyThoseThePanelsLeaveInSight) {
     for (const float screenW : {15360.0f, 20480.0f}) {
         fakes::FakeMachine wide(1, screenW);
         Game& game = wide.start();
-        Form1& f = game.window;
-        const float upper = upperPanel(f).Top + upperPanel(f).Height, lower = lowerPanel(f).Top, W = game.ScreenW;
+        Cockpit& f = game.window;
+        const float upper = f.upperPanel.Top + f.upperPanel.Height, lower = f.lowerPanel.Top, W = game.ScreenW;
         const struct {
             const char* what;
             float left, top;
@@ -155,7 +154,7 @@ TEST_F(CockpitReadingsTest, TargetsInViewAreOnlyThoseThePanelsLeaveInSight) {
         for (const auto& row : rows) {
             for (int i = 0; i < fighterCount; ++i) fighterSlot(f, i).Visible = false;
             for (int i = 0; i < asteroidCount; ++i) asteroidSlot(f, i).Visible = false;
-            place(f.Picture6(5), row.left, row.top, 1000);
+            place(f.fighters(5), row.left, row.top, 1000);
             const CockpitReadings r = readCockpit(game);
             ASSERT_EQ(r.contacts.size(), 1u) << row.what;
             EXPECT_EQ(r.targetsInView, row.inView ? 1 : 0) << row.what << " at screen width " << screenW;
@@ -165,14 +164,14 @@ TEST_F(CockpitReadingsTest, TargetsInViewAreOnlyThoseThePanelsLeaveInSight) {
 }
 
 TEST_F(CockpitReadingsTest, TheRadarCountsFightersRocksAndTheDeathStarAndFindsTheNearest) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     clearSky();
     EXPECT_EQ(readCockpit(g()).nearest(), nullptr);
     const float W = g().ScreenW, H = g().ScreenH;
-    place(f.Picture6(deathStarSlot), W / 2, H / 3, 1000);
-    place(f.Picture6(0), W / 4, H / 3, 3000);
-    place(f.Picture3(2), W / 2, H / 2, 300);
-    place(f.Picture6(15), W + 5000, H / 3, 500);  // off the view: on the radar, not a target in view
+    place(f.fighters(deathStarSlot), W / 2, H / 3, 1000);
+    place(f.fighters(0), W / 4, H / 3, 3000);
+    place(f.asteroids(2), W / 2, H / 2, 300);
+    place(f.fighters(15), W + 5000, H / 3, 500);  // off the view: on the radar, not a target in view
     const CockpitReadings r = readCockpit(g());
     ASSERT_EQ(r.contacts.size(), 4u);
     int fighters = 0, rocks = 0, stars = 0;
@@ -193,7 +192,7 @@ TEST_F(CockpitReadingsTest, TheRadarCountsFightersRocksAndTheDeathStarAndFindsTh
 }
 
 TEST_F(CockpitReadingsTest, TheProximityLampWaitsForARockThatCanStrikeSoon) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     const float W = g().ScreenW, H = g().ScreenH;
     const struct {
         const char* what;
@@ -216,10 +215,10 @@ TEST_F(CockpitReadingsTest, TheProximityLampWaitsForARockThatCanStrikeSoon) {
 }
 
 TEST_F(CockpitReadingsTest, WeaponsInUseLoadTheReactorAndWarpFlatOutTheSpeed) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     const CockpitReadings idle = readCockpit(g());
-    f.Picture10.Visible = true;  // the phaser beam
-    f.Shape3(0).Visible = f.Shape3(1).Visible = true;
+    f.phaserBeam.Visible = true;  // the phaser beam
+    f.torpedoes(0).Visible = f.torpedoes(1).Visible = true;
     const CockpitReadings firing = readCockpit(g());
     EXPECT_GT(firing.reactorLoad, idle.reactorLoad + 0.5);
     f.warpSecondsLeft = 3;

@@ -24,12 +24,12 @@ TEST(Keys, OnlyLowerCaseLettersAct) {
     }
     // None of the upper-case twins does anything, "Q" included.
     Battle b;
-    b.g.window.Label2.caption = "50  Shields  100";
-    b.g.window.Label5.caption = "before";
+    b.g.window.clockLabel.caption = "50  Shields  100";
+    b.g.window.statusLabel.caption = "before";
     for (int key : {'S', 'P', 'G', 'W', 'Q', 'N', 'R'}) EXPECT_NO_THROW(sc::KyDown(b.g, key));
     EXPECT_FALSE(b.g.globals.paused);
-    EXPECT_EQ(b.g.window.Label2.caption, "50  Shields  100");
-    EXPECT_EQ(b.g.window.Label5.caption, "before");
+    EXPECT_EQ(b.g.window.clockLabel.caption, "50  Shields  100");
+    EXPECT_EQ(b.g.window.statusLabel.caption, "before");
     EXPECT_FALSE(b.g.window.r2d2OnMission);
 }
 
@@ -71,11 +71,11 @@ TEST(Keys, WarpAndRefuelAreRefusedWhenTheyWouldReachTheEndOfTheMission) {
         Battle b;
         b.muteAnnouncer();
         b.g.window.shields = 50;
-        b.g.window.Label2.caption = std::to_string(c.clock) + "  Shields  50";
-        b.g.window.Label5.caption = "";
+        b.g.window.clockLabel.caption = std::to_string(c.clock) + "  Shields  50";
+        b.g.window.statusLabel.caption = "";
         sc::KyDown(b.g, c.key);
         if (*c.refusal) {
-            EXPECT_EQ(b.g.window.Label5.caption, c.refusal);
+            EXPECT_EQ(b.g.window.statusLabel.caption, c.refusal);
             EXPECT_EQ(b.g.speechWindow.SPKBX, c.refusal);
             EXPECT_EQ(b.g.window.warpSecondsLeft, 0);
             EXPECT_EQ(b.g.window.shields, 50);
@@ -113,38 +113,38 @@ TEST(MouseButtons, TheQuitAreaOfTheLowerPanelEndsTheProgramElseATorpedoFlies) {
         b.g.window.menu.UJoy.Checked = !c.useMouse;
         const std::string outcome = c.outcome;
         if (outcome == "quit") {
-            EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.Picture2, c.button, 0, c.x, 100), sc::ProgramEnded);
+            EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.lowerPanel, c.button, 0, c.x, 100), sc::ProgramEnded);
             continue;
         }
-        sc::MouseDownOn(b.g, &b.g.window.Picture2, c.button, 0, c.x, 100);
+        sc::MouseDownOn(b.g, &b.g.window.lowerPanel, c.button, 0, c.x, 100);
         EXPECT_FALSE(b.g.unloaded);
-        EXPECT_EQ(b.g.window.Shape3(0).Visible, outcome == "torpedo");
-        EXPECT_EQ(b.g.window.Picture10.Visible, outcome == "phaser");
+        EXPECT_EQ(b.g.window.torpedoes(0).Visible, outcome == "torpedo");
+        EXPECT_EQ(b.g.window.phaserBeam.Visible, outcome == "phaser");
     }
 }
 
 TEST(MouseButtons, EveryViewElementFiresAndOtherElementsDoNot) {
     struct Case {
         const char* name;
-        sc::Sprite* (*element)(sc::Form1&);
+        sc::Sprite* (*element)(sc::Cockpit&);
         bool fires;
     };
     const Case cases[] = {
-        {"window", [](sc::Form1&) -> sc::Sprite* { return nullptr; }, true},
-        {"sight", [](sc::Form1& f) { return &f.Image1; }, true},
-        {"upper panel", [](sc::Form1& f) { return &f.Picture1; }, true},
-        {"flicker panel", [](sc::Form1& f) { return &f.Picture13; }, true},
-        {"asteroid 9", [](sc::Form1& f) { return &f.Picture3(9); }, true},
-        {"fighter 19", [](sc::Form1& f) { return &f.Picture6(19); }, true},
-        {"star", [](sc::Form1& f) { return &f.Shape2(3); }, true},
-        {"score label", [](sc::Form1& f) { return &f.Label1; }, false},
-        {"explosion", [](sc::Form1& f) { return &f.Picture8; }, false},
+        {"window", [](sc::Cockpit&) -> sc::Sprite* { return nullptr; }, true},
+        {"sight", [](sc::Cockpit& f) { return &f.gunSight; }, true},
+        {"upper panel", [](sc::Cockpit& f) { return &f.upperPanel; }, true},
+        {"flicker panel", [](sc::Cockpit& f) { return &f.blackoutPanel; }, true},
+        {"asteroid 9", [](sc::Cockpit& f) { return &f.asteroids(9); }, true},
+        {"fighter 19", [](sc::Cockpit& f) { return &f.fighters(19); }, true},
+        {"star", [](sc::Cockpit& f) { return &f.stars(3); }, true},
+        {"score label", [](sc::Cockpit& f) { return &f.scoreLabel; }, false},
+        {"explosion", [](sc::Cockpit& f) { return &f.smallExplosion; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Battle b;
         sc::MouseDownOn(b.g, c.element(b.g.window), 1, 0, 10, 10);
-        EXPECT_EQ(b.g.window.Shape3(0).Visible, c.fires);
+        EXPECT_EQ(b.g.window.torpedoes(0).Visible, c.fires);
     }
 }
 
@@ -158,11 +158,11 @@ TEST(MouseButtons, DamagedControlsRefuseTheViewClicksButNotThePad) {
     EXPECT_EQ(b.g.speechWindow.SPKBX, "Torpedo control damaged");
     sc::MouseDownOn(b.g, nullptr, 2, 0, 10, 10);
     EXPECT_EQ(b.g.speechWindow.SPKBX, "Phaser control damaged");
-    EXPECT_FALSE(b.g.window.Shape3(0).Visible);
-    EXPECT_FALSE(b.g.window.Picture10.Visible);
+    EXPECT_FALSE(b.g.window.torpedoes(0).Visible);
+    EXPECT_FALSE(b.g.window.phaserBeam.Visible);
     // The pad's gun ignores the damage.
     b.fighterUnderSight(1);
-    sc::MouseDownOn(b.g, &b.g.window.Label4, 1, 0, 10, 10);
+    sc::MouseDownOn(b.g, &b.g.window.mousePadLabel, 1, 0, 10, 10);
     EXPECT_EQ(b.score(), "100");
 }
 
@@ -175,8 +175,8 @@ TEST(MouseButtons, ThePadFiresATorpedoOnTheRightButtonAndTheGunOnTheOthers) {
         SCOPED_TRACE(c.button);
         Battle b;
         b.fighterUnderSight(1);
-        sc::MouseDownOn(b.g, &b.g.window.Label4, c.button, 0, 10, 10);
-        EXPECT_EQ(b.g.window.Shape3(0).Visible, c.torpedo);
+        sc::MouseDownOn(b.g, &b.g.window.mousePadLabel, c.button, 0, 10, 10);
+        EXPECT_EQ(b.g.window.torpedoes(0).Visible, c.torpedo);
         EXPECT_EQ(b.score(), c.gun ? "100" : "0");
     }
 }
@@ -185,31 +185,31 @@ TEST(MouseButtons, TheQuitButtonWorksWhateverTheSteering) {
     Battle b;
     b.g.window.menu.UMouse.Checked = false;
     b.g.window.menu.UJoy.Checked = true;
-    sc::MouseDownOn(b.g, &b.g.window.Command1, 2, 0, 10, 10);  // a right press is no click
+    sc::MouseDownOn(b.g, &b.g.window.quitButton, 2, 0, 10, 10);  // a right press is no click
     EXPECT_FALSE(b.g.unloaded);
-    EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.Command1, 1, 0, 10, 10), sc::ProgramEnded);
+    EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.quitButton, 1, 0, 10, 10), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
 }
 
 TEST(Menus, ExitNewGameAndFakeTieFighter) {
     Battle b;
-    b.g.window.Label1.caption = "700";
+    b.g.window.scoreLabel.caption = "700";
     b.fighter(2, 100, 100);
     sc::MenuClick(b.g, sc::MenuId::FakeTie);
     EXPECT_TRUE(b.g.window.menu.FakeTie.Checked);
     EXPECT_EQ(b.score(), "0");
-    EXPECT_FALSE(b.g.window.Picture6(2).Visible);
+    EXPECT_FALSE(b.g.window.fighters(2).Visible);
 
-    b.g.window.Label1.caption = "700";
+    b.g.window.scoreLabel.caption = "700";
     sc::MenuClick(b.g, sc::MenuId::FakeTie);
     EXPECT_FALSE(b.g.window.menu.FakeTie.Checked);
     EXPECT_EQ(b.score(), "0");
 
-    b.g.window.Label1.caption = "700";
-    b.g.window.Shape3(4).Visible = true;
+    b.g.window.scoreLabel.caption = "700";
+    b.g.window.torpedoes(4).Visible = true;
     sc::MenuClick(b.g, sc::MenuId::NGame);
     EXPECT_EQ(b.score(), "0");
-    EXPECT_FALSE(b.g.window.Shape3(4).Visible);
+    EXPECT_FALSE(b.g.window.torpedoes(4).Visible);
 
     EXPECT_THROW(sc::MenuClick(b.g, sc::MenuId::ex), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
@@ -217,7 +217,7 @@ TEST(Menus, ExitNewGameAndFakeTieFighter) {
 
 TEST(Menus, TogglesAndPause) {
     Battle b;
-    sc::Form1Menus& m = b.g.window.menu;
+    sc::CockpitMenus& m = b.g.window.menu;
     struct Case {
         sc::MenuId id;
         sc::MenuItem* item;

@@ -17,12 +17,12 @@ TEST(SendDroid, ASecondLaunchWithinTwentySecondsIsOnlyRefusedAndGameOverDoesNoth
     b.muteAnnouncer();
     sc::SendR2D2(b.g);
     b.g.window.r2d2Cooldown = 5;
-    b.g.window.Picture14.Left = 9000;
+    b.g.window.droid.Left = 9000;
     sc::SendR2D2(b.g);
-    EXPECT_EQ(b.g.window.Label5.caption, "R2D2 is not back from his last mission");
+    EXPECT_EQ(b.g.window.statusLabel.caption, "R2D2 is not back from his last mission");
     EXPECT_EQ(b.g.speechWindow.SPKBX, "R 2 D 2 is not back from his last mission.");
     EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
-    EXPECT_FLOAT_EQ(b.g.window.Picture14.Left, 9000);
+    EXPECT_FLOAT_EQ(b.g.window.droid.Left, 9000);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
 
     Battle over;
@@ -36,21 +36,21 @@ TEST(SendDroid, ACoolDownEndedDuringAMissionRestartsWithoutASecondDroid) {
     Battle b;
     sc::SendR2D2(b.g);
     b.g.window.r2d2Cooldown = 0;
-    b.g.window.Picture14.Left = 9000;
+    b.g.window.droid.Left = 9000;
     sc::SendR2D2(b.g);
     EXPECT_EQ(b.g.window.r2d2Cooldown, 20);
-    EXPECT_FLOAT_EQ(b.g.window.Picture14.Left, 9000);
+    EXPECT_FLOAT_EQ(b.g.window.droid.Left, 9000);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
 }
 
 TEST(Warp, TakesTwentySecondsOffTheClock) {
     Battle b;
     b.muteAnnouncer();
-    b.g.window.Label2.caption = "100  Shields  100";
+    b.g.window.clockLabel.caption = "100  Shields  100";
     sc::Warp(b.g);
-    EXPECT_EQ(b.g.window.Label2.caption, "120  Shields  100");
+    EXPECT_EQ(b.g.window.clockLabel.caption, "120  Shields  100");
     EXPECT_EQ(b.g.window.warpSecondsLeft, 4);
-    EXPECT_EQ(b.g.window.Label5.caption, "Entering Warp Speed. Lose 20 seconds");
+    EXPECT_EQ(b.g.window.statusLabel.caption, "Entering Warp Speed. Lose 20 seconds");
     EXPECT_EQ(b.g.speechWindow.SPKBX, "Entering Warp Speed");
 }
 
@@ -58,42 +58,42 @@ TEST(Warp, TakesTwentySecondsOffTheClock) {
 TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     Battle b;
     b.muteAnnouncer();
-    sc::Form1& f = b.g.window;
+    sc::Cockpit& f = b.g.window;
     b.fighter(3, 5000, 3000);
     b.asteroid(2, 6000, 3000);
-    f.Shape1(4).Visible = true;
-    f.Shape1(4).Left = 3333;
-    f.Shape3(1).Visible = true;
-    f.Picture9.Visible = true;
-    f.Label2.caption = "30  Shields  100";
+    f.asteroidOutlines(4).Visible = true;
+    f.asteroidOutlines(4).Left = 3333;
+    f.torpedoes(1).Visible = true;
+    f.hitFlash.Visible = true;
+    f.clockLabel.caption = "30  Shields  100";
     sc::Warp(b.g);
 
     bool streaksSeen = false, starsHidden = false;
     for (int i = 1; i <= 40; ++i)
         b.m.loop.at(b.m.loop.now + 0.1 * i, [&] {
-            streaksSeen |= f.Line4(0).Visible && f.Line4(7).Visible;
-            starsHidden |= !f.Shape2(30).Visible;
+            streaksSeen |= f.beamLines(0).Visible && f.beamLines(7).Visible;
+            starsHidden |= !f.stars(30).Visible;
         });
     b.m.loop.runFor(6);
 
     EXPECT_TRUE(streaksSeen);
     EXPECT_TRUE(starsHidden);
     EXPECT_EQ(f.warpSecondsLeft, 0);
-    for (int k = 0; k <= 7; ++k) EXPECT_FALSE(f.Line4(k).Visible);
+    for (int k = 0; k <= 7; ++k) EXPECT_FALSE(f.beamLines(k).Visible);
     // 77 rounds of 100 twips from the centre of a 15360-twip screen.
-    EXPECT_FLOAT_EQ(f.Line4(0).X1, 7680 - 7700);
-    EXPECT_FLOAT_EQ(f.Line4(7).Y1, 5460 + 77 * 50);
-    for (const sc::Sprite& star : f.Shape2) EXPECT_TRUE(star.Visible);
-    EXPECT_FALSE(f.Picture6(3).Visible);
-    EXPECT_FLOAT_EQ(f.Picture6(3).Left, -4000);
-    EXPECT_FLOAT_EQ(f.Shape4(3).Left, -4000);
-    EXPECT_FALSE(f.Picture3(2).Visible);
-    EXPECT_FLOAT_EQ(f.Picture3(2).Left, -4000);
-    EXPECT_TRUE(f.Shape1(4).Visible);
-    EXPECT_FLOAT_EQ(f.Shape1(4).Left, 3333);
-    EXPECT_FALSE(f.Shape3(1).Visible);
-    EXPECT_FALSE(f.Picture9.Visible);
-    EXPECT_EQ(f.Label5.caption, "Exiting Warp Speed");
+    EXPECT_FLOAT_EQ(f.beamLines(0).X1, 7680 - 7700);
+    EXPECT_FLOAT_EQ(f.beamLines(7).Y1, 5460 + 77 * 50);
+    for (const sc::Sprite& star : f.stars) EXPECT_TRUE(star.Visible);
+    EXPECT_FALSE(f.fighters(3).Visible);
+    EXPECT_FLOAT_EQ(f.fighters(3).Left, -4000);
+    EXPECT_FLOAT_EQ(f.fighterOutlines(3).Left, -4000);
+    EXPECT_FALSE(f.asteroids(2).Visible);
+    EXPECT_FLOAT_EQ(f.asteroids(2).Left, -4000);
+    EXPECT_TRUE(f.asteroidOutlines(4).Visible);
+    EXPECT_FLOAT_EQ(f.asteroidOutlines(4).Left, 3333);
+    EXPECT_FALSE(f.torpedoes(1).Visible);
+    EXPECT_FALSE(f.hitFlash.Visible);
+    EXPECT_EQ(f.statusLabel.caption, "Exiting Warp Speed");
     EXPECT_EQ(b.g.speechWindow.SPKBX, "Exiting Warp speed");
 }
 
@@ -107,12 +107,12 @@ TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
         SCOPED_TRACE(testing::Message() << c.clock << " " << c.shields);
         Battle b;
         b.muteAnnouncer();
-        b.g.window.Label2.caption = std::to_string(c.clock);
+        b.g.window.clockLabel.caption = std::to_string(c.clock);
         b.g.window.shields = static_cast<std::int16_t>(c.shields);
         const double start = b.m.loop.now;
         if (c.refused) {
             sc::Refuel(b.g);
-            EXPECT_EQ(b.g.window.Label5.caption, "Can not refuel at this time");
+            EXPECT_EQ(b.g.window.statusLabel.caption, "Can not refuel at this time");
             EXPECT_EQ(b.g.speechWindow.SPKBX, "Can not refuel at this time");
             EXPECT_EQ(b.m.loop.now, start);
         } else {
@@ -131,7 +131,7 @@ TEST(Refuel, RaisesTheShieldsBy20UpTo100) {
     };
     for (const Case& c : {Case{80, 100}, Case{30, 50}, Case{75, 95}}) {
         Battle b;
-        b.g.window.Label2.caption = "10";
+        b.g.window.clockLabel.caption = "10";
         b.g.window.shields = static_cast<std::int16_t>(c.before);
         sc::Refuel(b.g);
         EXPECT_EQ(b.g.window.shields, c.after) << c.before;
@@ -141,8 +141,8 @@ TEST(Refuel, RaisesTheShieldsBy20UpTo100) {
 // The whole run in virtual time, with the clock and the tick going on around it.
 TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
     Battle b;
-    sc::Form1& f = b.g.window;
-    f.Label2.caption = "200  Shields  40";
+    sc::Cockpit& f = b.g.window;
+    f.clockLabel.caption = "200  Shields  40";
     f.shields = 40;
     f.electricalDamaged = true;
     b.fighter(1, 4000, 3000);
@@ -151,8 +151,8 @@ TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
     double start = b.m.loop.now;
     for (int i = 1; i <= 400; ++i)
         b.m.loop.at(start + 0.05 * i, [&] {
-            if (statuses.empty() || statuses.back() != f.Label5.caption) statuses.push_back(f.Label5.caption);
-            if (f.refuelling && torpedoLaunched) tickIdle &= f.Shape3(0).Visible && f.Shape3(0).Top == 8520;
+            if (statuses.empty() || statuses.back() != f.statusLabel.caption) statuses.push_back(f.statusLabel.caption);
+            if (f.refuelling && torpedoLaunched) tickIdle &= f.torpedoes(0).Visible && f.torpedoes(0).Top == 8520;
         });
     // A torpedo launched mid-refuel hangs still; a second "r" does not start a second run.
     b.m.loop.at(start + 3.01, [&] {
@@ -168,7 +168,7 @@ TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
     EXPECT_TRUE(tickIdle);
     EXPECT_FALSE(f.refuelling);
     EXPECT_FALSE(f.electricalDamaged);  // the clearing at the start repairs it
-    EXPECT_FALSE(f.Picture6(1).Visible);
+    EXPECT_FALSE(f.fighters(1).Visible);
     EXPECT_EQ(f.shields, 60);
     EXPECT_EQ(f.warpSecondsLeft, 4);
     // The clock kept counting, and the final warp added 20 on top.
@@ -177,13 +177,13 @@ TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
     EXPECT_LE(clock, 200 + 15 + 20);
     const std::vector<std::string> expected = {"Slowing to him pulse", "Approaching Earth", "Refueling ship leaving earth",
                                                "Fuel and shields replenished", "Entering Warp Speed. Lose 20 seconds"};
-    statuses.push_back(f.Label5.caption);
+    statuses.push_back(f.statusLabel.caption);
     std::vector<std::string> seen;
     for (const std::string& s : statuses)
         if (seen.empty() || seen.back() != s) seen.push_back(s);
     EXPECT_EQ(seen, expected);
-    EXPECT_FALSE(f.Picture11.Visible);
-    EXPECT_FALSE(f.Picture12.Visible);
+    EXPECT_FALSE(f.earth.Visible);
+    EXPECT_FALSE(f.tanker.Visible);
 }
 
 }  // namespace

@@ -16,13 +16,13 @@ protected:
     }
     Sprite& fake(int i, float left, float top) {
         g().window.menu.FakeTie.Checked = true;
-        Sprite& s = g().window.Shape4(i);
+        Sprite& s = g().window.fighterOutlines(i);
         s.Left = left, s.Top = top, s.Width = s.Height = 255, s.Visible = true;
         g().window.fakeFighterLineWidth[i] = 4.0;
         return s;
     }
     Sprite& picture(int i, float left, float top, float width) {
-        Sprite& s = g().window.Picture6(i);
+        Sprite& s = g().window.fighters(i);
         s.Left = left, s.Top = top, s.Width = width, s.Height = width, s.Visible = true;
         return s;
     }
@@ -30,18 +30,18 @@ protected:
 
 // Warning shots come at fixed sizes; a fake fighter grows 3 twips a step from 255.
 TEST_F(FighterApproach, AFakeFighterFiresInItsBandsAndRamsPast1200) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     Sprite& body = fake(9, 7000, 1000);  // the centre family does not drift
     std::vector<float> firedAt;
     int steps = 0;
     while (body.Visible && steps < 1000) {
-        f.Image7.Visible = false;
+        f.fighterHitBlot.Visible = false;
         step(9);
         ++steps;
-        if (f.Image7.Visible) {
+        if (f.fighterHitBlot.Visible) {
             firedAt.push_back(body.Width);
-            EXPECT_EQ(f.Image7.Left, body.Left);
-            EXPECT_EQ(f.Image7.Top, body.Top);
+            EXPECT_EQ(f.fighterHitBlot.Left, body.Left);
+            EXPECT_EQ(f.fighterHitBlot.Top, body.Top);
         }
     }
     const std::vector<float> bands{402, 405, 408, 501,  504,  507,  510, 600, 603, 606, 609, 702, 705, 708,
@@ -50,28 +50,28 @@ TEST_F(FighterApproach, AFakeFighterFiresInItsBandsAndRamsPast1200) {
     EXPECT_EQ(plays(sndTie), static_cast<long>(bands.size()));
     EXPECT_EQ(body.Width, 1203);
     EXPECT_EQ(steps, 316);
-    EXPECT_TRUE(f.Picture9.Visible);
-    EXPECT_EQ(f.Picture9.Left, body.Left);
-    EXPECT_EQ(f.Picture9.Top, body.Top);
-    EXPECT_FALSE(f.Line1(9).Visible);
-    EXPECT_FALSE(f.Line2(9).Visible);
-    EXPECT_FALSE(f.Line3(9).Visible);
+    EXPECT_TRUE(f.hitFlash.Visible);
+    EXPECT_EQ(f.hitFlash.Left, body.Left);
+    EXPECT_EQ(f.hitFlash.Top, body.Top);
+    EXPECT_FALSE(f.outlineLeftWings(9).Visible);
+    EXPECT_FALSE(f.outlineRightWings(9).Visible);
+    EXPECT_FALSE(f.outlineWingBars(9).Visible);
     EXPECT_EQ(plays(sndExplosion), 1);
     EXPECT_TRUE(f.joltActive);
     EXPECT_EQ(m().rumble.strikes, 1) << "25 warning shots shake nothing; the ram shakes once";
 }
 
 TEST_F(FighterApproach, FakeWingsFollowTheBodyAndThicken) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     fake(9, 1000, 2000);
     step(9);  // body now 1000, 2012, 258 x 258
     struct Expected {
         const Sprite& line;
         float x1, y1, x2, y2;
     } lines[] = {
-        {f.Line1(9), 871, 1754, 871, 2442},
-        {f.Line2(9), 1387, 1754, 1387, 2442},
-        {f.Line3(9), 871, 2141, 1387, 2141},
+        {f.outlineLeftWings(9), 871, 1754, 871, 2442},
+        {f.outlineRightWings(9), 1387, 1754, 1387, 2442},
+        {f.outlineWingBars(9), 871, 2141, 1387, 2141},
     };
     for (const Expected& e : lines) {
         SCOPED_TRACE(e.line.name);
@@ -80,11 +80,11 @@ TEST_F(FighterApproach, FakeWingsFollowTheBodyAndThicken) {
         EXPECT_FLOAT_EQ(e.line.X2, e.x2);
         EXPECT_FLOAT_EQ(e.line.Y2, e.y2);
     }
-    EXPECT_TRUE(f.Line2(9).Visible);
+    EXPECT_TRUE(f.outlineRightWings(9).Visible);
     std::vector<float> widths;
     for (int n = 1; n < 45; ++n) {
         step(9);
-        if (n == 9 || n == 24 || n == 44) widths.push_back(f.Line1(9).lineWidth);
+        if (n == 9 || n == 24 || n == 44) widths.push_back(f.outlineLeftWings(9).lineWidth);
     }
     EXPECT_EQ(widths, (std::vector<float>{4, 5, 6}));  // after 10, 25 and 45 steps
 }
@@ -98,22 +98,22 @@ TEST_F(FighterApproach, APictureFighterFiresInItsBandsWithAShotAtTheLowerPanel) 
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "width " << c.widthBefore);
         restart();
-        Form1& f = g().window;
-        f.Picture2.Top = 9000;
+        Cockpit& f = g().window;
+        f.lowerPanel.Top = 9000;
         Sprite& s = picture(4, 5000, 3000, c.widthBefore);
         queueRandom({0.25});
         step(4);
-        EXPECT_EQ(f.Picture7.Visible, c.fires);
-        EXPECT_EQ(f.Line4(14).Visible, c.fires);
+        EXPECT_EQ(f.fighterFireFlash.Visible, c.fires);
+        EXPECT_EQ(f.beamLines(14).Visible, c.fires);
         EXPECT_EQ(plays(sndTie), c.fires ? 1 : 0);
         EXPECT_EQ(m().rumble.strikes, 0);
         if (!c.fires) continue;
-        EXPECT_FLOAT_EQ(f.Picture7.Left, s.Width / 2 + s.Left);
-        EXPECT_FLOAT_EQ(f.Picture7.Top, s.Height / 2 + s.Top);
-        EXPECT_FLOAT_EQ(f.Line4(14).X1, f.Picture7.Left + 400);
-        EXPECT_FLOAT_EQ(f.Line4(14).Y1, f.Picture7.Top + 400);
-        EXPECT_EQ(f.Line4(14).X2, 3841);  // floor(0.25 * 15360) + 1
-        EXPECT_EQ(f.Line4(14).Y2, 9000);
+        EXPECT_FLOAT_EQ(f.fighterFireFlash.Left, s.Width / 2 + s.Left);
+        EXPECT_FLOAT_EQ(f.fighterFireFlash.Top, s.Height / 2 + s.Top);
+        EXPECT_FLOAT_EQ(f.beamLines(14).X1, f.fighterFireFlash.Left + 400);
+        EXPECT_FLOAT_EQ(f.beamLines(14).Y1, f.fighterFireFlash.Top + 400);
+        EXPECT_EQ(f.beamLines(14).X2, 3841);  // floor(0.25 * 15360) + 1
+        EXPECT_EQ(f.beamLines(14).Y2, 9000);
     }
 }
 
@@ -134,17 +134,17 @@ TEST_F(FighterApproach, APictureFighterRamsWhenTooBigOrFarOffScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " left " << c.left << " width " << c.width);
         restart();
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         Sprite& s = picture(c.slot, c.left, 3000, c.width);
         step(c.slot);
         EXPECT_EQ(s.Visible, !c.rams);
-        EXPECT_EQ(f.Picture9.Visible, c.rams);
+        EXPECT_EQ(f.hitFlash.Visible, c.rams);
         EXPECT_EQ(f.joltActive, c.rams);
         EXPECT_EQ(plays(sndExplosion), c.rams ? 1 : 0);
         EXPECT_EQ(m().rumble.strikes, c.rams ? 1 : 0);
         if (c.rams) {
-            EXPECT_EQ(f.Picture9.Left, s.Left);
-            EXPECT_EQ(f.Picture9.Top, s.Top);
+            EXPECT_EQ(f.hitFlash.Left, s.Left);
+            EXPECT_EQ(f.hitFlash.Top, s.Top);
         }
     }
 }
@@ -176,19 +176,19 @@ TEST_F(FighterApproach, AFakeFighterRamsOffScreenOnlyPastTheRightEdge) {
         Sprite& s = fake(c.slot, c.left, 3000);
         step(c.slot);
         EXPECT_EQ(s.Visible, !c.rams);
-        EXPECT_EQ(g().window.Picture9.Visible, c.rams);
+        EXPECT_EQ(g().window.hitFlash.Visible, c.rams);
         EXPECT_EQ(m().rumble.strikes, c.rams ? 1 : 0);
     }
 }
 
 TEST_F(FighterApproach, RammingInAFiringBandAlsoFires) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     Sprite& s = picture(15, 15360 + 2300, 3000, 781);
     step(15);
     EXPECT_FALSE(s.Visible);
-    EXPECT_TRUE(f.Picture9.Visible);
-    EXPECT_TRUE(f.Picture7.Visible);
-    EXPECT_TRUE(f.Line4(25).Visible);
+    EXPECT_TRUE(f.hitFlash.Visible);
+    EXPECT_TRUE(f.fighterFireFlash.Visible);
+    EXPECT_TRUE(f.beamLines(25).Visible);
 }
 
 // Sideways drift per step, paused while the player steers the same way; fake fighters of the
@@ -210,7 +210,7 @@ TEST_F(FighterApproach, SidewaysDriftFollowsTheFamilyTable) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << (c.fake ? " fake" : " picture") << " L"
                                           << c.worldLeft << " R" << c.worldRight);
         restart();
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         f.worldMovingLeft = c.worldLeft;
         f.worldMovingRight = c.worldRight;
         Sprite& s = c.fake ? fake(c.slot, 5000, 3000) : picture(c.slot, 5000, 3000, 500);

@@ -37,7 +37,7 @@ TEST_F(FighterSpawn, EachFamilyEntersInItsPartOfTheScreen) {
         if (!centre) queueRandom({half});
         queueRandom({half});
         TieFighter(g());
-        const Sprite& body = c.fake ? g().window.Shape4(c.slot) : g().window.Picture6(c.slot);
+        const Sprite& body = c.fake ? g().window.fighterOutlines(c.slot) : g().window.fighters(c.slot);
         EXPECT_TRUE(body.Visible);
         EXPECT_EQ(body.Left, c.left);
         EXPECT_EQ(body.Top, c.top);
@@ -50,22 +50,22 @@ TEST_F(FighterSpawn, EachFamilyEntersInItsPartOfTheScreen) {
 }
 
 TEST_F(FighterSpawn, AFakeFighterGetsItsWingsAndStrutAroundTheBody) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.menu.FakeTie.Checked = true;
-    f.Shape4(3).Width = f.Shape4(3).Height = 900;
-    f.Line2(3).lineWidth = 9;
+    f.fighterOutlines(3).Width = f.fighterOutlines(3).Height = 900;
+    f.outlineRightWings(3).lineWidth = 9;
     queueRandom({oneFighter, slotDraw(3), half, half});
     TieFighter(g());
-    const Sprite& body = f.Shape4(3);
+    const Sprite& body = f.fighterOutlines(3);
     EXPECT_EQ(body.Width, 255);
     EXPECT_EQ(body.Height, 255);
     struct Expected {
         const Sprite& line;
         float x1, y1, x2, y2;
     } lines[] = {
-        {f.Line1(3), 3740, 7410, 3740, 7960},
-        {f.Line2(3), 4315, 7410, 4315, 7960},
-        {f.Line3(3), 3740, 7660, 4315, 7660},
+        {f.outlineLeftWings(3), 3740, 7410, 3740, 7960},
+        {f.outlineRightWings(3), 4315, 7410, 4315, 7960},
+        {f.outlineWingBars(3), 3740, 7660, 4315, 7660},
     };
     for (const Expected& e : lines) {
         SCOPED_TRACE(e.line.name);
@@ -82,10 +82,10 @@ TEST_F(FighterSpawn, TheThirdOfThreeFakeFightersStarts1600Lower) {
     g().window.menu.FakeTie.Checked = true;
     queueRandom({drawFor(3, 23), slotDraw(3), half, half, slotDraw(4), half, half, slotDraw(5), half, half});
     TieFighter(g());
-    EXPECT_EQ(g().window.Shape4(3).Top, 7560);
-    EXPECT_EQ(g().window.Shape4(4).Top, 8360);
-    EXPECT_EQ(g().window.Shape4(5).Top, 9160);
-    EXPECT_EQ(g().window.Shape4(5).Left, g().window.Shape4(3).Left);
+    EXPECT_EQ(g().window.fighterOutlines(3).Top, 7560);
+    EXPECT_EQ(g().window.fighterOutlines(4).Top, 8360);
+    EXPECT_EQ(g().window.fighterOutlines(5).Top, 9160);
+    EXPECT_EQ(g().window.fighterOutlines(5).Left, g().window.fighterOutlines(3).Left);
 }
 
 // Counts above 3 become 1: one fighter with probability 21/23.
@@ -101,27 +101,27 @@ TEST_F(FighterSpawn, TheCountDrawGivesOneToThreeFighters) {
         for (int k = 0; k < 3; ++k) queueRandom({slotDraw(2 + k), half, half});
         TieFighter(g());
         int visible = 0;
-        for (const Sprite& s : g().window.Shape4) visible += s.Visible;
+        for (const Sprite& s : g().window.fighterOutlines) visible += s.Visible;
         EXPECT_EQ(visible, c.spawned);
     }
 }
 
 TEST_F(FighterSpawn, ABusySlotLosesItsPass) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.menu.FakeTie.Checked = true;
     queueRandom({drawFor(2, 23), slotDraw(6), half, half, slotDraw(6), 0.9, 0.9});
     TieFighter(g());
-    EXPECT_EQ(f.Shape4(6).Top, 7560) << "placed by the first pass only";
+    EXPECT_EQ(f.fighterOutlines(6).Top, 7560) << "placed by the first pass only";
     EXPECT_EQ(m().random.queue.size(), 2u) << "the second pass drew only its slot";
 
     restart();
-    Form1& f2 = g().window;
-    for (Sprite& s : f2.Picture6) s.Visible = true, s.Left = 123;
-    const std::string status = f2.Label5.caption;
+    Cockpit& f2 = g().window;
+    for (Sprite& s : f2.fighters) s.Visible = true, s.Left = 123;
+    const std::string status = f2.statusLabel.caption;
     queueRandom({drawFor(3, 23), slotDraw(1), slotDraw(10), slotDraw(15)});
     TieFighter(g());
-    for (const Sprite& s : f2.Picture6) EXPECT_EQ(s.Left, 123);
-    EXPECT_EQ(f2.Label5.caption, status);
+    for (const Sprite& s : f2.fighters) EXPECT_EQ(s.Left, 123);
+    EXPECT_EQ(f2.statusLabel.caption, status);
 }
 
 TEST_F(FighterSpawn, NothingSpawnsWhilePausedOrAfterTheGame) {
@@ -131,7 +131,7 @@ TEST_F(FighterSpawn, NothingSpawnsWhilePausedOrAfterTheGame) {
         g().window.gameOver = !paused;
         queueRandom({oneFighter, slotDraw(3), half, half});
         TieFighter(g());
-        EXPECT_FALSE(g().window.Picture6(3).Visible);
+        EXPECT_FALSE(g().window.fighters(3).Visible);
     }
 }
 
@@ -148,25 +148,25 @@ TEST_F(FighterSpawn, TheDeathStarIsAnnouncedUnderVoiceAndAnnounceDamage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.damage << c.bogies);
         restart();
-        Form1Menus& menu = g().window.menu;
+        CockpitMenus& menu = g().window.menu;
         menu.SR.Checked = c.voice;
         menu.ANND.Checked = c.damage;
         menu.ANF.Checked = c.bogies;
         queueRandom({oneFighter, slotDraw(10), half});
         TieFighter(g());
-        EXPECT_TRUE(g().window.Picture6(10).Visible);
-        EXPECT_EQ(g().window.Label5.caption, "Death star dead ahead");
+        EXPECT_TRUE(g().window.fighters(10).Visible);
+        EXPECT_EQ(g().window.statusLabel.caption, "Death star dead ahead");
         EXPECT_EQ(g().speechWindow.SPKBX, c.spoken ? "Death star dead ahead" : "");
     }
 }
 
 TEST_F(FighterSpawn, APictureFighterIsShrunkBackBeforeItEnters) {
-    g().window.Picture6(3).Width = 4100;
-    g().window.Picture6(3).Height = 4000;
+    g().window.fighters(3).Width = 4100;
+    g().window.fighters(3).Height = 4000;
     queueRandom({oneFighter, slotDraw(3), half, half});
     TieFighter(g());
-    EXPECT_LE(g().window.Picture6(3).Width, 300);
-    EXPECT_GT(g().window.Picture6(3).Width, 240);
+    EXPECT_LE(g().window.fighters(3).Width, 300);
+    EXPECT_GT(g().window.fighters(3).Width, 240);
 }
 
 // Each step lets pending events run first, then multiplies by 0.8, until at or below the limit.
@@ -181,7 +181,7 @@ TEST_F(FighterSpawn, ShrinkingStopsAtTheLimitAndLetsEventsRunFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.asteroid ? "MinusZoom " : "MinusZoom1 ") << c.width);
-        Sprite& pic = c.asteroid ? g().window.Picture3(2) : g().window.Picture6(2);
+        Sprite& pic = c.asteroid ? g().window.asteroids(2) : g().window.fighters(2);
         pic.Width = c.width;
         std::vector<float> widthsSeenByEvents;
         m().loop.at(m().loop.now, [&] { widthsSeenByEvents.push_back(pic.Width); });
@@ -198,9 +198,9 @@ TEST_F(FighterSpawn, ShrinkingStopsAtTheLimitAndLetsEventsRunFirst) {
 }
 
 TEST_F(FighterSpawn, APictureThatCannotShrinkEndsTheLoopAnyway) {
-    g().window.Picture3(5).Width = INFINITY;
+    g().window.asteroids(5).Width = INFINITY;
     MinusZoom(g(), 5);
-    EXPECT_TRUE(std::isinf(g().window.Picture3(5).Width));
+    EXPECT_TRUE(std::isinf(g().window.asteroids(5).Width));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(Gun, HitsFightersByTheirCornerAndAsteroidsByEitherOverlap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Battle b;
-        const sc::Sprite& sight = b.g.window.Image1;
+        const sc::Sprite& sight = b.g.window.gunSight;
         sc::Sprite& t = c.asteroid ? b.asteroid(4, sight.Left + c.dx, sight.Top + c.dy)
                                    : b.fighter(4, sight.Left + c.dx, sight.Top + c.dy);
         sc::ShootIt(b.g);
@@ -40,17 +40,17 @@ TEST(Gun, HitsFightersByTheirCornerAndAsteroidsByEitherOverlap) {
 TEST(Gun, OneShotTakesEveryTargetUnderTheSightFightersLast) {
     Battle b;
     b.muteAnnouncer();
-    b.g.window.Label1.caption = "-50";
-    sc::Sprite& rock = b.asteroid(7, b.g.window.Image1.Left + 5, b.g.window.Image1.Top + 5);
+    b.g.window.scoreLabel.caption = "-50";
+    sc::Sprite& rock = b.asteroid(7, b.g.window.gunSight.Left + 5, b.g.window.gunSight.Top + 5);
     b.g.window.asteroidWidth[7] = 900;
     b.fighterUnderSight(10);
     sc::Sprite& last = b.fighterUnderSight(12);
     last.Left += 20;
     sc::ShootIt(b.g);
     EXPECT_EQ(b.score(), "750");  // -50 + 100 + 600 + 100
-    EXPECT_EQ(b.g.window.Label5.caption, "Death star destoyed 500 points");
+    EXPECT_EQ(b.g.window.statusLabel.caption, "Death star destoyed 500 points");
     EXPECT_EQ(b.g.speechWindow.SPKBX, "Death star destroyed");
-    EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, last.Left - 300);
+    EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, last.Left - 300);
     EXPECT_FALSE(rock.Visible);
     EXPECT_EQ(b.g.window.asteroidWidth[7], 10);
 }

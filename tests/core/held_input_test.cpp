@@ -20,7 +20,7 @@ void key(Battle& b, double at, char c) {
 
 TEST(HeldInput, ARefuelStartedDuringTheWarpStreaksRunsBesideTheClock) {
     Battle b;
-    b.g.window.Label2.caption = "10  Shields  50";
+    b.g.window.clockLabel.caption = "10  Shields  50";
     b.g.window.shields = 50;
     const double start = b.m.loop.now;
     key(b, start + 0.5, 'w');
@@ -67,7 +67,7 @@ TEST(HeldInput, ANewGameDuringTheWinsClosingWordsCountsAtOnceAndSilencesThem) {
     b.muteAnnouncer();
     b.g.window.menu.SR.Checked = true;
     b.g.window.menu.ANND.Checked = false;
-    b.g.window.Label2.caption = "238  Shields  100";
+    b.g.window.clockLabel.caption = "238  Shields  100";
     const double start = b.m.loop.now;
     std::vector<std::string> said;
     for (int i = 1; i <= 200; ++i)

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "tests/core/battle_fixture.h"
-#include "game/SpriteRoles.h"
 #include "tests/fakes/Fakes.h"
 #include "game/ScoreText.h"
 #include "weapons/Commands.h"
@@ -54,11 +53,11 @@ TEST(LeavingTheWindow, AGameLeftInCombatStandsStillForHalfAMinuteUntilPResumesIt
     EXPECT_GE(clock, 4);
     sc::playerLeftWindow(g);
     const auto shields = g.window.shields;
-    const std::string score = scoreLabel(g.window).caption;
+    const std::string score = g.window.scoreLabel.caption;
     m.loop.runFor(30);
     EXPECT_EQ(sc::clockValue(g), clock);
     EXPECT_EQ(g.window.shields, shields);
-    EXPECT_EQ(scoreLabel(g.window).caption, score);
+    EXPECT_EQ(g.window.scoreLabel.caption, score);
     EXPECT_TRUE(g.globals.paused);
     sc::KyDown(g, 'p');
     m.loop.runFor(3);

@@ -82,7 +82,7 @@ TEST(MainTick, phaseOrderUnderEachGuard) {
         {"warping", [](Game& g) { g.window.warpSecondsLeft = 3; }, "laser"},
         {"refuelling", [](Game& g) { g.window.refuelling = true; }, ""},
         {"game over", [](Game& g) { g.window.gameOver = true; }, ""},
-        {"hit flash up runs the damage phase", [](Game& g) { g.window.Picture9.Visible = true; },
+        {"hit flash up runs the damage phase", [](Game& g) { g.window.hitFlash.Visible = true; },
          "laser spawn mission blink joy asteroids mouse torpedoes phaser damage effects appear stars"},
     };
     for (const Case& c : cases) {
@@ -109,8 +109,8 @@ TEST_F(TickFixture, spawnOnlyOnARollOfTwoFromTheRightRange) {
 }
 
 TEST_F(TickFixture, fightersMoveByFamilyAndOnlyWhenVisible) {
-    for (int i : {0, 8, 9, 11, 12, 19}) g->window.Picture6(i).Visible = true;
-    g->window.Shape4(5).Visible = true;  // a fake body only counts with "Fake Tie Fighter"
+    for (int i : {0, 8, 9, 11, 12, 19}) g->window.fighters(i).Visible = true;
+    g->window.fighterOutlines(5).Visible = true;  // a fake body only counts with "Fake Tie Fighter"
     tickWithSpawnRoll(1);
     EXPECT_NE(joined().find("stars A0 A8 B9 B11 C12 C19"), std::string::npos) << joined();
     g->window.menu.FakeTie.Checked = true;
@@ -121,27 +121,27 @@ TEST_F(TickFixture, fightersMoveByFamilyAndOnlyWhenVisible) {
 TEST_F(TickFixture, electricalDamageFlickersEvenWhileRefuellingButNotAfterTheGame) {
     g->window.electricalDamaged = true;
     g->window.refuelling = true;
-    g->window.Picture13.Visible = true;
+    g->window.blackoutPanel.Visible = true;
     tickWithSpawnRoll(1);
-    EXPECT_FALSE(g->window.Picture13.Visible);
+    EXPECT_FALSE(g->window.blackoutPanel.Visible);
     tickWithSpawnRoll(1);
-    EXPECT_TRUE(g->window.Picture13.Visible);
+    EXPECT_TRUE(g->window.blackoutPanel.Visible);
     g->window.gameOver = true;
     tickWithSpawnRoll(1);
-    EXPECT_TRUE(g->window.Picture13.Visible);
+    EXPECT_TRUE(g->window.blackoutPanel.Visible);
 }
 
 TEST_F(TickFixture, fighterShotsLastOneTick) {
-    for (int i = 8; i <= 30; ++i) g->window.Line4(i).Visible = true;
+    for (int i = 8; i <= 30; ++i) g->window.beamLines(i).Visible = true;
     g->globals.paused = true;  // cleared before the pause guard
     tickWithSpawnRoll(1);
-    EXPECT_TRUE(g->window.Line4(8).Visible);
-    EXPECT_TRUE(g->window.Line4(9).Visible);  // the droid laser is not a fighter shot
-    for (int i = 10; i <= 30; ++i) EXPECT_FALSE(g->window.Line4(i).Visible) << i;
+    EXPECT_TRUE(g->window.beamLines(8).Visible);
+    EXPECT_TRUE(g->window.beamLines(9).Visible);  // the droid laser is not a fighter shot
+    for (int i = 10; i <= 30; ++i) EXPECT_FALSE(g->window.beamLines(i).Visible) << i;
 }
 
 TEST_F(TickFixture, aFailingPhaseDoesNotStopTheTick) {
-    g->phases.MoveObj = [](Game& gg) { gg.window.Picture6(99).Visible = true; };
+    g->phases.MoveObj = [](Game& gg) { gg.window.fighters(99).Visible = true; };
     tickWithSpawnRoll(1);
     EXPECT_EQ(joined(), "laser mission blink joy mouse torpedoes phaser effects appear stars");
 }

@@ -30,10 +30,10 @@ TEST(MissionClock, CountsASecondAndShowsTheShields) {
                           {"  7", 0, "8  Shields  0"}};
     for (const Case& c : cases) {
         Battle b;
-        b.g.window.Label2.caption = c.before;
+        b.g.window.clockLabel.caption = c.before;
         b.g.window.shields = static_cast<std::int16_t>(c.shields);
         clockSecond(b);
-        EXPECT_EQ(b.g.window.Label2.caption, c.after);
+        EXPECT_EQ(b.g.window.clockLabel.caption, c.after);
     }
 }
 
@@ -57,24 +57,24 @@ TEST(MissionClock, RestoresTwentyPercentOfWeakShieldsOnReaching60And120) {
         Battle b;
         b.muteAnnouncer();
         b.g.window.menu.ANSH.Checked = c.announceShields;
-        b.g.window.Label2.caption = c.before;
-        b.g.window.Label5.caption = "";
+        b.g.window.clockLabel.caption = c.before;
+        b.g.window.statusLabel.caption = "";
         b.g.window.shields = static_cast<std::int16_t>(c.shields);
         clockSecond(b);
-        EXPECT_EQ(b.g.window.Label2.caption, c.label);
+        EXPECT_EQ(b.g.window.clockLabel.caption, c.label);
         EXPECT_EQ(b.g.window.shields, c.shieldsAfter);
-        EXPECT_EQ(b.g.window.Label5.caption, c.restored ? "Shields restored by 20 percent" : "");
+        EXPECT_EQ(b.g.window.statusLabel.caption, c.restored ? "Shields restored by 20 percent" : "");
         EXPECT_EQ(b.g.speechWindow.SPKBX,
                   c.restored && c.announceShields ? "Shields have been restored by twenty percent." : "");
         clockSecond(b);
         EXPECT_EQ(b.g.window.shields, c.shieldsAfter);
-        EXPECT_NE(b.g.window.Label2.caption.find("Shields  " + std::to_string(c.shieldsAfter)), std::string::npos);
+        EXPECT_NE(b.g.window.clockLabel.caption.find("Shields  " + std::to_string(c.shieldsAfter)), std::string::npos);
     }
 }
 
 TEST(MissionClock, AWarpFrom50To70JumpsOverTheBonus) {
     Battle b;
-    b.g.window.Label2.caption = "50  Shields  70";
+    b.g.window.clockLabel.caption = "50  Shields  70";
     b.g.window.shields = 70;
     sc::Warp(b.g);
     EXPECT_EQ(sc::clockValue(b.g), 70);
@@ -93,8 +93,8 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         b.g.timers[b.g.timer2].Enabled = false;  // this test runs the clock second itself
         b.g.window.menu.SR.Checked = voice;
         b.g.window.menu.ANND.Checked = false;  // the ending needs "Voice" only
-        b.g.window.Label1.caption = "1234";
-        b.g.window.Label2.caption = "239  Shields  100";
+        b.g.window.scoreLabel.caption = "1234";
+        b.g.window.clockLabel.caption = "239  Shields  100";
         const double start = b.m.loop.now;
         std::vector<std::string> heard;
         for (double t : {1.0, 3.0, 7.0}) b.m.loop.at(start + t, [&] { heard.push_back(b.g.speechWindow.SPKBX); });
@@ -105,8 +105,8 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         heard.push_back(b.g.speechWindow.SPKBX);
 
         EXPECT_TRUE(b.g.window.gameOver);
-        EXPECT_TRUE(b.g.window.Label3.Visible);
-        EXPECT_EQ(b.g.window.Label2.caption, "240  Shields  100");
+        EXPECT_TRUE(b.g.window.gameOverLabel.Visible);
+        EXPECT_EQ(b.g.window.clockLabel.caption, "240  Shields  100");
         const std::vector<std::string> expected =
             voice ? std::vector<std::string>{"", "Congratulations, you won this conflict.", "Your score is 1234.",
                                              "Click, on GAME, and then click, on New, Game, to engage the enemy"}
@@ -115,22 +115,22 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
 
         // Once over, the clock stands still and clears the view every second.
         b.fighter(1, 100, 100);
-        const bool lamp = b.g.window.Shape5.Visible;
+        const bool lamp = b.g.window.heartbeatDot.Visible;
         clockSecond(b);
-        EXPECT_EQ(b.g.window.Label2.caption, "240  Shields  100");
-        EXPECT_FALSE(b.g.window.Picture6(1).Visible);
-        EXPECT_NE(b.g.window.Shape5.Visible, lamp);
+        EXPECT_EQ(b.g.window.clockLabel.caption, "240  Shields  100");
+        EXPECT_FALSE(b.g.window.fighters(1).Visible);
+        EXPECT_NE(b.g.window.heartbeatDot.Visible, lamp);
     }
 }
 
 TEST(MissionClock, ARefuelsFinalWarpPastTheEndWinsAtTheNextSecond) {
     Battle b;
-    b.g.window.Label2.caption = "230  Shields  100";
+    b.g.window.clockLabel.caption = "230  Shields  100";
     sc::Warp(b.g);  // as the refuel's last step does
     EXPECT_FALSE(b.g.window.gameOver);
     b.m.loop.runFor(1.5);
     EXPECT_TRUE(b.g.window.gameOver);
-    EXPECT_TRUE(b.g.window.Label3.Visible);
+    EXPECT_TRUE(b.g.window.gameOverLabel.Visible);
 }
 
 TEST(MissionClock, RepairsEveryDamagedSystemOnARollOfTwo) {
@@ -145,15 +145,15 @@ TEST(MissionClock, RepairsEveryDamagedSystemOnARollOfTwo) {
         b.g.globals.torpedoDamaged = true;
         b.g.window.electricalDamaged = true;
         b.g.globals.navigationDamaged = true;
-        b.g.window.Picture13.Visible = true;
-        b.g.window.Label5.caption = "";
+        b.g.window.blackoutPanel.Visible = true;
+        b.g.window.statusLabel.caption = "";
         clockSecond(b, c.u);
         EXPECT_EQ(b.g.globals.torpedoDamaged, !c.repaired);
         EXPECT_EQ(b.g.window.electricalDamaged, !c.repaired);
         EXPECT_EQ(b.g.globals.navigationDamaged, !c.repaired);
-        EXPECT_EQ(b.g.window.Picture13.Visible, !c.repaired);
+        EXPECT_EQ(b.g.window.blackoutPanel.Visible, !c.repaired);
         // Several repairs in one second: the last in the fixed order has the final word.
-        EXPECT_EQ(b.g.window.Label5.caption, c.repaired ? "Navigation repaired" : "");
+        EXPECT_EQ(b.g.window.statusLabel.caption, c.repaired ? "Navigation repaired" : "");
         EXPECT_EQ(b.g.speechWindow.SPKBX, c.repaired ? "Navigation repaired" : "");
     }
 }
@@ -181,11 +181,11 @@ TEST(MissionClock, EachRepairReportsItselfAndClearsItsFlag) {
         SCOPED_TRACE(c.status);
         Battle b;
         b.muteAnnouncer();
-        b.g.window.Label5.caption = "";
+        b.g.window.statusLabel.caption = "";
         c.flag(b.g) = true;
         clockSecond(b, 0.0);
         EXPECT_FALSE(c.flag(b.g));
-        EXPECT_EQ(b.g.window.Label5.caption, c.status);
+        EXPECT_EQ(b.g.window.statusLabel.caption, c.status);
         EXPECT_EQ(b.g.speechWindow.SPKBX, c.spoken);
     }
 }
@@ -203,7 +203,7 @@ TEST(MissionClock, RepairingTheComputerRestoresTheRateAndKeepsTheVoiceNamed) {
     EXPECT_EQ(tts.RateSldr.Value, 3);
     EXPECT_EQ(b.m.speech.currentRate, 3);
     EXPECT_EQ(tts.VoiceCB.Text, "Fake Voice Two");
-    EXPECT_EQ(b.g.window.Label5.caption, "Computer repaired");
+    EXPECT_EQ(b.g.window.statusLabel.caption, "Computer repaired");
 }
 
 TEST(MissionClock, TheDroidCoolDownBlocksTheJoystickForTwoSeconds) {
@@ -224,24 +224,24 @@ TEST(MissionClock, TheDroidCoolDownBlocksTheJoystickForTwoSeconds) {
 TEST(MissionClock, StandsStillWhilePausedButTheAsteroidLampStillBlinks) {
     Battle b;
     b.g.globals.paused = true;
-    b.g.window.Label2.caption = "30  Shields  100";
+    b.g.window.clockLabel.caption = "30  Shields  100";
     b.g.window.r2d2Cooldown = 5;
     b.g.window.warpSecondsLeft = 2;
     b.g.globals.gunDamaged = true;
-    const bool lamp = b.g.window.Shape5.Visible;
+    const bool lamp = b.g.window.heartbeatDot.Visible;
     clockSecond(b, 0.0);
-    EXPECT_EQ(b.g.window.Label2.caption, "30  Shields  100");
+    EXPECT_EQ(b.g.window.clockLabel.caption, "30  Shields  100");
     EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
     EXPECT_EQ(b.g.window.warpSecondsLeft, 2);
     EXPECT_TRUE(b.g.globals.gunDamaged);
-    EXPECT_EQ(b.g.window.Shape5.Visible, lamp);
+    EXPECT_EQ(b.g.window.heartbeatDot.Visible, lamp);
 
     b.g.globals.asteroidWarningBlinks = 3;
-    b.g.window.Picture16.Visible = true;
+    b.g.window.asteroidWarningLamp.Visible = true;
     const bool shown[] = {false, true, false, false};
     for (bool s : shown) {
         sc::Timer3_Timer(b.g);
-        EXPECT_EQ(b.g.window.Picture16.Visible, s);
+        EXPECT_EQ(b.g.window.asteroidWarningLamp.Visible, s);
     }
     EXPECT_EQ(b.g.globals.asteroidWarningBlinks, 0);
 }
@@ -250,7 +250,7 @@ TEST(MissionClock, StretchesTheFlickerPanelOverTheScreenWhileElectricsAreDamaged
     Battle b;
     b.g.window.electricalDamaged = true;
     clockSecond(b);
-    const sc::Sprite& p = b.g.window.Picture13;
+    const sc::Sprite& p = b.g.window.blackoutPanel;
     EXPECT_FLOAT_EQ(p.Left, 0);
     EXPECT_FLOAT_EQ(p.Top, 0);
     EXPECT_FLOAT_EQ(p.Width, 15360);
@@ -271,14 +271,14 @@ TEST(ClockLabel, AChangeBelowFourSecondsAppliesTheVolumeLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         Battle b;
-        b.g.window.Label2.caption = c.from;
+        b.g.window.clockLabel.caption = c.from;
         auto volumeWrites = [&] {
             return std::count_if(b.m.sound.log.begin(), b.m.sound.log.end(),
                                  [](const std::string& e) { return e.rfind("volume ", 0) == 0; });
         };
         const auto before = volumeWrites();
         sc::setClockText(b.g, c.to);
-        EXPECT_EQ(b.g.window.Label2.caption, c.to);
+        EXPECT_EQ(b.g.window.clockLabel.caption, c.to);
         EXPECT_EQ(volumeWrites() > before, c.applies);
     }
 }

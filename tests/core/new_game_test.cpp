@@ -12,9 +12,9 @@ namespace {
 
 // A game mid-fight: damage everywhere, enemies up, a torpedo and an explosion on screen.
 void midFight(Battle& b) {
-    sc::Form1& f = b.g.window;
-    f.Label1.caption = "900";
-    f.Label2.caption = "75  Shields  40";
+    sc::Cockpit& f = b.g.window;
+    f.scoreLabel.caption = "900";
+    f.clockLabel.caption = "75  Shields  40";
     f.shields = 40;
     b.g.globals.gunDamaged = b.g.globals.torpedoDamaged = b.g.globals.phaserDamaged = b.g.globals.navigationDamaged = true;
     f.electricalDamaged = true;
@@ -26,29 +26,29 @@ void midFight(Battle& b) {
     f.menu.FakeA.Checked = true;
     b.asteroid(3, 4000, 4000).Width = 500;
     f.menu.FakeA.Checked = false;
-    f.Shape3(2).Visible = true;
-    f.Picture8.Visible = true;
-    f.Label5.caption = "Gun Controls Damaged";
+    f.torpedoes(2).Visible = true;
+    f.smallExplosion.Visible = true;
+    f.statusLabel.caption = "Gun Controls Damaged";
 }
 
 TEST(NewGame, TheKeyRestartsTheGameButLeavesShotsExplosionsAndTheComputerAlone) {
     Battle b;
     midFight(b);
-    sc::Form1& f = b.g.window;
+    sc::Cockpit& f = b.g.window;
     sc::KyDown(b.g, 'n');
-    EXPECT_EQ(f.Label1.caption, "0");
-    EXPECT_EQ(f.Label2.caption, "0");
+    EXPECT_EQ(f.scoreLabel.caption, "0");
+    EXPECT_EQ(f.clockLabel.caption, "0");
     EXPECT_EQ(f.shields, 100);
-    EXPECT_EQ(f.Label5.caption, "New Game Started");
+    EXPECT_EQ(f.statusLabel.caption, "New Game Started");
     EXPECT_FALSE(b.g.globals.gunDamaged || b.g.globals.torpedoDamaged || b.g.globals.phaserDamaged || b.g.globals.navigationDamaged);
     EXPECT_FALSE(f.worldMovingLeft || f.worldMovingUp);
-    EXPECT_FALSE(f.Picture6(5).Visible);
-    EXPECT_FLOAT_EQ(f.Picture6(5).Left, -4000);
-    EXPECT_FALSE(f.Shape1(3).Visible);
-    EXPECT_FLOAT_EQ(f.Shape1(3).Width, 10);
+    EXPECT_FALSE(f.fighters(5).Visible);
+    EXPECT_FLOAT_EQ(f.fighters(5).Left, -4000);
+    EXPECT_FALSE(f.asteroidOutlines(3).Visible);
+    EXPECT_FLOAT_EQ(f.asteroidOutlines(3).Width, 10);
     // Left alone by a new game:
-    EXPECT_TRUE(f.Shape3(2).Visible);
-    EXPECT_TRUE(f.Picture8.Visible);
+    EXPECT_TRUE(f.torpedoes(2).Visible);
+    EXPECT_TRUE(f.smallExplosion.Visible);
     EXPECT_TRUE(f.electricalDamaged);
     EXPECT_TRUE(f.computerDamaged);
     EXPECT_EQ(b.g.speechWindow.RateSldr.Value, -7);
@@ -65,36 +65,36 @@ TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
         midFight(b);
         b.g.window.savedSpeechRate = static_cast<std::int16_t>(c.saved);
         sc::MenuClick(b.g, sc::MenuId::NGame);
-        const sc::Form1& f = b.g.window;
+        const sc::Cockpit& f = b.g.window;
         EXPECT_FALSE(f.computerDamaged);
         EXPECT_EQ(b.g.speechWindow.RateSldr.Value, c.rate);
         EXPECT_EQ(b.m.speech.currentRate, c.rate);
         EXPECT_FALSE(f.electricalDamaged);
-        EXPECT_FALSE(f.Picture13.Visible);
-        EXPECT_FALSE(f.Shape3(2).Visible);
-        EXPECT_FALSE(f.Picture8.Visible);
-        EXPECT_EQ(f.Label1.caption, "0");
+        EXPECT_FALSE(f.blackoutPanel.Visible);
+        EXPECT_FALSE(f.torpedoes(2).Visible);
+        EXPECT_FALSE(f.smallExplosion.Visible);
+        EXPECT_EQ(f.scoreLabel.caption, "0");
         EXPECT_EQ(f.shields, 100);
     }
 }
 
 TEST(NewGame, AfterAWinTheMenuStartsAFreshGameAndTheTickRunsAgain) {
     Battle b;
-    sc::Form1& f = b.g.window;
+    sc::Cockpit& f = b.g.window;
     f.gameOver = true;
-    f.Label3.Visible = true;
-    f.Label1.caption = "4200";
-    f.Label2.caption = "240  Shields  55";
+    f.gameOverLabel.Visible = true;
+    f.scoreLabel.caption = "4200";
+    f.clockLabel.caption = "240  Shields  55";
     f.shields = 55;
     sc::MenuClick(b.g, sc::MenuId::NGame);
     EXPECT_FALSE(f.gameOver);
-    EXPECT_FALSE(f.Label3.Visible);
-    EXPECT_EQ(f.Label1.caption, "0");
-    EXPECT_EQ(f.Label2.caption, "0");
+    EXPECT_FALSE(f.gameOverLabel.Visible);
+    EXPECT_EQ(f.scoreLabel.caption, "0");
+    EXPECT_EQ(f.clockLabel.caption, "0");
     EXPECT_EQ(f.shields, 100);
     sc::FireRocket(b.g);
     b.ticks(1);
-    EXPECT_FLOAT_EQ(f.Shape3(0).Top, 8320);
+    EXPECT_FLOAT_EQ(f.torpedoes(0).Top, 8320);
 }
 
 TEST(NewGame, MusicSwitchesBackToTheThemeOnlyWhenTicked) {
@@ -112,30 +112,30 @@ TEST(NewGame, MusicSwitchesBackToTheThemeOnlyWhenTicked) {
 TEST(ClearAll, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
     Battle b;
     midFight(b);
-    sc::Form1& f = b.g.window;
+    sc::Cockpit& f = b.g.window;
     f.gameOver = true;
-    f.Label3.Visible = true;
+    f.gameOverLabel.Visible = true;
     f.r2d2OnMission = true;
-    f.Picture14.Visible = true;
+    f.droid.Visible = true;
     f.laserOnFighter = true;
-    f.Line4(9).Visible = true;
-    f.Line4(15).Visible = true;
-    f.Picture10.Visible = true;
+    f.beamLines(9).Visible = true;
+    f.beamLines(15).Visible = true;
+    f.phaserBeam.Visible = true;
     f.phaserBlinkCount = 4;
     f.asteroidWarned = true;
     sc::ClearAll(b.g);
-    EXPECT_FALSE(f.r2d2OnMission || f.Picture14.Visible);
-    EXPECT_FALSE(f.Line4(15).Visible);
-    EXPECT_FALSE(f.Picture6(5).Visible || f.Shape3(2).Visible || f.Picture8.Visible);
+    EXPECT_FALSE(f.r2d2OnMission || f.droid.Visible);
+    EXPECT_FALSE(f.beamLines(15).Visible);
+    EXPECT_FALSE(f.fighters(5).Visible || f.torpedoes(2).Visible || f.smallExplosion.Visible);
     EXPECT_FALSE(f.electricalDamaged || f.computerDamaged);
     // Untouched:
-    EXPECT_EQ(f.Label1.caption, "900");
-    EXPECT_EQ(f.Label2.caption, "75  Shields  40");
+    EXPECT_EQ(f.scoreLabel.caption, "900");
+    EXPECT_EQ(f.clockLabel.caption, "75  Shields  40");
     EXPECT_EQ(f.shields, 40);
-    EXPECT_TRUE(f.gameOver && f.Label3.Visible);
+    EXPECT_TRUE(f.gameOver && f.gameOverLabel.Visible);
     EXPECT_TRUE(b.g.globals.gunDamaged && b.g.globals.navigationDamaged);
-    EXPECT_TRUE(f.laserOnFighter && f.Line4(9).Visible);
-    EXPECT_TRUE(f.Picture10.Visible);
+    EXPECT_TRUE(f.laserOnFighter && f.beamLines(9).Visible);
+    EXPECT_TRUE(f.phaserBeam.Visible);
     EXPECT_TRUE(f.asteroidWarned);
 }
 

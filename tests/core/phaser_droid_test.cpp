@@ -17,7 +17,7 @@ TEST(PhaserBlink, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
     for (int tick = 1; tick <= 12; ++tick) {
         b.ticks(1);
         const bool shown = tick <= 8 && tick % 2 == 0;
-        EXPECT_EQ(b.g.window.Picture10.Visible, shown) << "tick " << tick;
+        EXPECT_EQ(b.g.window.phaserBeam.Visible, shown) << "tick " << tick;
     }
     EXPECT_EQ(b.g.window.phaserBlinkCount, 0);
 }
@@ -25,7 +25,7 @@ TEST(PhaserBlink, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
 TEST(PhaserBlink, WhilePausedTheBeamBlinksOutWithoutDestroyingAnything) {
     Battle b;
     b.g.globals.paused = true;
-    const sc::Sprite& beam = b.g.window.Picture10;
+    const sc::Sprite& beam = b.g.window.phaserBeam;
     sc::Sprite& f = b.fighter(0, beam.Left, beam.Top + 600 - 3360);
     sc::ShootPhaser(b.g);
     b.ticks(10);
@@ -51,7 +51,7 @@ TEST(PhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) 
         SCOPED_TRACE(testing::Message() << "fake " << c.fake << " dx " << c.dx << " bottom " << c.bottom);
         Battle b;
         b.g.window.menu.FakeTie.Checked = c.fake;
-        const sc::Sprite& beam = b.g.window.Picture10;
+        const sc::Sprite& beam = b.g.window.phaserBeam;
         sc::Sprite& slot = sc::fighterSlot(b.g.window, 6);
         slot.Width = c.fake ? 375 : 3375;
         slot.Height = c.fake ? 255 : 3360;
@@ -73,7 +73,7 @@ TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
         SCOPED_TRACE(c.fake);
         Battle b;
         b.g.window.menu.FakeTie.Checked = c.fake;
-        const sc::Sprite& beam = b.g.window.Picture10;
+        const sc::Sprite& beam = b.g.window.phaserBeam;
         for (int i : {0, 1, 10}) {
             sc::Sprite& s = sc::fighterSlot(b.g.window, i);
             b.fighter(i, beam.Left - 10, beam.Top + 100 - s.Height);
@@ -86,7 +86,7 @@ TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
 
 TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
     Battle b;
-    const sc::Sprite& beam = b.g.window.Picture10;
+    const sc::Sprite& beam = b.g.window.phaserBeam;
     sc::Sprite& rock = b.asteroid(5, beam.Left - 10, beam.Top + 5000);  // far below: only its lower edge counts
     b.g.window.asteroidWarned = true;
     b.g.window.asteroidWidth[5] = 700;
@@ -98,7 +98,7 @@ TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
     EXPECT_EQ(b.g.window.asteroidWidth[5], 700);
 
     Battle c;
-    const sc::Sprite& beam2 = c.g.window.Picture10;
+    const sc::Sprite& beam2 = c.g.window.phaserBeam;
     sc::Sprite& f = c.fighter(0, beam2.Left - 10, beam2.Top + 100 - 3360);
     sc::Sprite& rock2 = c.asteroid(5, beam2.Left - 10, beam2.Top);
     sc::ShootPhaser(c.g);
@@ -123,22 +123,22 @@ TEST(DroidLaser, AimsAtTheFirstVisibleTargetAsteroidIBeforeFighterI) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Battle b;
-        sc::Form1& f = b.g.window;
-        f.Picture14.Left = 4000;
-        f.Picture14.Top = 5000;
+        sc::Cockpit& f = b.g.window;
+        f.droid.Left = 4000;
+        f.droid.Top = 5000;
         for (int i : c.asteroids) b.asteroid(i, 1000.0f * i, 2000);
         for (int i : c.fighters) b.fighter(i, 500.0f * i, 3000);
         sc::SendLaser(b.g);
         EXPECT_EQ(f.laserTargetIndex, c.index);
         EXPECT_EQ(f.laserOnAsteroid, c.onAsteroid);
         EXPECT_EQ(f.laserOnFighter, c.onFighter);
-        EXPECT_EQ(f.Line4(9).Visible, c.onAsteroid || c.onFighter);
+        EXPECT_EQ(f.beamLines(9).Visible, c.onAsteroid || c.onFighter);
         if (c.onFighter || c.onAsteroid) {
             const sc::Sprite& t = c.onFighter ? sc::fighterSlot(f, c.index) : sc::asteroidSlot(f, c.index);
-            EXPECT_FLOAT_EQ(f.Line4(9).X1, 4000 + f.Picture14.Width);
-            EXPECT_FLOAT_EQ(f.Line4(9).Y1, 5100);
-            EXPECT_FLOAT_EQ(f.Line4(9).X2, t.Left);
-            EXPECT_FLOAT_EQ(f.Line4(9).Y2, t.Top + t.Height / 2);
+            EXPECT_FLOAT_EQ(f.beamLines(9).X1, 4000 + f.droid.Width);
+            EXPECT_FLOAT_EQ(f.beamLines(9).Y1, 5100);
+            EXPECT_FLOAT_EQ(f.beamLines(9).X2, t.Left);
+            EXPECT_FLOAT_EQ(f.beamLines(9).Y2, t.Top + t.Height / 2);
         }
     }
 }
@@ -146,10 +146,10 @@ TEST(DroidLaser, AimsAtTheFirstVisibleTargetAsteroidIBeforeFighterI) {
 TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
     Battle b;
     sc::SendR2D2(b.g);
-    sc::Sprite& droid = b.g.window.Picture14;
+    sc::Sprite& droid = b.g.window.droid;
     ASSERT_TRUE(b.g.window.r2d2OnMission);
     EXPECT_FLOAT_EQ(droid.Left, 4000);
-    EXPECT_FLOAT_EQ(droid.Top, b.g.window.Picture2.Top);
+    EXPECT_FLOAT_EQ(droid.Top, b.g.window.lowerPanel.Top);
     EXPECT_GE(droid.Width, 2100);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
     int ticks = 0;
@@ -190,8 +190,8 @@ TEST(DroidMission, EverySeventhTickOfALockDestroysTheThenLockedTarget) {
             done = r.tick;
             EXPECT_EQ(b.score(), r.score) << "tick " << r.tick;
         }
-        EXPECT_FALSE(b.g.window.Picture6(2).Visible);
-        EXPECT_EQ(b.g.window.Label5.caption.find("Death"), std::string::npos);
+        EXPECT_FALSE(b.g.window.fighters(2).Visible);
+        EXPECT_EQ(b.g.window.statusLabel.caption.find("Death"), std::string::npos);
     }
 }
 
@@ -207,14 +207,14 @@ TEST(DroidLaserResolution, ALockResolvesEvenWhenItsTargetIsAlreadyGone) {
     EXPECT_EQ(b.score(), "100");
     EXPECT_FALSE(b.g.window.laserOnAsteroid);
     EXPECT_EQ(b.g.window.laserTickCount, 0);
-    EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, 1700);
+    EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, 1700);
 }
 
 TEST(DroidLaserResolution, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAndScores) {
     // The lock moved on to fighter 15 while the asteroid flag stayed up: slot 15 is past the ten
     // asteroids, so only the statements that touch the asteroid fail.
     Battle b;
-    sc::Sprite& blast = b.g.window.Picture8;
+    sc::Sprite& blast = b.g.window.smallExplosion;
     blast.Left = 111;
     blast.Top = 222;
     b.g.window.laserOnAsteroid = true;
@@ -225,7 +225,7 @@ TEST(DroidLaserResolution, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAn
     EXPECT_FLOAT_EQ(blast.Left, 111);
     EXPECT_FLOAT_EQ(blast.Top, 222);
     EXPECT_FALSE(b.g.window.laserOnAsteroid);
-    EXPECT_FALSE(b.g.window.Line4(9).Visible);
+    EXPECT_FALSE(b.g.window.beamLines(9).Visible);
     EXPECT_EQ(b.score(), "100");
 }
 

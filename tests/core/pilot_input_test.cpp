@@ -24,7 +24,7 @@ protected:
     }
     int torpedoes() {
         int n = 0;
-        for (const Sprite& t : g().window.Shape3) n += t.Visible;
+        for (const Sprite& t : g().window.torpedoes) n += t.Visible;
         return n;
     }
     long phaserShots() { return plays(sndPhaser); }
@@ -80,35 +80,35 @@ TEST_F(PilotInput, ADamagedControlRefusesAndEndsThePoll) {
             SCOPED_TRACE(::testing::Message() << c.phrase << (announced ? "" : " (not announced)"));
             restart();
             useJoystick();
-            Form1& f = g().window;
+            Cockpit& f = g().window;
             f.menu.ANND.Checked = announced;
             g().globals.*c.damaged = true;
-            f.Picture3(0).Left = 0;
+            f.asteroids(0).Left = 0;
             poll(1 | 4 | 8, 1000);  // loads the record and steers
-            EXPECT_EQ(f.Picture3(0).Left, 6552);
+            EXPECT_EQ(f.asteroids(0).Left, 6552);
             poll(1 | 4 | 8, 1000);
             EXPECT_EQ(torpedoes(), c.torpedoes);
             EXPECT_EQ(phaserShots(), c.phaser);
             EXPECT_EQ(gunShots(), c.gun);
             EXPECT_EQ(g().speechWindow.SPKBX, announced ? c.phrase : "");
-            EXPECT_EQ(f.Picture3(0).Left, 6552) << "no steering in a refused poll";
+            EXPECT_EQ(f.asteroids(0).Left, 6552) << "no steering in a refused poll";
             poll(1 | 4 | 8, 1000);
             EXPECT_EQ(torpedoes(), c.torpedoes);
             EXPECT_EQ(phaserShots(), c.phaserNext);
             EXPECT_EQ(gunShots(), c.gunNext);
-            EXPECT_EQ(f.Picture3(0).Left, 2 * 6552);
+            EXPECT_EQ(f.asteroids(0).Left, 2 * 6552);
         }
     }
 }
 
 TEST_F(PilotInput, TheDroidButtonSkipsSteeringForOnePoll) {
-    Form1& f = g().window;
-    f.Picture3(0).Left = 0;
+    Cockpit& f = g().window;
+    f.asteroids(0).Left = 0;
     std::vector<float> shifts;
     for (int i = 0; i < 3; ++i) {
-        const float before = f.Picture3(0).Left;
+        const float before = f.asteroids(0).Left;
         poll(2, 1000);
-        shifts.push_back(f.Picture3(0).Left - before);
+        shifts.push_back(f.asteroids(0).Left - before);
         if (i == 1) {
             EXPECT_EQ(f.r2d2Cooldown, 20) << "the droid was sent";
             EXPECT_TRUE(f.r2d2OnMission);
@@ -166,12 +166,12 @@ TEST_F(PilotInput, SkippedPollsReadNothingAndKeepTheLatches) {
 
 TEST_F(PilotInput, WithNoStickAttachedNothingIsReadOrSteered) {
     m().joystick.attached = false;
-    g().window.Picture3(0).Left = 5000;
+    g().window.asteroids(0).Left = 5000;
     m().joystick.state = JoystickState{1000, 1000, 1};
     for (int i = 0; i < 3; ++i) PollJoystick(g());
     EXPECT_EQ(g().globals.joyX, 0);
     EXPECT_EQ(g().globals.joyY, 0);
-    EXPECT_EQ(g().window.Picture3(0).Left, 5000);
+    EXPECT_EQ(g().window.asteroids(0).Left, 5000);
     EXPECT_EQ(torpedoes(), 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(PilotInput, InitJoystickCapturesTheRestPositionOnlyWhenAStickAnswers) {
 
 // Whole twips with halves to even; the upper panel adds its Left but not its Top.
 TEST_F(PilotInput, AMouseMoveStoresThePointerByElement) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     auto at = [](Sprite& s, float left, float top) -> Sprite* {
         s.Left = left;
         s.Top = top;
@@ -202,13 +202,13 @@ TEST_F(PilotInput, AMouseMoveStoresThePointerByElement) {
         int mouseX, mouseY;
     } cases[] = {
         {"window", nullptr, 100.5f, 101.5f, 100, 102},
-        {"mouse pad", at(f.Label4, 9000, 9000), 2.5f, 3.5f, 2, 4},
-        {"black panel", at(f.Picture13, 9000, 9000), 10, 20, 10, 20},
-        {"upper panel", at(f.Picture1, -4000, -2000), 5000, 300, 1000, 300},
-        {"sight", at(f.Image1, 6600, 4700), 10, 20, 6610, 4720},
-        {"lower panel", at(f.Picture2, -4000, 9000), 5000, 100.5f, 1000, 9100},
-        {"asteroid", at(f.Picture3(4), 3000, 2000), 0.5f, 1.5f, 3000, 2002},
-        {"fighter", at(f.Picture6(17), 12000, 6000), 100, 200, 12100, 6200},
+        {"mouse pad", at(f.mousePadLabel, 9000, 9000), 2.5f, 3.5f, 2, 4},
+        {"black panel", at(f.blackoutPanel, 9000, 9000), 10, 20, 10, 20},
+        {"upper panel", at(f.upperPanel, -4000, -2000), 5000, 300, 1000, 300},
+        {"sight", at(f.gunSight, 6600, 4700), 10, 20, 6610, 4720},
+        {"lower panel", at(f.lowerPanel, -4000, 9000), 5000, 100.5f, 1000, 9100},
+        {"asteroid", at(f.asteroids(4), 3000, 2000), 0.5f, 1.5f, 3000, 2002},
+        {"fighter", at(f.fighters(17), 12000, 6000), 100, 200, 12100, 6200},
         {"far right of a very wide screen", nullptr, 40000, -40000, 32767, -32768},
     };
     for (const Case& c : cases) {
@@ -220,10 +220,10 @@ TEST_F(PilotInput, AMouseMoveStoresThePointerByElement) {
 }
 
 TEST_F(PilotInput, ElementsWithoutAMouseHandlerLeaveThePointerAlone) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.mouseX = 123;
     f.mouseY = 456;
-    for (Sprite* s : {&f.Picture16, &f.Label1, &f.Picture4, &f.Command1}) MouseMoveOn(g(), s, 0, 0, 7000, 7000);
+    for (Sprite* s : {&f.asteroidWarningLamp, &f.scoreLabel, &f.crosshairUpright, &f.quitButton}) MouseMoveOn(g(), s, 0, 0, 7000, 7000);
     EXPECT_EQ(f.mouseX, 123);
     EXPECT_EQ(f.mouseY, 456);
 }
@@ -237,7 +237,7 @@ TEST_F(PilotInput, EitherDeviceMenuSwapsTheTwoItems) {
         {true, UMouse_Click, false}, {false, UMouse_Click, true},
         {true, UJoy_Click, false},   {false, UJoy_Click, true},
     };
-    Form1Menus& menu = g().window.menu;
+    CockpitMenus& menu = g().window.menu;
     for (const Case& c : cases) {
         menu.UMouse.Checked = c.mouseBefore;
         menu.UJoy.Checked = !c.mouseBefore;

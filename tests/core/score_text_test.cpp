@@ -22,8 +22,8 @@ TEST(ScoreText, writesThePlainSum) {
         const char* after;
     } cases[] = {{"-50", 100, "50"}, {"", 100, "100"}, {"junk", -50, "-50"}, {"0", 600, "600"}, {" 100", -150, "-50"}};
     for (const Case& c : cases) {
-        g.window.Label1.caption = c.before;
+        g.window.scoreLabel.caption = c.before;
         addToScore(g.window, c.add);
-        EXPECT_EQ(g.window.Label1.caption, c.after) << c.before << " + " << c.add;
+        EXPECT_EQ(g.window.scoreLabel.caption, c.after) << c.before << " + " << c.add;
     }
 }

@@ -81,13 +81,13 @@ TEST(SettingsFile, fieldAndNumberRules) {
 TEST(SettingsFile, missingFileKeepsTheDesignMarks) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    const Form1Menus& mn = g.window.menu;
+    const CockpitMenus& mn = g.window.menu;
     EXPECT_TRUE(mn.UMouse.Checked);
     EXPECT_FALSE(mn.UJoy.Checked);
     EXPECT_TRUE(mn.Mus.Checked);
     EXPECT_TRUE(mn.SR.Checked && mn.ANS.Checked && mn.ANF.Checked && mn.ANSH.Checked && mn.ANND.Checked);
     EXPECT_FALSE(mn.NoAs.Checked || mn.FakeA.Checked || mn.NoTie.Checked || mn.FakeTie.Checked);
-    EXPECT_TRUE(g.window.Label4.Visible);
+    EXPECT_TRUE(g.window.mousePadLabel.Visible);
 }
 
 TEST(SettingsFile, everyLineReachesItsSetting) {
@@ -96,10 +96,10 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     for (const char* l : fullFile) text += std::string(l) + "\r\n";
     m.writeFile("ShipSettings.txt", text);
     Game& g = m.start();
-    const Form1Menus& mn = g.window.menu;
+    const CockpitMenus& mn = g.window.menu;
     EXPECT_FALSE(mn.UMouse.Checked);
     EXPECT_TRUE(mn.UJoy.Checked);
-    EXPECT_FALSE(g.window.Label4.Visible);
+    EXPECT_FALSE(g.window.mousePadLabel.Visible);
     EXPECT_FALSE(mn.Mus.Checked);
     EXPECT_TRUE(mn.NoTie.Checked && mn.NoAs.Checked && mn.FakeA.Checked && mn.FakeTie.Checked);
     EXPECT_FALSE(mn.SR.Checked || mn.ANS.Checked || mn.ANF.Checked || mn.ANSH.Checked || mn.ANND.Checked);
@@ -123,14 +123,14 @@ TEST(SettingsFile, eachCheckLineHoldsItsOwnMenuItem) {
     // read and write back the same: change one line at a time and see which item follows it.
     struct Case {
         std::size_t line;
-        MenuItem Form1Menus::*item;
+        MenuItem CockpitMenus::*item;
         const char* name;
     };
-    const Case cases[] = {{2, &Form1Menus::Mus, "Mus"},         {3, &Form1Menus::NoTie, "NoTie"},
-                          {4, &Form1Menus::NoAs, "NoAs"},       {5, &Form1Menus::FakeA, "FakeA"},
-                          {6, &Form1Menus::FakeTie, "FakeTie"}, {7, &Form1Menus::SR, "SR"},
-                          {8, &Form1Menus::ANS, "ANS"},         {9, &Form1Menus::ANF, "ANF"},
-                          {10, &Form1Menus::ANSH, "ANSH"},      {14, &Form1Menus::ANND, "ANND"}};
+    const Case cases[] = {{2, &CockpitMenus::Mus, "Mus"},         {3, &CockpitMenus::NoTie, "NoTie"},
+                          {4, &CockpitMenus::NoAs, "NoAs"},       {5, &CockpitMenus::FakeA, "FakeA"},
+                          {6, &CockpitMenus::FakeTie, "FakeTie"}, {7, &CockpitMenus::SR, "SR"},
+                          {8, &CockpitMenus::ANS, "ANS"},         {9, &CockpitMenus::ANF, "ANF"},
+                          {10, &CockpitMenus::ANSH, "ANSH"},      {14, &CockpitMenus::ANND, "ANND"}};
     auto isTrue = [](std::size_t line) { return std::string(fullFile[line - 1]) == "TRUE"; };
     for (const Case& c : cases) {
         fakes::FakeMachine m;

@@ -11,36 +11,36 @@ constexpr double shieldsRoll = 0.99;  // damage roll 20: a shields report at mos
 
 class ShipDamage : public HazardsTest {
 protected:
-    ShipDamage() { g().window.Picture9.Visible = true; }
+    ShipDamage() { g().window.hitFlash.Visible = true; }
     // Runs the phase until the flash is resolved (or the ship destroyed); returns the ticks it took.
     int resolveHit(double roll) {
-        g().window.Picture9.Visible = true;
+        g().window.hitFlash.Visible = true;
         queueRandom({roll});
         for (int tick = 1; tick <= 20; ++tick) {
-            if (ShipHitDamage(g()) || !g().window.Picture9.Visible) return tick;
+            if (ShipHitDamage(g()) || !g().window.hitFlash.Visible) return tick;
         }
         return -1;
     }
 };
 
 TEST_F(ShipDamage, AHitIsResolvedWhenTheFlashHasBeenSeenEightTimes) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     for (int tick = 1; tick <= 7; ++tick) {
         EXPECT_FALSE(ShipHitDamage(g()));
-        if (tick == 4) f.Picture9.Left += 500;  // a second strike only moves the flash
+        if (tick == 4) f.hitFlash.Left += 500;  // a second strike only moves the flash
     }
-    EXPECT_TRUE(f.Picture9.Visible);
+    EXPECT_TRUE(f.hitFlash.Visible);
     EXPECT_EQ(f.shields, 100);
     queueRandom({shieldsRoll});
     EXPECT_FALSE(ShipHitDamage(g()));
     EXPECT_EQ(f.shields, 95);
-    EXPECT_FALSE(f.Picture9.Visible);
+    EXPECT_FALSE(f.hitFlash.Visible);
     EXPECT_EQ(f.shipHitTicks, 0);
     EXPECT_EQ(g().speechWindow.SPKBX, "Shields are down too  95 percent");
 }
 
 TEST_F(ShipDamage, NothingHappensWithoutTheFlash) {
-    g().window.Picture9.Visible = false;
+    g().window.hitFlash.Visible = false;
     g().window.shipHitTicks = 7;
     EXPECT_FALSE(ShipHitDamage(g()));
     EXPECT_EQ(g().window.shipHitTicks, 7);
@@ -50,29 +50,29 @@ TEST_F(ShipDamage, NothingHappensWithoutTheFlash) {
 // From 100, twenty hits of 5: the last one destroys the ship and leaves the count at 8, so the
 // next game resolves its first hit as soon as the flash is seen.
 TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.menu.ANND.Checked = false;  // destruction is spoken under "Voice" alone
     f.electricalDamaged = true;
-    f.Picture13.Visible = true;
-    f.Label2.caption = "61  Shields  5";
+    f.blackoutPanel.Visible = true;
+    f.clockLabel.caption = "61  Shields  5";
     for (int hit = 1; hit <= 19; ++hit) {
         SCOPED_TRACE(::testing::Message() << "hit " << hit);
         ASSERT_EQ(resolveHit(shieldsRoll), 8);
         ASSERT_FALSE(f.gameOver);
     }
     EXPECT_EQ(f.shields, 5);
-    f.Picture9.Visible = true;
+    f.hitFlash.Visible = true;
     for (int tick = 1; tick <= 7; ++tick) ShipHitDamage(g());
     queueRandom({0.1});
     EXPECT_TRUE(ShipHitDamage(g()));
     EXPECT_EQ(m().random.queue.size(), 1u) << "no damage roll when destroyed";
     EXPECT_EQ(f.shields, 0);
     EXPECT_TRUE(f.gameOver);
-    EXPECT_EQ(f.Label2.caption, "Shields Down");
+    EXPECT_EQ(f.clockLabel.caption, "Shields Down");
     EXPECT_EQ(g().speechWindow.SPKBX, "This ship has been destroyed.");
     EXPECT_FALSE(f.electricalDamaged);
-    EXPECT_FALSE(f.Picture13.Visible);
-    EXPECT_TRUE(f.Picture9.Visible);
+    EXPECT_FALSE(f.blackoutPanel.Visible);
+    EXPECT_TRUE(f.hitFlash.Visible);
     EXPECT_EQ(f.shipHitTicks, 8);
 
     f.gameOver = false;  // a new game does not touch the count
@@ -97,25 +97,25 @@ TEST_F(ShipDamage, EachDamageRollHasItsReportAndItsEffect) {
         const char* status;  // nullptr: the status line is left as it was
         const char* spoken;
         bool Globals::*globalFlag;
-        bool Form1::*windowFlag;
+        bool Cockpit::*windowFlag;
     } cases[] = {
         {1, nullptr, "Environmental controls damaged", nullptr, nullptr},
-        {2, "Computer Damaged", "Computer damaged", nullptr, &Form1::computerDamaged},
+        {2, "Computer Damaged", "Computer damaged", nullptr, &Cockpit::computerDamaged},
         {3, "Navigation controls damaged", "Navigation controls damaged", &Globals::navigationDamaged, nullptr},
         {4, nullptr, "Oxygen levels down 10 percent", nullptr, nullptr},
         {5, nullptr, "Communications damaged", nullptr, nullptr},
         {6, "Torpedo Controls Damaged", "Torpedo controls damaged", &Globals::torpedoDamaged, nullptr},
         {7, "Gun Controls Damaged", "Gun controls damaged", &Globals::gunDamaged, nullptr},
         {8, "Phaser Controls damaged", "Phaser Control damaged", &Globals::phaserDamaged, nullptr},
-        {9, "Electrical system damaged", "Electrical system damaged", nullptr, &Form1::electricalDamaged},
+        {9, "Electrical system damaged", "Electrical system damaged", nullptr, &Cockpit::electricalDamaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "roll " << c.roll);
         restart();
-        Form1& f = g().window;
-        f.Label5.caption = "before";
+        Cockpit& f = g().window;
+        f.statusLabel.caption = "before";
         ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
-        EXPECT_EQ(f.Label5.caption, c.status ? c.status : "before");
+        EXPECT_EQ(f.statusLabel.caption, c.status ? c.status : "before");
         EXPECT_EQ(g().speechWindow.SPKBX, c.spoken);
         const Globals& G = g().globals;
         const int damaged = G.navigationDamaged + G.torpedoDamaged + G.gunDamaged + G.phaserDamaged +
@@ -133,7 +133,7 @@ TEST_F(ShipDamage, EachDamageRollHasItsReportAndItsEffect) {
 
 // The slowed rate is what a second computer hit saves, so the repair cannot bring the old rate back.
 TEST_F(ShipDamage, ComputerDamageSlowsTheVoiceAndSavesTheRateItHad) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     g().speechWindow.RateSldr.Value = 2;
     resolveHit(drawFor(2, 20));
     EXPECT_TRUE(f.computerDamaged);
@@ -162,7 +162,7 @@ TEST_F(ShipDamage, ReportsAreGatedByTheirMenuItems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.damage << c.shields << " roll " << c.roll);
         restart();
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         f.menu.SR.Checked = c.voice;
         f.menu.ANND.Checked = c.damage;
         f.menu.ANSH.Checked = c.shields;

@@ -14,8 +14,8 @@ TEST(ShipRumble, TheHitThatFollowsAStrikeShakesNothingMore) {
     fakes::FakeMachine m;
     Game& g = m.start();
     for (int hit = 0; hit < 20 && !g.window.gameOver; ++hit) {
-        g.window.Picture9.Visible = true;
-        for (int tick = 0; tick < 8 && g.window.Picture9.Visible; ++tick) ShipHitDamage(g);
+        g.window.hitFlash.Visible = true;
+        for (int tick = 0; tick < 8 && g.window.hitFlash.Visible; ++tick) ShipHitDamage(g);
     }
     ASSERT_TRUE(g.window.gameOver) << "twenty resolved hits end the game";
     EXPECT_EQ(m.rumble.strikes, 0);
@@ -27,8 +27,8 @@ TEST(ShipRumble, WeaponsCommandsAndExplosionsShakeNothing) {
     Battle b;
     b.fighterUnderSight(3);
     for (char key : {'g', 's', 'p', 'p', 'w'}) KyDown(b.g, key);
-    MouseDownOn(b.g, &b.g.window.Picture13, 1, 0, 100, 100);  // torpedo
-    MouseDownOn(b.g, &b.g.window.Picture13, 2, 0, 100, 100);  // phaser
+    MouseDownOn(b.g, &b.g.window.blackoutPanel, 1, 0, 100, 100);  // torpedo
+    MouseDownOn(b.g, &b.g.window.blackoutPanel, 2, 0, 100, 100);  // phaser
     b.m.loop.runFor(60);
     for (char key : {'r', 'n'}) KyDown(b.g, key);
     b.m.loop.runFor(30);

@@ -34,28 +34,28 @@ TEST_F(Starfield, StarsWrapAtTheEdgeTheWorldMovesThrough) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "moving " << c.moving << " at " << c.left << "," << c.top);
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         f.worldMovingRight = c.moving == Right;
         f.worldMovingLeft = c.moving == Left;
         f.worldMovingDown = c.moving == Down;
         f.worldMovingUp = c.moving == Up;
-        for (int i : {0, 25}) f.Shape2(i).Left = c.left, f.Shape2(i).Top = c.top;
-        f.Shape2(26).Left = c.left, f.Shape2(26).Top = c.top;
+        for (int i : {0, 25}) f.stars(i).Left = c.left, f.stars(i).Top = c.top;
+        f.stars(26).Left = c.left, f.stars(26).Top = c.top;
         StarDrift(g());
         for (int i : {0, 25}) {
-            EXPECT_EQ(f.Shape2(i).Left, c.leftAfter);
-            EXPECT_EQ(f.Shape2(i).Top, c.topAfter);
+            EXPECT_EQ(f.stars(i).Left, c.leftAfter);
+            EXPECT_EQ(f.stars(i).Top, c.topAfter);
         }
-        EXPECT_EQ(f.Shape2(26).Left, c.left) << "stars 26..50 never move";
-        EXPECT_EQ(f.Shape2(26).Top, c.top);
+        EXPECT_EQ(f.stars(26).Left, c.left) << "stars 26..50 never move";
+        EXPECT_EQ(f.stars(26).Top, c.top);
     }
 }
 
 TEST_F(Starfield, EachEffectIsHiddenAfterItsTicks) {
     struct Case {
-        Sprite Form1::*effect;
+        Sprite Cockpit::*effect;
         int ticks;
-    } cases[] = {{&Form1::Image7, 18}, {&Form1::Picture7, 4}, {&Form1::Picture8, 8}};
+    } cases[] = {{&Cockpit::fighterHitBlot, 18}, {&Cockpit::fighterFireFlash, 4}, {&Cockpit::smallExplosion, 8}};
     for (const Case& c : cases) {
         restart();
         Sprite& s = g().window.*c.effect;
@@ -70,16 +70,16 @@ TEST_F(Starfield, EachEffectIsHiddenAfterItsTicks) {
     }
 }
 
-// The shared counter rises twice a tick and Picture7 resets it, so Image7 outlives its 18 ticks.
+// The shared counter rises twice a tick and fighterFireFlash resets it, so fighterHitBlot outlives its 18 ticks.
 TEST_F(Starfield, Image7OutlivesEighteenTicksWhilePicture7IsUp) {
-    Form1& f = g().window;
-    f.Image7.Visible = f.Picture7.Visible = true;
+    Cockpit& f = g().window;
+    f.fighterHitBlot.Visible = f.fighterFireFlash.Visible = true;
     int ticks = 0;
-    while (f.Image7.Visible && ticks < 100) {
+    while (f.fighterHitBlot.Visible && ticks < 100) {
         EffectTimeouts(g());
         ++ticks;
         if (ticks == 2) {
-            EXPECT_FALSE(f.Picture7.Visible);
+            EXPECT_FALSE(f.fighterFireFlash.Visible);
         }
     }
     EXPECT_EQ(ticks, 20);
@@ -87,17 +87,17 @@ TEST_F(Starfield, Image7OutlivesEighteenTicksWhilePicture7IsUp) {
 
 // A counter is reset only by its own rule: an effect hidden by something else is shorter next time.
 TEST_F(Starfield, AnEffectHiddenElsewhereKeepsItsCount) {
-    Form1& f = g().window;
-    f.Picture8.Visible = true;
+    Cockpit& f = g().window;
+    f.smallExplosion.Visible = true;
     for (int tick = 0; tick < 5; ++tick) EffectTimeouts(g());
-    f.Picture8.Visible = false;
+    f.smallExplosion.Visible = false;
     EffectTimeouts(g());
     EXPECT_EQ(f.blastTicks, 5);
-    f.Picture8.Visible = true;
+    f.smallExplosion.Visible = true;
     for (int tick = 0; tick < 2; ++tick) EffectTimeouts(g());
-    EXPECT_TRUE(f.Picture8.Visible);
+    EXPECT_TRUE(f.smallExplosion.Visible);
     EffectTimeouts(g());
-    EXPECT_FALSE(f.Picture8.Visible);
+    EXPECT_FALSE(f.smallExplosion.Visible);
 }
 
 }  // namespace

@@ -9,36 +9,36 @@ using namespace sc;
 TEST(StartupLayout, cockpitLandsWhereTheLayoutSays) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     struct Case {
         const char* what;
         float actual, expected;
     } cases[] = {
-        {"upper panel left", f.Picture1.Left, (15360 - 23595) / 2.0f},
-        {"upper panel top", f.Picture1.Top, -2000},
-        {"lower panel left", f.Picture2.Left, f.Picture1.Left},
-        {"lower panel top", f.Picture2.Top, 9000},
-        {"sight left", f.Image1.Left, 15360 / 2.0f - 2175 / 2.0f},
-        {"sight top", f.Image1.Top, 4500},
-        {"vertical bar left", f.Picture4.Left, 7680 - 7.5f},
-        {"vertical bar top", f.Picture4.Top, 5760 - 1200},
-        {"horizontal bar top", f.Picture5.Top, 5760 - 300},
-        {"phaser beam top", f.Picture10.Top, 5760 - 300},
-        {"phaser beam left", f.Picture10.Left, 7680 - 187.5f},
-        {"score left", f.Label1.Left, 15360 - 1900},
-        {"score top", f.Label1.Top, 1575},
-        {"clock left", f.Label2.Left, 1000},
-        {"status left", f.Label5.Left, 7680 - 6495 / 2.0f - 1000},
-        {"game over left", f.Label3.Left, 7680 - 6495 / 2.0f},
-        {"game over centred on the sight", f.Label3.Top, 5760 - 1695 / 2.0f},
-        {"quit button top", f.Command1.Top, 11520 - 1500},
-        {"quit button left", f.Command1.Left, 16000},
-        {"mouse pad top", f.Label4.Top, 11520 - 400 - 4000},
-        {"mouse pad left beyond the edge", f.Label4.Left, 15360 - 400 + 2000},
-        {"clock lamp left", f.Shape5.Left, 700},
-        {"clock lamp top", f.Shape5.Top, 1700},
-        {"warning lamp left", f.Picture16.Left, f.Picture2.Left + 7100},
-        {"warning lamp top", f.Picture16.Top, 10000},
+        {"upper panel left", f.upperPanel.Left, (15360 - 23595) / 2.0f},
+        {"upper panel top", f.upperPanel.Top, -2000},
+        {"lower panel left", f.lowerPanel.Left, f.upperPanel.Left},
+        {"lower panel top", f.lowerPanel.Top, 9000},
+        {"sight left", f.gunSight.Left, 15360 / 2.0f - 2175 / 2.0f},
+        {"sight top", f.gunSight.Top, 4500},
+        {"vertical bar left", f.crosshairUpright.Left, 7680 - 7.5f},
+        {"vertical bar top", f.crosshairUpright.Top, 5760 - 1200},
+        {"horizontal bar top", f.crosshairAcross.Top, 5760 - 300},
+        {"phaser beam top", f.phaserBeam.Top, 5760 - 300},
+        {"phaser beam left", f.phaserBeam.Left, 7680 - 187.5f},
+        {"score left", f.scoreLabel.Left, 15360 - 1900},
+        {"score top", f.scoreLabel.Top, 1575},
+        {"clock left", f.clockLabel.Left, 1000},
+        {"status left", f.statusLabel.Left, 7680 - 6495 / 2.0f - 1000},
+        {"game over left", f.gameOverLabel.Left, 7680 - 6495 / 2.0f},
+        {"game over centred on the sight", f.gameOverLabel.Top, 5760 - 1695 / 2.0f},
+        {"quit button top", f.quitButton.Top, 11520 - 1500},
+        {"quit button left", f.quitButton.Left, 16000},
+        {"mouse pad top", f.mousePadLabel.Top, 11520 - 400 - 4000},
+        {"mouse pad left beyond the edge", f.mousePadLabel.Left, 15360 - 400 + 2000},
+        {"clock lamp left", f.heartbeatDot.Left, 700},
+        {"clock lamp top", f.heartbeatDot.Top, 1700},
+        {"warning lamp left", f.asteroidWarningLamp.Left, f.lowerPanel.Left + 7100},
+        {"warning lamp top", f.asteroidWarningLamp.Top, 10000},
         {"window width", f.Width, 15360},
         {"window height", f.Height, 11520},
     };
@@ -48,14 +48,14 @@ TEST(StartupLayout, cockpitLandsWhereTheLayoutSays) {
 TEST(StartupLayout, leavesTheGameRunningWithNothingHostileInView) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    Form1& f = g.window;
+    Cockpit& f = g.window;
     EXPECT_FALSE(f.gameOver);
     EXPECT_EQ(f.shields, 100);
-    EXPECT_EQ(f.Label1.caption, "");
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(f.Picture6(i).Visible) << i;
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(f.Picture3(i).Visible || f.Shape1(i).Visible) << i;
-    for (Sprite* s : {&f.Picture16, &f.Image2, &f.Image3, &f.Image4, &f.Image5(0)}) EXPECT_FALSE(s->Visible) << s->name;
-    for (Sprite* s : {&f.Picture1, &f.Picture2, &f.Picture4, &f.Picture5, &f.Shape5, &f.Label4, &f.Command1})
+    EXPECT_EQ(f.scoreLabel.caption, "");
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(f.fighters(i).Visible) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(f.asteroids(i).Visible || f.asteroidOutlines(i).Visible) << i;
+    for (Sprite* s : {&f.asteroidWarningLamp, &f.unusedWallA, &f.unusedWallB, &f.unusedWallC, &f.unusedWallD(0)}) EXPECT_FALSE(s->Visible) << s->name;
+    for (Sprite* s : {&f.upperPanel, &f.lowerPanel, &f.crosshairUpright, &f.crosshairAcross, &f.heartbeatDot, &f.mousePadLabel, &f.quitButton})
         EXPECT_TRUE(s->Visible) << s->name;
     EXPECT_TRUE(g.speechWindow.loaded);
 }
@@ -63,11 +63,11 @@ TEST(StartupLayout, leavesTheGameRunningWithNothingHostileInView) {
 TEST(StartupLayout, laterBroughtToFrontCoverEarlier) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    Form1& f = g.window;
-    EXPECT_LT(f.Picture7.z, f.Picture2.z);
-    EXPECT_LT(f.Picture2.z, f.Picture1.z);
-    EXPECT_LT(f.Picture1.z, f.Picture13.z);
-    EXPECT_LT(f.Picture13.z, f.Picture16.z);
+    Cockpit& f = g.window;
+    EXPECT_LT(f.fighterFireFlash.z, f.lowerPanel.z);
+    EXPECT_LT(f.lowerPanel.z, f.upperPanel.z);
+    EXPECT_LT(f.upperPanel.z, f.blackoutPanel.z);
+    EXPECT_LT(f.blackoutPanel.z, f.asteroidWarningLamp.z);
 }
 
 TEST(StartupLayout, starsAreScatteredFromOneDrawPerValue) {
@@ -76,20 +76,20 @@ TEST(StartupLayout, starsAreScatteredFromOneDrawPerValue) {
     for (int i = 0; i < 26; ++i) m.random.queue.insert(m.random.queue.end(), {0.5, 0.25, 0.499});
     Game& g = m.start();
     for (int i = 0; i < 26; ++i) {
-        const Sprite& s = g.window.Shape2(i);
+        const Sprite& s = g.window.stars(i);
         EXPECT_FLOAT_EQ(s.Left, std::floor(0.5 * 15360 - 2000) + 1);
         EXPECT_FLOAT_EQ(s.Top, std::floor(0.25 * 11520 - 2000) + 1);
         EXPECT_FLOAT_EQ(s.Width, 50);
         EXPECT_FLOAT_EQ(s.Height, 50);
     }
     // Stars 26..50 keep their design place.
-    EXPECT_FLOAT_EQ(g.window.Shape2(26).Left, 0);
-    EXPECT_FLOAT_EQ(g.window.Shape2(50).Top, 0);
+    EXPECT_FLOAT_EQ(g.window.stars(26).Left, 0);
+    EXPECT_FLOAT_EQ(g.window.stars(50).Top, 0);
 }
 
 TEST(StartupLayout, wideScreensKeepThePanelsCentred) {
     fakes::FakeMachine m(1, 11520.0f * 1920 / 1080, 11520);
     Game& g = m.start();
-    EXPECT_FLOAT_EQ(g.window.Picture1.Left + g.window.Picture1.Width / 2, g.ScreenW / 2);
-    EXPECT_FLOAT_EQ(g.window.Picture4.Left + g.window.Picture4.Width / 2, g.ScreenW / 2);
+    EXPECT_FLOAT_EQ(g.window.upperPanel.Left + g.window.upperPanel.Width / 2, g.ScreenW / 2);
+    EXPECT_FLOAT_EQ(g.window.crosshairUpright.Left + g.window.crosshairUpright.Width / 2, g.ScreenW / 2);
 }

@@ -11,7 +11,7 @@ struct Flags {
     bool right, left, up, down;
 };
 
-void expectFlags(const Form1& f, Flags want) {
+void expectFlags(const Cockpit& f, Flags want) {
     EXPECT_EQ(f.worldMovingRight, want.right);
     EXPECT_EQ(f.worldMovingLeft, want.left);
     EXPECT_EQ(f.worldMovingUp, want.up);
@@ -28,14 +28,14 @@ class Steering : public HazardsTest {
 protected:
     // Asteroid 0 and 9 hidden at known places, fighters 0 and 15 visible, star 0, a torpedo in flight.
     void placeWorld() {
-        Form1& f = g().window;
-        for (int i : {0, 9}) put(f.Picture3(i), 5000, 5000, false);
-        for (int i : {0, 15}) put(f.Picture6(i), 6000, 4000, true);
-        put(f.Picture6(16), 6000, 4000, false);
-        f.Shape2(0).Left = 3000, f.Shape2(0).Top = 3000;
-        f.Shape2(30).Left = 3000, f.Shape2(30).Top = 3000;
-        f.Shape3(2).Left = 7000, f.Shape3(2).Top = 8000, f.Shape3(2).Visible = true;
-        f.Shape3(3).Left = 7000, f.Shape3(3).Top = 8000, f.Shape3(3).Visible = false;
+        Cockpit& f = g().window;
+        for (int i : {0, 9}) put(f.asteroids(i), 5000, 5000, false);
+        for (int i : {0, 15}) put(f.fighters(i), 6000, 4000, true);
+        put(f.fighters(16), 6000, 4000, false);
+        f.stars(0).Left = 3000, f.stars(0).Top = 3000;
+        f.stars(30).Left = 3000, f.stars(30).Top = 3000;
+        f.torpedoes(2).Left = 7000, f.torpedoes(2).Top = 8000, f.torpedoes(2).Visible = true;
+        f.torpedoes(3).Left = 7000, f.torpedoes(3).Top = 8000, f.torpedoes(3).Visible = false;
     }
     void expectShift(const Sprite& s, float left, float top, double dx, double dy) {
         EXPECT_NEAR(s.Left, left + dx, 0.01) << s.name << s.index;
@@ -67,22 +67,22 @@ TEST_F(Steering, StickPositionSetsTheShiftOfEveryObject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "X=" << c.x << " Y=" << c.y);
         placeWorld();
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         g().globals.joyX = c.x;
         g().globals.joyY = c.y;
         MoveShip(g());
-        expectShift(f.Picture3(0), 5000, 5000, c.dx, c.dy);
-        expectShift(f.Picture3(9), 5000, 5000, c.dx, c.dy);
-        expectShift(f.Picture6(0), 6000, 4000, c.dx, c.dy);
-        expectShift(f.Picture6(15), 6000, 4000, c.dx, c.dy);
-        expectShift(f.Picture6(16), 6000, 4000, 0, 0);  // hidden fighters stay put
+        expectShift(f.asteroids(0), 5000, 5000, c.dx, c.dy);
+        expectShift(f.asteroids(9), 5000, 5000, c.dx, c.dy);
+        expectShift(f.fighters(0), 6000, 4000, c.dx, c.dy);
+        expectShift(f.fighters(15), 6000, 4000, c.dx, c.dy);
+        expectShift(f.fighters(16), 6000, 4000, 0, 0);  // hidden fighters stay put
         // Stars move exactly 100 per active axis, torpedoes only sideways.
         const double starDx = c.dx > 0 ? 100 : c.dx < 0 ? -100 : 0;
         const double starDy = c.dy > 0 ? 100 : c.dy < 0 ? -100 : 0;
-        expectShift(f.Shape2(0), 3000, 3000, starDx, starDy);
-        expectShift(f.Shape2(30), 3000, 3000, 0, 0);
-        expectShift(f.Shape3(2), 7000, 8000, starDx, 0);
-        expectShift(f.Shape3(3), 7000, 8000, 0, 0);
+        expectShift(f.stars(0), 3000, 3000, starDx, starDy);
+        expectShift(f.stars(30), 3000, 3000, 0, 0);
+        expectShift(f.torpedoes(2), 7000, 8000, starDx, 0);
+        expectShift(f.torpedoes(3), 7000, 8000, 0, 0);
         expectFlags(f, c.flags);
     }
 }
@@ -111,47 +111,47 @@ TEST_F(Steering, PointerOffsetSetsTheShiftOfEveryObject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mx=" << c.mx << " my=" << c.my);
         placeWorld();
-        Form1& f = g().window;
+        Cockpit& f = g().window;
         f.mouseX = static_cast<std::int16_t>(c.mx);
         f.mouseY = static_cast<std::int16_t>(c.my);
         MMove(g());
-        expectShift(f.Picture3(0), 5000, 5000, c.dx, c.dy);
-        expectShift(f.Picture6(15), 6000, 4000, c.dx, c.dy);
+        expectShift(f.asteroids(0), 5000, 5000, c.dx, c.dy);
+        expectShift(f.fighters(15), 6000, 4000, c.dx, c.dy);
         const double starDx = c.dx > 0 ? 100 : c.dx < 0 ? -100 : 0;
         const double starDy = c.dy > 0 ? 100 : c.dy < 0 ? -100 : 0;
-        expectShift(f.Shape2(0), 3000, 3000, starDx, starDy);
-        expectShift(f.Shape3(2), 7000, 8000, starDx, 0);
+        expectShift(f.stars(0), 3000, 3000, starDx, starDy);
+        expectShift(f.torpedoes(2), 7000, 8000, starDx, 0);
         expectFlags(f, c.flags);
     }
 }
 
 TEST_F(Steering, PointerNearTheLeftEdgeIsClampedTo1000) {
     placeWorld();
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.mouseX = 500;
     f.mouseY = 5760;
     MMove(g());
     EXPECT_EQ(f.mouseX, 1000);  // stays until the pointer moves again
-    expectShift(f.Picture3(0), 5000, 5000, 460, 0);
-    expectShift(f.Picture3(9), 5000, 5000, 460, 0);
-    expectShift(f.Picture6(15), 6000, 4000, 460, 0);
+    expectShift(f.asteroids(0), 5000, 5000, 460, 0);
+    expectShift(f.asteroids(9), 5000, 5000, 460, 0);
+    expectShift(f.fighters(15), 6000, 4000, 460, 0);
 }
 
 TEST_F(Steering, FakeSlotsAreShiftedInFakeMode) {
-    Form1& f = g().window;
+    Cockpit& f = g().window;
     f.menu.FakeA.Checked = true;
     f.menu.FakeTie.Checked = true;
-    f.Shape1(4).Left = 100, f.Shape1(4).Visible = false;
-    f.Picture3(4).Left = 100;
-    f.Shape4(4).Left = 100, f.Shape4(4).Visible = true;
-    f.Line1(4).X1 = 100;
+    f.asteroidOutlines(4).Left = 100, f.asteroidOutlines(4).Visible = false;
+    f.asteroids(4).Left = 100;
+    f.fighterOutlines(4).Left = 100, f.fighterOutlines(4).Visible = true;
+    f.outlineLeftWings(4).X1 = 100;
     g().globals.joyX = 1000;
     g().globals.joyY = 32767;
     MoveShip(g());
-    EXPECT_FLOAT_EQ(f.Shape1(4).Left, 6652);  // hidden asteroid slots move too
-    EXPECT_FLOAT_EQ(f.Shape4(4).Left, 6652);
-    EXPECT_FLOAT_EQ(f.Picture3(4).Left, 100);
-    EXPECT_FLOAT_EQ(f.Line1(4).X1, 100);  // the lines catch up on the fighter's next step
+    EXPECT_FLOAT_EQ(f.asteroidOutlines(4).Left, 6652);  // hidden asteroid slots move too
+    EXPECT_FLOAT_EQ(f.fighterOutlines(4).Left, 6652);
+    EXPECT_FLOAT_EQ(f.asteroids(4).Left, 100);
+    EXPECT_FLOAT_EQ(f.outlineLeftWings(4).X1, 100);  // the lines catch up on the fighter's next step
 }
 
 TEST_F(Steering, NothingSteersWhileAGuardHolds) {
@@ -169,7 +169,7 @@ TEST_F(Steering, NothingSteersWhileAGuardHolds) {
         SCOPED_TRACE(c.name);
         for (bool stick : {true, false}) {
             placeWorld();
-            Form1& f = g().window;
+            Cockpit& f = g().window;
             f.menu.UMouse.Checked = true;
             g().globals.navigationDamaged = g().globals.paused = f.gameOver = false;
             f.worldMovingUp = true;  // a flag from an earlier call
@@ -179,7 +179,7 @@ TEST_F(Steering, NothingSteersWhileAGuardHolds) {
             if (stick) MoveShip(g());
             else MMove(g());
             const bool steers = stick ? c.stickSteers : c.mouseSteers;
-            EXPECT_EQ(f.Picture3(0).Left != 5000, steers) << (stick ? "stick" : "mouse");
+            EXPECT_EQ(f.asteroids(0).Left != 5000, steers) << (stick ? "stick" : "mouse");
             EXPECT_EQ(f.worldMovingUp, !steers) << "flags are only rewritten by a call that steers";
         }
     }

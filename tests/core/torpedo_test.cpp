@@ -11,9 +11,9 @@ namespace {
 
 TEST(TorpedoLaunch, StartsAtTheBottomCentreInTheLowestFreeSlot) {
     Battle b;
-    b.g.window.Shape3(0).Visible = true;  // slot 0 still flying
+    b.g.window.torpedoes(0).Visible = true;  // slot 0 still flying
     sc::FireRocket(b.g);
-    const sc::Sprite& t = b.g.window.Shape3(1);
+    const sc::Sprite& t = b.g.window.torpedoes(1);
     EXPECT_TRUE(t.Visible);
     EXPECT_FLOAT_EQ(t.Left, 7580);
     EXPECT_FLOAT_EQ(t.Top, 8520);
@@ -39,14 +39,14 @@ TEST(TorpedoLaunch, IsRefusedWithEverySlotFlyingOrTheControlsDamagedOrTheGameOve
         SCOPED_TRACE(c.name);
         Battle b;
         b.muteAnnouncer();
-        for (sc::Sprite& t : b.g.window.Shape3) t.Visible = c.allFlying;
+        for (sc::Sprite& t : b.g.window.torpedoes) t.Visible = c.allFlying;
         b.g.globals.torpedoDamaged = c.damaged;
         b.g.window.gameOver = c.gameOver;
         b.g.window.menu.ANND.Checked = c.announceDamage;
-        const float topBefore = b.g.window.Shape3(0).Top;
+        const float topBefore = b.g.window.torpedoes(0).Top;
         sc::FireRocket(b.g);
-        EXPECT_FLOAT_EQ(b.g.window.Shape3(0).Top, topBefore);
-        EXPECT_EQ(b.g.window.Shape3(0).Visible, c.allFlying);
+        EXPECT_FLOAT_EQ(b.g.window.torpedoes(0).Top, topBefore);
+        EXPECT_EQ(b.g.window.torpedoes(0).Visible, c.allFlying);
         EXPECT_EQ(b.g.speechWindow.SPKBX, c.phrase);
     }
 }
@@ -68,7 +68,7 @@ TEST(TorpedoFlight, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
         b.ticks(r.tick - done);
         done = r.tick;
         SCOPED_TRACE(r.tick);
-        const sc::Sprite& t = b.g.window.Shape3(0);
+        const sc::Sprite& t = b.g.window.torpedoes(0);
         EXPECT_FLOAT_EQ(t.Top, r.top);
         EXPECT_FLOAT_EQ(t.Width, r.size);
         EXPECT_FLOAT_EQ(t.Height, r.size);
@@ -83,9 +83,9 @@ TEST(TorpedoFlight, OnATallScreenDiesOfSmallnessKeepingItsLastDrawnSize) {
     Battle b(30000, 20000);
     sc::FireRocket(b.g);
     b.ticks(22);
-    EXPECT_TRUE(b.g.window.Shape3(0).Visible);
+    EXPECT_TRUE(b.g.window.torpedoes(0).Visible);
     b.ticks(1);
-    const sc::Sprite& t = b.g.window.Shape3(0);
+    const sc::Sprite& t = b.g.window.torpedoes(0);
     EXPECT_FALSE(t.Visible);
     EXPECT_EQ(b.g.window.torpedoSize[0], -5);
     EXPECT_FLOAT_EQ(t.Width, 30);
@@ -98,14 +98,14 @@ TEST(TorpedoHits, AFighterOnThePathIsHitOnlyAfterTheTorpedoPassesTheSight) {
     sc::FireRocket(b.g);
     b.ticks(9);
     EXPECT_EQ(b.score(), "0");
-    EXPECT_TRUE(b.g.window.Picture6(3).Visible);
+    EXPECT_TRUE(b.g.window.fighters(3).Visible);
     b.ticks(1);
     EXPECT_EQ(b.score(), "100");
-    EXPECT_FALSE(b.g.window.Picture6(3).Visible);
-    EXPECT_FALSE(b.g.window.Shape3(0).Visible);
-    EXPECT_TRUE(b.g.window.Picture8.Visible);
-    EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, 6700);
-    EXPECT_FLOAT_EQ(b.g.window.Picture8.Top, 4700);
+    EXPECT_FALSE(b.g.window.fighters(3).Visible);
+    EXPECT_FALSE(b.g.window.torpedoes(0).Visible);
+    EXPECT_TRUE(b.g.window.smallExplosion.Visible);
+    EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, 6700);
+    EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Top, 4700);
     EXPECT_EQ(b.plays(sc::sndExplosion), 1);
 }
 
@@ -122,19 +122,19 @@ TEST(TorpedoHits, ALaserLockOnAFighterMakesATorpedoHitEveryFighterSlot) {
         SCOPED_TRACE(c.fake);
         Battle b;
         b.g.window.menu.FakeTie.Checked = c.fake;
-        b.g.window.Label5.caption = "";
+        b.g.window.statusLabel.caption = "";
         b.fighter(4, 100, 100);
         b.g.window.laserOnFighter = true;
-        sc::Sprite& t = b.g.window.Shape3(0);
+        sc::Sprite& t = b.g.window.torpedoes(0);
         t.Visible = true;
         t.Left = 7580;
         b.g.window.torpedoTop[0] = 6600;
         b.g.window.torpedoSize[0] = 500;
         sc::TorpedoFlight(b.g);
         EXPECT_EQ(b.score(), c.score);
-        EXPECT_EQ(b.g.window.Label5.caption, c.status);
+        EXPECT_EQ(b.g.window.statusLabel.caption, c.status);
         for (int i = 0; i <= 19; ++i) EXPECT_FALSE(sc::fighterSlot(b.g.window, i).Visible) << i;
-        EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, sc::fighterSlot(b.g.window, 19).Left - 300);
+        EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, sc::fighterSlot(b.g.window, 19).Left - 300);
         EXPECT_EQ(b.plays(sc::sndExplosion), 20);
     }
 }
@@ -152,16 +152,16 @@ TEST(TorpedoHits, TheDeathStarIsWorth600OnlyAsARealFighter) {
         Battle b;
         b.muteAnnouncer();
         b.g.window.menu.FakeTie.Checked = c.fake;
-        b.g.window.Label5.caption = "";
+        b.g.window.statusLabel.caption = "";
         sc::FireRocket(b.g);
         b.fighter(10, 7000, 6000);  // near for both shapes once the torpedo is above the line
         b.ticks(10);
         EXPECT_EQ(b.score(), c.score);
-        EXPECT_EQ(b.g.window.Label5.caption, c.status);
+        EXPECT_EQ(b.g.window.statusLabel.caption, c.status);
         EXPECT_EQ(b.g.speechWindow.SPKBX, c.phrase);
         if (c.fake) {
-            EXPECT_FALSE(b.g.window.Line1(10).Visible);
-            EXPECT_FALSE(b.g.window.Line3(10).Visible);
+            EXPECT_FALSE(b.g.window.outlineLeftWings(10).Visible);
+            EXPECT_FALSE(b.g.window.outlineWingBars(10).Visible);
         }
     }
 }
@@ -182,7 +182,7 @@ TEST(TorpedoHits, AFakeAsteroidIsLeftTenTwipsSquareHiddenAndNoLongerWarned) {
     EXPECT_FLOAT_EQ(a.Height, 10);
     EXPECT_EQ(b.g.window.asteroidWidth[2], 10);
     EXPECT_FALSE(b.g.window.asteroidWarned);
-    EXPECT_FALSE(b.g.window.Shape3(0).Visible);
+    EXPECT_FALSE(b.g.window.torpedoes(0).Visible);
 }
 
 TEST(TorpedoHits, AnAsteroidMustContainTheTorpedoCornerWithoutMargin) {
@@ -214,7 +214,7 @@ TEST(TorpedoHits, ATorpedoCanTakeSeveralOverlappingTargetsInOneTick) {
     b.g.window.torpedoTop[0] = 6700;  // 6500 after the next step: above the line
     sc::TorpedoFlight(b.g);
     EXPECT_EQ(b.score(), "300");
-    EXPECT_FLOAT_EQ(b.g.window.Picture8.Left, 7200);  // the asteroid, last tested
+    EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, 7200);  // the asteroid, last tested
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ struct Soak {
                   shipHits = 0, torpedoLaunches = 0;
 
     void countEvents() {
-        const Form1& f = g.window;
+        const Cockpit& f = g.window;
         auto rising = [](bool now, bool& before, std::uint64_t& count) {
             if (now && !before) ++count;
             before = now;
@@ -155,9 +155,9 @@ struct Soak {
         rising(f.warpSecondsLeft > 0, seen.warp, warps);
         rising(f.refuelling, seen.refuel, refuels);
         rising(f.gameOver, seen.over, gamesEnded);
-        rising(f.Picture9.Visible, seen.hit, shipHits);
+        rising(f.hitFlash.Visible, seen.hit, shipHits);
         int flying = 0;
-        for (const Sprite& t : f.Shape3) flying += t.Visible;
+        for (const Sprite& t : f.torpedoes) flying += t.Visible;
         if (flying > seen.torpedoes) torpedoLaunches += static_cast<std::uint64_t>(flying - seen.torpedoes);
         seen.torpedoes = flying;
     }
@@ -165,7 +165,7 @@ struct Soak {
     void countTick() {
         ++ticks;
         countEvents();
-        const Form1& f = g.window;
+        const Cockpit& f = g.window;
         if (f.gameOver) ++overTicks;
         else if (f.refuelling) ++refuelTicks;
         else if (f.warpSecondsLeft > 0) ++warpTicks;
@@ -211,13 +211,13 @@ struct Soak {
 
     void checkFighter(int i) {
         ++fighterStepsChecked;
-        Form1& f = g.window;
+        Cockpit& f = g.window;
         const float W = g.ScreenW;
         const std::string slot = " fighter " + std::to_string(i);
         if (f.menu.FakeTie.Checked) {
-            const Sprite& body = f.Shape4(i);
+            const Sprite& body = f.fighterOutlines(i);
             if (!body.Visible) {
-                if (f.Line1(i).Visible || f.Line2(i).Visible || f.Line3(i).Visible)
+                if (f.outlineLeftWings(i).Visible || f.outlineRightWings(i).Visible || f.outlineWingBars(i).Visible)
                     violation("a rammed fake fighter left a wing or strut showing", slot);
                 return;
             }
@@ -226,7 +226,7 @@ struct Soak {
                                                                       std::to_string(body.Left));
             return;
         }
-        const Sprite& p = f.Picture6(i);
+        const Sprite& p = f.fighters(i);
         if (!p.Visible) return;
         const float minLeft = i == 10 ? -1000.0f : -2000.0f;
         if (p.Width > 4000 || p.Left < minLeft || p.Left > W + 2000)
@@ -235,9 +235,9 @@ struct Soak {
     }
 
     void checkTorpedoes() {
-        Form1& f = g.window;
+        Cockpit& f = g.window;
         for (int j = 0; j <= 6; ++j) {
-            const Sprite& t = f.Shape3(j);
+            const Sprite& t = f.torpedoes(j);
             if (!t.Visible) continue;
             ++torpedoChecks;
             const int size = f.torpedoSize[j], top = f.torpedoTop[j];
@@ -258,12 +258,12 @@ struct Soak {
             lastPhrase = phrase;
             if (!isKnownPhrase(phrase)) violation("an unknown phrase waits", "\"" + phrase + "\"");
         }
-        if (g.window.Label1.caption != lastScore) {
-            lastScore = g.window.Label1.caption;
+        if (g.window.scoreLabel.caption != lastScore) {
+            lastScore = g.window.scoreLabel.caption;
             if (!isPlainNumber(lastScore)) violation("the score is not a plain number", "\"" + lastScore + "\"");
         }
-        if (g.window.Label2.caption != lastClock) {
-            lastClock = g.window.Label2.caption;
+        if (g.window.clockLabel.caption != lastClock) {
+            lastClock = g.window.clockLabel.caption;
             if (!isClockText(lastClock)) violation("the clock text is malformed", "\"" + lastClock + "\"");
         }
     }
@@ -331,7 +331,7 @@ struct Soak {
             Sprite* el = elementAt(g.window, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
             // "Quit" and the quit area of the lower panel end the program: those clicks are not made.
-            if (button == 1 && (el == &g.window.Command1 || (el == &g.window.Picture2 && ex > 15500 && ex < 17500))) return;
+            if (button == 1 && (el == &g.window.quitButton || (el == &g.window.lowerPanel && ex > 15500 && ex < 17500))) return;
             boundary("MouseDown", [&] { MouseDownOn(g, el, button, 0, ex, ey); });
         });
     }

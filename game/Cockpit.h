@@ -14,7 +14,7 @@ struct MenuItem {
 };
 
 // Check marks are the settings: the logic reads them at the moment of use.
-struct Form1Menus {
+struct CockpitMenus {
     MenuItem ex{"Exit"};
     MenuItem NGame{"New Game"};
     MenuItem UMouse{"Use Mouse", true};
@@ -31,32 +31,32 @@ struct Form1Menus {
     MenuItem ANND{"Announce Damage", true};
 };
 
-struct Form1 {
-    Form1();
+struct Cockpit {
+    Cockpit();
 
     const char* Caption = "1";
     float Left = 0, Top = 0, Width = 13725, Height = 9405;  // design client area until start-up sizes it
 
     // Sprites, in the order the window declares them (that order is the initial z-order).
-    Sprite Picture1, Picture2;
-    Pool<10> Picture3;
-    Sprite Picture4, Picture5;
-    Pool<20> Picture6;
-    Sprite Picture7, Picture8, Picture9, Picture10, Picture11, Picture12, Picture13, Picture14, Picture16;
-    Sprite Image1, Image2, Image3, Image4;
-    Pool<1> Image5;
-    Sprite Image7;
-    Pool<21> Shape1;
-    Pool<51> Shape2;
-    Pool<7> Shape3;
-    Pool<20> Shape4;
-    Sprite Shape5;
-    Pool<20> Line1, Line2, Line3;
-    Pool<31> Line4;
-    Sprite Label1, Label2, Label3, Label4, Label5;
-    Sprite Command1;
+    Sprite upperPanel, lowerPanel;
+    Pool<10> asteroids;
+    Sprite crosshairUpright, crosshairAcross;
+    Pool<20> fighters;
+    Sprite fighterFireFlash, smallExplosion, hitFlash, phaserBeam, earth, tanker, blackoutPanel, droid, asteroidWarningLamp;
+    Sprite gunSight, unusedWallA, unusedWallB, unusedWallC;
+    Pool<1> unusedWallD;
+    Sprite fighterHitBlot;
+    Pool<21> asteroidOutlines;
+    Pool<51> stars;
+    Pool<7> torpedoes;
+    Pool<20> fighterOutlines;
+    Sprite heartbeatDot;
+    Pool<20> outlineLeftWings, outlineRightWings, outlineWingBars;
+    Pool<31> beamLines;
+    Sprite scoreLabel, clockLabel, gameOverLabel, mousePadLabel, statusLabel;
+    Sprite quitButton;
 
-    Form1Menus menu;
+    CockpitMenus menu;
 
     // Window-level state. Integer means 16 bits where overflow matters.
     bool gameOver = false;
@@ -94,15 +94,15 @@ struct Form1 {
     std::vector<Sprite*> allSprites();
 };
 
-// What the slots of the shared pools hold. A fighter slot i owns Picture6(i), Shape4(i), the wing
-// lines Line1..Line3(i) and the shot Line4(firstFighterShot + i).
-inline constexpr int asteroidCount = 10;  // Picture3 and Shape1 0..9; Shape1 10..20 are never used
-inline constexpr int fighterCount = 20;   // Picture6, Shape4, Line1..Line3
-inline constexpr int torpedoCount = 7;    // Shape3
-inline constexpr int driftingStarCount = 26;  // Shape2 0..25 scatter, steer and drift; the rest only show after warp
-inline constexpr int warpStreakCount = 8;      // Line4 0..7
-inline constexpr int droidLaserLine = 9;       // Line4 9; Line4 8 is never used
-inline constexpr int firstFighterShot = 10;    // Line4 10..30; the tick clears all of them, fighters fire on 10..29
+// What the slots of the shared pools hold. A fighter slot i owns fighters(i), fighterOutlines(i), the wing
+// lines outlineLeftWings..outlineWingBars(i) and the shot beamLines(firstFighterShot + i).
+inline constexpr int asteroidCount = 10;  // asteroids and asteroidOutlines 0..9; asteroidOutlines 10..20 are never used
+inline constexpr int fighterCount = 20;   // fighters, fighterOutlines, outlineLeftWings..outlineWingBars
+inline constexpr int torpedoCount = 7;    // torpedoes
+inline constexpr int driftingStarCount = 26;  // stars 0..25 scatter, steer and drift; the rest only show after warp
+inline constexpr int warpStreakCount = 8;      // beamLines 0..7
+inline constexpr int droidLaserLine = 9;       // beamLines 9; beamLines 8 is never used
+inline constexpr int firstFighterShot = 10;    // beamLines 10..30; the tick clears all of them, fighters fire on 10..29
 inline constexpr int fighterShotCount = 21;
 // Fighter slots by the way they fly in: 0..8 from the left, 9..11 at the centre, 12..19 from the right.
 inline constexpr int lastLeftFighter = 8;
@@ -110,11 +110,11 @@ inline constexpr int lastCentreFighter = 11;
 inline constexpr int deathStarSlot = 10;  // a centre slot with its own picture, pace and bonus
 
 // The slot a fighter or asteroid rule works on: the drawn substitute while its "Fake" item is checked.
-Sprite& fighterSlot(Form1& f, int i);
-Sprite& asteroidSlot(Form1& f, int i);
-Sprite& warpStreak(Form1& f, int k);
-Sprite& droidLaser(Form1& f);
-Sprite& fighterShot(Form1& f, int i);  // the shot of fighter slot i, or the i-th spare beyond them
+Sprite& fighterSlot(Cockpit& f, int i);
+Sprite& asteroidSlot(Cockpit& f, int i);
+Sprite& warpStreak(Cockpit& f, int k);
+Sprite& droidLaser(Cockpit& f);
+Sprite& fighterShot(Cockpit& f, int i);  // the shot of fighter slot i, or the i-th spare beyond them
 
 // Image keys of the fighter pictures by slot.
 const char* fighterImageFor(int slot);
