@@ -41,7 +41,7 @@ void CreateSoundBank(Game& g) {
         // A file that is there but will not load counts as missing: its level stays unset too.
         if (LoadSoundBuffer(g, info.file, slot) < 0) continue;
         // The theme starts before its volume is set, so it is briefly heard at full volume.
-        if (slot == sndTheme && g.window.menu.Mus.Checked) playLooping(g, sndTheme);
+        if (slot == sndTheme && g.window.menu.music.Checked) playLooping(g, sndTheme);
         std::int16_t& level = g.globals.levels.*info.level;
         setVolume(g, slot, level != 0 ? level : info.defaultLevel);
         if (level == 0) level = info.defaultLevel;

@@ -23,7 +23,7 @@ void fillTheSky(Game& g) {
         s.Visible = true;
         s.Left = 1000.0f + i * 450;
         s.Top = 3000;
-        s.Width = s.Height = f.menu.FakeTie.Checked ? 390.0f + i * 30 : 700.0f + i * 80;
+        s.Width = s.Height = f.menu.fakeFighters.Checked ? 390.0f + i * 30 : 700.0f + i * 80;
         f.fakeFighterLineWidth[i] = 4;
     }
     for (int i = 0; i < 10; ++i) {
@@ -68,7 +68,7 @@ void runTicks(benchmark::State& state, Game& g) {
 void BM_TickPictureSlotsMouseSteering(benchmark::State& state) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    g.window.menu.UMouse.Checked = true;
+    g.window.menu.useMouse.Checked = true;
     g.window.mouseX = 2000;  // left of and above the centre: both axes steer
     g.window.mouseY = 2000;
     runTicks(state, g);
@@ -77,10 +77,10 @@ void BM_TickPictureSlotsMouseSteering(benchmark::State& state) {
 void BM_TickFakeSlotsJoystickSteering(benchmark::State& state) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    g.window.menu.UMouse.Checked = false;
-    g.window.menu.UJoy.Checked = true;
-    g.window.menu.FakeTie.Checked = true;
-    g.window.menu.FakeA.Checked = true;
+    g.window.menu.useMouse.Checked = false;
+    g.window.menu.useJoystick.Checked = true;
+    g.window.menu.fakeFighters.Checked = true;
+    g.window.menu.fakeAsteroids.Checked = true;
     m.joystick.attached = true;
     m.joystick.state = JoystickState{20000, 60000, 0};  // left and back, gently enough to keep the sky full
     runTicks(state, g);

@@ -177,8 +177,8 @@ std::vector<Sprite*> Cockpit::allSprites() {
     return v;
 }
 
-Sprite& fighterSlot(Cockpit& f, int i) { return f.menu.FakeTie.Checked ? f.fighterOutlines(i) : f.fighters(i); }
-Sprite& asteroidSlot(Cockpit& f, int i) { return f.menu.FakeA.Checked ? f.asteroidOutlines(i) : f.asteroids(i); }
+Sprite& fighterSlot(Cockpit& f, int i) { return f.menu.fakeFighters.Checked ? f.fighterOutlines(i) : f.fighters(i); }
+Sprite& asteroidSlot(Cockpit& f, int i) { return f.menu.fakeAsteroids.Checked ? f.asteroidOutlines(i) : f.asteroids(i); }
 // The named ranges share beamLines without overlapping, and each pool holds the slots the rules use.
 static_assert(warpStreakCount <= droidLaserLine && droidLaserLine < firstFighterShot);
 static_assert(firstFighterShot + fighterShotCount == decltype(Cockpit::beamLines)::size());

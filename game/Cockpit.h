@@ -15,20 +15,20 @@ struct MenuItem {
 
 // Check marks are the settings: the logic reads them at the moment of use.
 struct CockpitMenus {
-    MenuItem ex{"Exit"};
-    MenuItem NGame{"New Game"};
-    MenuItem UMouse{"Use Mouse", true};
-    MenuItem UJoy{"Use Joystick", false};
-    MenuItem Mus{"Music", true};
-    MenuItem NoAs{"No Asteroids", false};
-    MenuItem FakeA{"Fake Asteroids", false};
-    MenuItem NoTie{"No Tie Fighters", false};
-    MenuItem FakeTie{"Fake Tie Fighter", false};
-    MenuItem SR{"Voice", true};
-    MenuItem ANS{"Announce Aseteroids", true};
-    MenuItem ANF{"Announce Bogies", true};
-    MenuItem ANSH{"Announce Shields", true};
-    MenuItem ANND{"Announce Damage", true};
+    MenuItem exitGame{"Exit"};
+    MenuItem newGame{"New Game"};
+    MenuItem useMouse{"Use Mouse", true};
+    MenuItem useJoystick{"Use Joystick", false};
+    MenuItem music{"Music", true};
+    MenuItem noAsteroids{"No Asteroids", false};
+    MenuItem fakeAsteroids{"Fake Asteroids", false};
+    MenuItem noFighters{"No Tie Fighters", false};
+    MenuItem fakeFighters{"Fake Tie Fighter", false};
+    MenuItem voice{"Voice", true};
+    MenuItem announceAsteroids{"Announce Aseteroids", true};
+    MenuItem announceFighters{"Announce Bogies", true};
+    MenuItem announceShields{"Announce Shields", true};
+    MenuItem announceDamage{"Announce Damage", true};
 };
 
 struct Cockpit {

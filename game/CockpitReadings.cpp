@@ -98,14 +98,14 @@ CockpitReadings readCockpit(Game& g, const CockpitReadings& previous) {
     r.refuelling = f.refuelling;
     r.hullStruck = f.hitFlash.Visible || (f.gameOver && f.shields <= 0);
 
-    const bool fakeFighters = f.menu.FakeTie.Checked;
+    const bool fakeFighters = f.menu.fakeFighters.Checked;
     for (int i = 0; i < fighterCount; ++i) {
         const Sprite& s = fighterSlot(f, i);
         if (!s.Visible) continue;
         const ContactKind kind = !fakeFighters && i == deathStarSlot ? ContactKind::DeathStar : ContactKind::Fighter;
         r.contacts.push_back(contactFor(g, s, kind, fakeFighters ? fakeFighterRamWidth : fighterRamWidth));
     }
-    const bool fakeRocks = f.menu.FakeA.Checked;
+    const bool fakeRocks = f.menu.fakeAsteroids.Checked;
     for (int i = 0; i < asteroidCount; ++i) {
         const Sprite& s = asteroidSlot(f, i);
         if (!s.Visible) continue;

@@ -39,7 +39,7 @@ void clearFighterShots(Cockpit& f) {
 }
 
 int drawSpawnRoll(Game& g) {
-    const int range = g.window.menu.NoAs.Checked ? 70 : 122;
+    const int range = g.window.menu.noAsteroids.Checked ? 70 : 122;
     return static_cast<int>(std::floor(g.rnd() * range)) + 1;
 }
 
@@ -78,14 +78,14 @@ void Timer1_Timer(Game& g) {
     int spawnRoll = 0;
     skipErrors([&] { spawnRoll = drawSpawnRoll(g); });
     if (f.warpSecondsLeft > 0) return;
-    if (spawnRoll == 2 && !f.menu.NoTie.Checked) skipErrors([&] { p.TieFighter(g); });
+    if (spawnRoll == 2 && !f.menu.noFighters.Checked) skipErrors([&] { p.TieFighter(g); });
     skipErrors([&] { p.DroidMissionStep(g); });
     skipErrors([&] { restoreJolt(f); });
     skipErrors([&] { p.PhaserBlink(g); });
     if (g.globals.paused) return;
     skipErrors([&] { p.PollJoystick(g); });
     skipErrors([&] { p.MoveObj(g); });
-    if (f.menu.UMouse.Checked) skipErrors([&] { p.MMove(g); });
+    if (f.menu.useMouse.Checked) skipErrors([&] { p.MMove(g); });
     skipErrors([&] { p.TorpedoFlight(g); });
     skipErrors([&] { p.PhaserHits(g); });
     if (f.hitFlash.Visible) {
@@ -94,7 +94,7 @@ void Timer1_Timer(Game& g) {
         if (destroyed) return;
     }
     skipErrors([&] { p.EffectTimeouts(g); });
-    if (!f.menu.NoAs.Checked) skipErrors([&] { p.AsteroidAppearance(g); });
+    if (!f.menu.noAsteroids.Checked) skipErrors([&] { p.AsteroidAppearance(g); });
     skipErrors([&] { p.StarDrift(g); });
     moveFighters(g);
 }

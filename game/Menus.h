@@ -3,6 +3,6 @@
 namespace sc {
 
 // Every item of the game window's menu bar.
-enum class MenuId { ex, NGame, UMouse, UJoy, Mus, NoAs, FakeA, NoTie, FakeTie, SR, ANS, ANF, ANSH, ANND, PP, TTS, SetV, Hlp };
+enum class MenuId { exitGame, newGame, useMouse, useJoystick, music, noAsteroids, fakeAsteroids, noFighters, fakeFighters, voice, announceAsteroids, announceFighters, announceShields, announceDamage, pause, speechSetup, setVolumes, help };
 
 }  // namespace sc

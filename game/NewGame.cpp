@@ -44,7 +44,7 @@ void NwGame(Game& g) {
     Cockpit& f = g.window;
     Globals& gl = g.globals;
     ++gl.gamesStarted;
-    if (f.menu.Mus.Checked) {
+    if (f.menu.music.Checked) {
         stopSound(g, sndCantina);
         playLooping(g, sndTheme);
     }

@@ -35,7 +35,7 @@ void resolveLaserLock(Game& g) {
 
 void phaserHitsFighter(Game& g, int i) {
     Cockpit& f = g.window;
-    const bool fake = f.menu.FakeTie.Checked;
+    const bool fake = f.menu.fakeFighters.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
     f.phaserBeam.Visible = false;
     skipErrors([&] { hideFighter(f, i); });
@@ -92,7 +92,7 @@ void PhaserHits(Game& g) {
     for (int i = 0; i < fighterCount; ++i)
         skipErrors([&] {
             bool hit;
-            if (f.menu.FakeTie.Checked) {
+            if (f.menu.fakeFighters.Checked) {
                 // The fake test never looks at the beam again: one blink can take several.
                 const Sprite& F = f.fighterOutlines(i);
                 hit = F.Left - 800 <= P.Left && P.Left <= F.Left + F.Width + 800 && P.Top <= F.Top + F.Height &&
@@ -108,7 +108,7 @@ void PhaserHits(Game& g) {
     for (int i = 0; i < asteroidCount; ++i)
         skipErrors([&] {
             bool hit;
-            if (f.menu.FakeA.Checked) {
+            if (f.menu.fakeAsteroids.Checked) {
                 const Sprite& A = f.asteroidOutlines(i);
                 hit = A.Left - 800 <= P.Left && P.Left <= A.Left + A.Width + 800 && P.Top <= A.Top + A.Height &&
                       A.Visible;

@@ -164,21 +164,21 @@ struct SettingLine {
 };
 
 constexpr SettingLine settingsLayout[] = {
-    {1, SettingKind::Pointer, &CockpitMenus::UMouse},
-    {2, SettingKind::Check, &CockpitMenus::Mus},
-    {3, SettingKind::Check, &CockpitMenus::NoTie},
-    {4, SettingKind::Check, &CockpitMenus::NoAs},
-    {5, SettingKind::Check, &CockpitMenus::FakeA},
-    {6, SettingKind::Check, &CockpitMenus::FakeTie},
-    {7, SettingKind::Check, &CockpitMenus::SR},
-    {8, SettingKind::Check, &CockpitMenus::ANS},
-    {9, SettingKind::Check, &CockpitMenus::ANF},
-    {10, SettingKind::Check, &CockpitMenus::ANSH},
+    {1, SettingKind::Pointer, &CockpitMenus::useMouse},
+    {2, SettingKind::Check, &CockpitMenus::music},
+    {3, SettingKind::Check, &CockpitMenus::noFighters},
+    {4, SettingKind::Check, &CockpitMenus::noAsteroids},
+    {5, SettingKind::Check, &CockpitMenus::fakeAsteroids},
+    {6, SettingKind::Check, &CockpitMenus::fakeFighters},
+    {7, SettingKind::Check, &CockpitMenus::voice},
+    {8, SettingKind::Check, &CockpitMenus::announceAsteroids},
+    {9, SettingKind::Check, &CockpitMenus::announceFighters},
+    {10, SettingKind::Check, &CockpitMenus::announceShields},
     {11, SettingKind::Voice},
     // The rate is written twice; reading either line sets it.
     {12, SettingKind::Rate},
     {13, SettingKind::Rate},
-    {14, SettingKind::Check, &CockpitMenus::ANND},
+    {14, SettingKind::Check, &CockpitMenus::announceDamage},
     {15, SettingKind::Level, nullptr, &Levels::levelTheme},
     {16, SettingKind::Level, nullptr, &Levels::levelCantina},
     {17, SettingKind::Level, nullptr, &Levels::levelGuns},
@@ -213,11 +213,11 @@ void readSetting(Game& g, const SettingLine& s, const std::string& field) {
     switch (s.kind) {
         case SettingKind::Pointer:
             if (field == "TRUE") {
-                m.UMouse.Checked = true;
-                m.UJoy.Checked = false;
+                m.useMouse.Checked = true;
+                m.useJoystick.Checked = false;
             } else {
-                m.UMouse.Checked = false;
-                m.UJoy.Checked = true;
+                m.useMouse.Checked = false;
+                m.useJoystick.Checked = true;
                 g.window.mousePadLabel.Visible = false;
             }
             break;

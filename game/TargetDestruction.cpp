@@ -26,7 +26,7 @@ void explodeAtAsteroid(Game& g, int i) {
 }
 
 void hideFighter(Cockpit& f, int i) {
-    if (f.menu.FakeTie.Checked) {
+    if (f.menu.fakeFighters.Checked) {
         f.fighterOutlines(i).Visible = false;
         f.outlineLeftWings(i).Visible = false;
         f.outlineRightWings(i).Visible = false;
@@ -42,7 +42,7 @@ void resetAsteroidSize(Game& g, int i) {
     Cockpit& f = g.window;
     f.asteroidWidth[i] = 10;
     f.asteroidHeight[i] = 10;
-    if (f.menu.FakeA.Checked) {
+    if (f.menu.fakeAsteroids.Checked) {
         f.asteroidOutlines(i).Width = static_cast<float>(f.asteroidWidth[i]);
         f.asteroidOutlines(i).Height = static_cast<float>(f.asteroidHeight[i]);
     } else {

@@ -18,7 +18,7 @@ namespace {
 // Only the first asteroid of an approach lights the lamp and speaks; with the voice off neither happens.
 void warnOfAsteroid(Game& g) {
     Cockpit& f = g.window;
-    if (f.asteroidWarned || !f.menu.SR.Checked || !f.menu.ANS.Checked) return;
+    if (f.asteroidWarned || !f.menu.voice.Checked || !f.menu.announceAsteroids.Checked) return;
     f.asteroidWarned = true;
     f.asteroidWarningLamp.Visible = true;
     g.globals.asteroidWarningBlinks = 20;
@@ -74,7 +74,7 @@ void strikeShip(Game& g, const Sprite& rock) {
 void AsteroidAppearance(Game& g) {
     for (int i = 0; i < asteroidCount; ++i)
         skipErrors([&] {
-            if (g.window.menu.FakeA.Checked) spawnFake(g, i);
+            if (g.window.menu.fakeAsteroids.Checked) spawnFake(g, i);
             else spawnPicture(g, i);
         });
 }
@@ -84,7 +84,7 @@ void MoveObj(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver || g.globals.paused) return;
     for (int i = 0; i < asteroidCount; ++i) {
-        const bool fake = f.menu.FakeA.Checked;
+        const bool fake = f.menu.fakeAsteroids.Checked;
         Sprite& rock = fake ? f.asteroidOutlines(i) : f.asteroids(i);
         if (!rock.Visible) continue;
         f.asteroidHeight[i] += 30;

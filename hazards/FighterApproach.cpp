@@ -119,7 +119,7 @@ void fireFake(Game& g, const Sprite& body) {
 
 void stepFighter(Game& g, int i, const FighterFamily& fam) {
     if (g.window.gameOver) return;
-    const bool fake = g.window.menu.FakeTie.Checked;
+    const bool fake = g.window.menu.fakeFighters.Checked;
     Sprite& body = fake ? g.window.fighterOutlines(i) : g.window.fighters(i);
     if (fake) growFake(g.window, i, fam);
     else growPicture(g.window, i, fam);

@@ -88,7 +88,7 @@ void TieFighter(Game& g) {
     for (int k = 1; k <= arrivals; ++k) {
         int slot = rollUpTo(g, fighterCount);
         if (slot == fighterCount) slot = 0;
-        if (g.window.menu.FakeTie.Checked) spawnFake(g, slot, k);
+        if (g.window.menu.fakeFighters.Checked) spawnFake(g, slot, k);
         else spawnPicture(g, slot);
     }
 }

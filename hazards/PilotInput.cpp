@@ -71,7 +71,7 @@ bool InitJoystick(Game& g, int number) {
 void PollJoystick(Game& g) {
     Globals& G = g.globals;
     if (G.joystickBlocked) return;
-    if (g.window.menu.UMouse.Checked) return;
+    if (g.window.menu.useMouse.Checked) return;
     // Buttons come from the previous read, so a press acts on the poll after the one that saw it.
     decodeButtons(G);
     if (G.navigationDamaged) return;
@@ -108,16 +108,16 @@ void PollJoystick(Game& g) {
 
 void UJoy_Click(Game& g) {
     CockpitMenus& m = g.window.menu;
-    const bool toJoystick = !m.UJoy.Checked;
-    m.UJoy.Checked = toJoystick;
-    m.UMouse.Checked = !toJoystick;
+    const bool toJoystick = !m.useJoystick.Checked;
+    m.useJoystick.Checked = toJoystick;
+    m.useMouse.Checked = !toJoystick;
 }
 
 void UMouse_Click(Game& g) {
     CockpitMenus& m = g.window.menu;
-    const bool toMouse = !m.UMouse.Checked;
-    m.UMouse.Checked = toMouse;
-    m.UJoy.Checked = !toMouse;
+    const bool toMouse = !m.useMouse.Checked;
+    m.useMouse.Checked = toMouse;
+    m.useJoystick.Checked = !toMouse;
 }
 
 }  // namespace sc

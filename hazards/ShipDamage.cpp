@@ -56,9 +56,9 @@ bool ShipHitDamage(Game& g) {
         return true;
     }
     const int damageRoll = rollUpTo(g, 20);
-    const bool voice = f.menu.SR.Checked;
-    if (damageRoll < 10 && voice && f.menu.ANND.Checked) applyDamage(g, damageTable[damageRoll - 1]);
-    if (damageRoll >= 10 && voice && f.menu.ANSH.Checked)
+    const bool voice = f.menu.voice.Checked;
+    if (damageRoll < 10 && voice && f.menu.announceDamage.Checked) applyDamage(g, damageTable[damageRoll - 1]);
+    if (damageRoll >= 10 && voice && f.menu.announceShields.Checked)
         announce(g, "Shields are down too  " + std::to_string(f.shields) + " percent");
     f.shipHitTicks = 0;
     f.hitFlash.Visible = false;

@@ -22,7 +22,7 @@ void MoveShip(Game& g) {
 // The pointer's sense is the stick's reversed vertically: pointing above the centre moves the world down.
 void MMove(Game& g) {
     Cockpit& f = g.window;
-    if (f.gameOver || g.globals.navigationDamaged || !f.menu.UMouse.Checked) return;
+    if (f.gameOver || g.globals.navigationDamaged || !f.menu.useMouse.Checked) return;
     clearWorldMoving(f);
     const double halfW = g.ScreenW / 2.0, halfH = g.ScreenH / 2.0;
     for (int i = 0; i < fighterCount; ++i) {

@@ -14,13 +14,13 @@ struct Entry {
 };
 
 constexpr Entry gameItems[] = {
-    {MenuId::ex, &CockpitMenus::ex},         {MenuId::NGame, &CockpitMenus::NGame}, {MenuId::UMouse, &CockpitMenus::UMouse},
-    {MenuId::UJoy, &CockpitMenus::UJoy},     {MenuId::Mus, &CockpitMenus::Mus},     {MenuId::NoAs, &CockpitMenus::NoAs},
-    {MenuId::FakeA, &CockpitMenus::FakeA},   {MenuId::NoTie, &CockpitMenus::NoTie}, {MenuId::FakeTie, &CockpitMenus::FakeTie},
+    {MenuId::exitGame, &CockpitMenus::exitGame},         {MenuId::newGame, &CockpitMenus::newGame}, {MenuId::useMouse, &CockpitMenus::useMouse},
+    {MenuId::useJoystick, &CockpitMenus::useJoystick},     {MenuId::music, &CockpitMenus::music},     {MenuId::noAsteroids, &CockpitMenus::noAsteroids},
+    {MenuId::fakeAsteroids, &CockpitMenus::fakeAsteroids},   {MenuId::noFighters, &CockpitMenus::noFighters}, {MenuId::fakeFighters, &CockpitMenus::fakeFighters},
 };
 constexpr Entry voiceItems[] = {
-    {MenuId::SR, &CockpitMenus::SR},     {MenuId::ANS, &CockpitMenus::ANS},   {MenuId::ANF, &CockpitMenus::ANF},
-    {MenuId::ANSH, &CockpitMenus::ANSH}, {MenuId::ANND, &CockpitMenus::ANND},
+    {MenuId::voice, &CockpitMenus::voice},     {MenuId::announceAsteroids, &CockpitMenus::announceAsteroids},   {MenuId::announceFighters, &CockpitMenus::announceFighters},
+    {MenuId::announceShields, &CockpitMenus::announceShields}, {MenuId::announceDamage, &CockpitMenus::announceDamage},
 };
 
 template <std::size_t N>
@@ -47,11 +47,11 @@ void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose) {
     // A paused game says so where the player looks, without covering the view: "Pause" lit.
     const bool paused = g.globals.paused;
     if (paused) ImGui::PushStyleColor(ImGuiCol_Header, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
-    if (ImGui::MenuItem("Pause", nullptr, paused)) choose(MenuId::PP);
+    if (ImGui::MenuItem("Pause", nullptr, paused)) choose(MenuId::pause);
     if (paused) ImGui::PopStyleColor();
-    if (ImGui::MenuItem("TTS Setup")) choose(MenuId::TTS);
-    if (ImGui::MenuItem("Set Volumes")) choose(MenuId::SetV);
-    if (ImGui::MenuItem("Help")) choose(MenuId::Hlp);
+    if (ImGui::MenuItem("TTS Setup")) choose(MenuId::speechSetup);
+    if (ImGui::MenuItem("Set Volumes")) choose(MenuId::setVolumes);
+    if (ImGui::MenuItem("Help")) choose(MenuId::help);
     ImGui::EndMainMenuBar();
 }
 

@@ -14,7 +14,7 @@ void selectVoiceByName(Game& g, const std::string& name);
 void setRateSlider(Game& g, int rate);
 void setVolumeSlider(Game& g, int volume);
 
-// "TTS Setup" on the game menu: pause and show the window.
+// "speechSetup Setup" on the game menu: pause and show the window.
 void showSpeechWindow(Game& g);
 // Unload at shutdown: writes VIC.INI (creating the recognition window hidden to read its values).
 void unloadSpeechWindow(Game& g);

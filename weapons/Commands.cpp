@@ -107,7 +107,7 @@ void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
         if (button == 1) EndProgram(g);
         return;
     }
-    if (!f.menu.UMouse.Checked) return;
+    if (!f.menu.useMouse.Checked) return;
     if (element == &f.mousePadLabel) {
         // The pad checks no damage itself; the gun fires even when damaged.
         if (button == 2) {
@@ -139,34 +139,34 @@ void MenuClick(Game& g, MenuId item) {
     CockpitMenus& m = g.window.menu;
     auto toggle = [](MenuItem& i) { i.Checked = !i.Checked; };
     switch (item) {
-        case MenuId::ex: EndProgram(g);
-        case MenuId::NGame:
+        case MenuId::exitGame: EndProgram(g);
+        case MenuId::newGame:
             skipErrors([&] { ClearAll(g); });
             skipErrors([&] { NwGame(g); });
             break;
-        case MenuId::UMouse: UMouse_Click(g); break;
-        case MenuId::UJoy: UJoy_Click(g); break;
-        case MenuId::Mus:
-            toggle(m.Mus);
-            if (m.Mus.Checked) playLooping(g, sndTheme);  // resumes where it was stopped
+        case MenuId::useMouse: UMouse_Click(g); break;
+        case MenuId::useJoystick: UJoy_Click(g); break;
+        case MenuId::music:
+            toggle(m.music);
+            if (m.music.Checked) playLooping(g, sndTheme);  // resumes where it was stopped
             else stopSound(g, sndTheme);
             break;
-        case MenuId::NoAs: toggle(m.NoAs); break;
-        case MenuId::FakeA: toggle(m.FakeA); break;
-        case MenuId::NoTie: toggle(m.NoTie); break;
-        case MenuId::FakeTie:
+        case MenuId::noAsteroids: toggle(m.noAsteroids); break;
+        case MenuId::fakeAsteroids: toggle(m.fakeAsteroids); break;
+        case MenuId::noFighters: toggle(m.noFighters); break;
+        case MenuId::fakeFighters:
             skipErrors([&] { NwGame(g); });
-            toggle(m.FakeTie);
+            toggle(m.fakeFighters);
             break;
-        case MenuId::SR: toggle(m.SR); break;
-        case MenuId::ANS: toggle(m.ANS); break;
-        case MenuId::ANF: toggle(m.ANF); break;
-        case MenuId::ANSH: toggle(m.ANSH); break;
-        case MenuId::ANND: toggle(m.ANND); break;
-        case MenuId::PP: g.globals.paused = !g.globals.paused; break;
-        case MenuId::TTS: showSpeechWindow(g); break;
-        case MenuId::SetV: SetV_Click(g); break;
-        case MenuId::Hlp: g.machine.dialogs->messageBox(helpText(), "Space Combat"); break;
+        case MenuId::voice: toggle(m.voice); break;
+        case MenuId::announceAsteroids: toggle(m.announceAsteroids); break;
+        case MenuId::announceFighters: toggle(m.announceFighters); break;
+        case MenuId::announceShields: toggle(m.announceShields); break;
+        case MenuId::announceDamage: toggle(m.announceDamage); break;
+        case MenuId::pause: g.globals.paused = !g.globals.paused; break;
+        case MenuId::speechSetup: showSpeechWindow(g); break;
+        case MenuId::setVolumes: SetV_Click(g); break;
+        case MenuId::help: g.machine.dialogs->messageBox(helpText(), "Space Combat"); break;
     }
 }
 

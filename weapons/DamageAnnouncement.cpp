@@ -5,15 +5,15 @@
 namespace sc {
 
 void announceDamage(Game& g, const std::string& phrase) {
-    if (g.window.menu.SR.Checked && g.window.menu.ANND.Checked) announce(g, phrase);
+    if (g.window.menu.voice.Checked && g.window.menu.announceDamage.Checked) announce(g, phrase);
 }
 
 void announceShields(Game& g, const std::string& phrase) {
-    if (g.window.menu.SR.Checked && g.window.menu.ANSH.Checked) announce(g, phrase);
+    if (g.window.menu.voice.Checked && g.window.menu.announceShields.Checked) announce(g, phrase);
 }
 
 void announceVoice(Game& g, const std::string& phrase) {
-    if (g.window.menu.SR.Checked) announce(g, phrase);
+    if (g.window.menu.voice.Checked) announce(g, phrase);
 }
 
 }  // namespace sc

@@ -33,7 +33,7 @@ void ShootIt(Game& g) {
     for (int i = 0; i < fighterCount; ++i) {
         const Sprite& t = fighterSlot(f, i);
         if (!t.Visible || !cornerInSight(sight, t)) continue;
-        const bool fake = f.menu.FakeTie.Checked;
+        const bool fake = f.menu.fakeFighters.Checked;
         explodeAt(g, t);
         if (!fake && i == deathStarSlot) deathStarBonus(g);
         hideFighter(f, i);

@@ -77,7 +77,7 @@ void Refuel(Game& g) {
     // Events run during the waits below; a second "r" must not start a second run.
     if (f.refuelling) return;
     // The music switches before the refusal test, so a refused refuel leaves the cantina playing.
-    if (f.menu.Mus.Checked) {
+    if (f.menu.music.Checked) {
         stopSound(g, sndTheme);
         playLooping(g, sndCantina);
     }
@@ -99,7 +99,7 @@ void Refuel(Game& g) {
     Sprite& earth = f.earth;
     for (int n = 0; n < 20; ++n) earth.Left += 100;
     earth.Visible = false;
-    if (f.menu.Mus.Checked) {
+    if (f.menu.music.Checked) {
         stopSound(g, sndCantina);
         playLooping(g, sndTheme);
     }

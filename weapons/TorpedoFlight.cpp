@@ -13,7 +13,7 @@ namespace {
 
 void torpedoHitsFighter(Game& g, Sprite& torpedo, int i) {
     Cockpit& f = g.window;
-    const bool fake = f.menu.FakeTie.Checked;
+    const bool fake = f.menu.fakeFighters.Checked;
     skipErrors([&] { explodeAt(g, fighterSlot(f, i)); });
     torpedo.Visible = false;
     skipErrors([&] { hideFighter(f, i); });

@@ -29,7 +29,7 @@ TEST_F(Asteroids, EachModeStartsOnItsOwnRollAndPlacesTheRock) {
         SCOPED_TRACE(::testing::Message() << (c.fake ? "fake" : "picture") << " roll " << c.roll);
         restart();
         Cockpit& f = g().window;
-        f.menu.FakeA.Checked = c.fake;
+        f.menu.fakeAsteroids.Checked = c.fake;
         Sprite& rock = c.fake ? f.asteroidOutlines(0) : f.asteroids(0);
         rock.Left = -3000;
         rock.Width = 1530;
@@ -76,9 +76,9 @@ TEST_F(Asteroids, TheFirstAsteroidOfAnApproachIsAnnounced) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.announceAsteroids << c.warnedBefore);
         restart();
         Cockpit& f = g().window;
-        f.menu.FakeA.Checked = true;
-        f.menu.SR.Checked = c.voice;
-        f.menu.ANS.Checked = c.announceAsteroids;
+        f.menu.fakeAsteroids.Checked = true;
+        f.menu.voice.Checked = c.voice;
+        f.menu.announceAsteroids.Checked = c.announceAsteroids;
         f.asteroidWarned = c.warnedBefore;
         queueRandom({drawFor(2, 824), 0.5});
         quietOtherSlots();
@@ -107,7 +107,7 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
             SCOPED_TRACE(::testing::Message() << (fake ? "fake" : "picture") << " at " << c.left << "," << c.top);
             restart();
             Cockpit& f = g().window;
-            f.menu.FakeA.Checked = fake;
+            f.menu.fakeAsteroids.Checked = fake;
             f.asteroidWarned = true;
             Sprite& rock = fake ? f.asteroidOutlines(3) : f.asteroids(3);
             rock.Left = c.left, rock.Top = c.top, rock.Visible = true;
@@ -135,7 +135,7 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
 // From 10 twips at +30 a tick a fake rock is 3010 wide after 100 ticks; the limit is at least 3000.
 TEST_F(Asteroids, AFakeAsteroidCannotArriveBeforeItsHundredthTick) {
     Cockpit& f = g().window;
-    f.menu.FakeA.Checked = true;
+    f.menu.fakeAsteroids.Checked = true;
     Sprite& rock = f.asteroidOutlines(0);
     rock.Visible = true;
     rock.Left = rock.Top = 5000;
@@ -175,7 +175,7 @@ TEST_F(Asteroids, FrozenAsteroidsNeitherGrowNorDrawLimits) {
         const char* name;
         void (*set)(Game&);
     } cases[] = {
-        {"fake mode with picture rocks up", [](Game& g) { g.window.menu.FakeA.Checked = true; }},
+        {"fake mode with picture rocks up", [](Game& g) { g.window.menu.fakeAsteroids.Checked = true; }},
         {"paused", [](Game& g) { g.globals.paused = true; }},
         {"game over", [](Game& g) { g.window.gameOver = true; }},
     };

@@ -127,8 +127,8 @@ TEST(AtomicFile, aSymlinkedSettingsFileStaysALinkAndItsTargetHasTheNewSettings) 
     { std::ofstream(target) << "TRUE\r\nFALSE\r\n"; }  // Music unticked
     fs::create_symlink(target, m.runDir + "/ShipSettings.txt");
     Game& g = m.start();
-    ASSERT_FALSE(g.window.menu.Mus.Checked) << "the settings are read through the link";
-    g.window.menu.Mus.Checked = true;
+    ASSERT_FALSE(g.window.menu.music.Checked) << "the settings are read through the link";
+    g.window.menu.music.Checked = true;
     Form_Unload(g);
     EXPECT_TRUE(fs::is_symlink(m.runDir + "/ShipSettings.txt"));
     std::ifstream in(target, std::ios::binary);
@@ -211,7 +211,7 @@ TEST(AtomicFile, aKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     const std::string bigOld(200000, 'o'), bigNew(300000, 'n');
     killWhileSaving(m, "big.lst", [&](bool v) { std::string e; writeFileAtomically("big.lst", v ? bigNew : bigOld, e); }, 40);
     killWhileSaving(m, settingsFileName, [&](bool v) {
-        g.window.menu.Mus.Checked = v;
+        g.window.menu.music.Checked = v;
         writeSettingsFile(g);
     }, 40);
     killWhileSaving(m, "VIC.INI", [&](bool v) {

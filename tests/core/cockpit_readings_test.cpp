@@ -187,7 +187,7 @@ TEST_F(CockpitReadingsTest, TheRadarCountsFightersRocksAndTheDeathStarAndFindsTh
     ASSERT_NE(r.nearest(), nullptr);
     EXPECT_NEAR(r.nearest()->range, 1 - 0.9 * 0.75, 1e-9) << "the 3000-wide fighter is nearest";
 
-    f.menu.FakeTie.Checked = true;  // the drawn substitutes are what the radar sees then
+    f.menu.fakeFighters.Checked = true;  // the drawn substitutes are what the radar sees then
     EXPECT_EQ(readCockpit(g()).contacts.size(), 1u);
 }
 
@@ -208,7 +208,7 @@ TEST_F(CockpitReadingsTest, TheProximityLampWaitsForARockThatCanStrikeSoon) {
     };
     for (const auto& row : rows) {
         clearSky();
-        f.menu.FakeA.Checked = row.fake;
+        f.menu.fakeAsteroids.Checked = row.fake;
         place(asteroidSlot(f, 4), row.left, H / 3, row.width);
         EXPECT_EQ(readCockpit(g()).proximity, row.lit) << row.what;
     }

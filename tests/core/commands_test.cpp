@@ -37,7 +37,7 @@ TEST(Keys, ADamagedGunNeitherSoundsNorFires) {
     for (bool announce : {true, false}) {
         Battle b;
         b.muteAnnouncer();
-        b.g.window.menu.ANND.Checked = announce;
+        b.g.window.menu.announceDamage.Checked = announce;
         b.g.globals.gunDamaged = true;
         b.fighterUnderSight(2);
         sc::KyDown(b.g, 'g');
@@ -109,8 +109,8 @@ TEST(MouseButtons, TheQuitAreaOfTheLowerPanelEndsTheProgramElseATorpedoFlies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " button " << c.button << " mouse " << c.useMouse);
         Battle b;
-        b.g.window.menu.UMouse.Checked = c.useMouse;
-        b.g.window.menu.UJoy.Checked = !c.useMouse;
+        b.g.window.menu.useMouse.Checked = c.useMouse;
+        b.g.window.menu.useJoystick.Checked = !c.useMouse;
         const std::string outcome = c.outcome;
         if (outcome == "quit") {
             EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.lowerPanel, c.button, 0, c.x, 100), sc::ProgramEnded);
@@ -183,8 +183,8 @@ TEST(MouseButtons, ThePadFiresATorpedoOnTheRightButtonAndTheGunOnTheOthers) {
 
 TEST(MouseButtons, TheQuitButtonWorksWhateverTheSteering) {
     Battle b;
-    b.g.window.menu.UMouse.Checked = false;
-    b.g.window.menu.UJoy.Checked = true;
+    b.g.window.menu.useMouse.Checked = false;
+    b.g.window.menu.useJoystick.Checked = true;
     sc::MouseDownOn(b.g, &b.g.window.quitButton, 2, 0, 10, 10);  // a right press is no click
     EXPECT_FALSE(b.g.unloaded);
     EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.quitButton, 1, 0, 10, 10), sc::ProgramEnded);
@@ -195,23 +195,23 @@ TEST(Menus, ExitNewGameAndFakeTieFighter) {
     Battle b;
     b.g.window.scoreLabel.caption = "700";
     b.fighter(2, 100, 100);
-    sc::MenuClick(b.g, sc::MenuId::FakeTie);
-    EXPECT_TRUE(b.g.window.menu.FakeTie.Checked);
+    sc::MenuClick(b.g, sc::MenuId::fakeFighters);
+    EXPECT_TRUE(b.g.window.menu.fakeFighters.Checked);
     EXPECT_EQ(b.score(), "0");
     EXPECT_FALSE(b.g.window.fighters(2).Visible);
 
     b.g.window.scoreLabel.caption = "700";
-    sc::MenuClick(b.g, sc::MenuId::FakeTie);
-    EXPECT_FALSE(b.g.window.menu.FakeTie.Checked);
+    sc::MenuClick(b.g, sc::MenuId::fakeFighters);
+    EXPECT_FALSE(b.g.window.menu.fakeFighters.Checked);
     EXPECT_EQ(b.score(), "0");
 
     b.g.window.scoreLabel.caption = "700";
     b.g.window.torpedoes(4).Visible = true;
-    sc::MenuClick(b.g, sc::MenuId::NGame);
+    sc::MenuClick(b.g, sc::MenuId::newGame);
     EXPECT_EQ(b.score(), "0");
     EXPECT_FALSE(b.g.window.torpedoes(4).Visible);
 
-    EXPECT_THROW(sc::MenuClick(b.g, sc::MenuId::ex), sc::ProgramEnded);
+    EXPECT_THROW(sc::MenuClick(b.g, sc::MenuId::exitGame), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
 }
 
@@ -222,23 +222,23 @@ TEST(Menus, TogglesAndPause) {
         sc::MenuId id;
         sc::MenuItem* item;
     };
-    const Case cases[] = {{sc::MenuId::NoAs, &m.NoAs}, {sc::MenuId::FakeA, &m.FakeA}, {sc::MenuId::NoTie, &m.NoTie},
-                          {sc::MenuId::ANS, &m.ANS},   {sc::MenuId::ANF, &m.ANF},     {sc::MenuId::ANSH, &m.ANSH},
-                          {sc::MenuId::ANND, &m.ANND}};
+    const Case cases[] = {{sc::MenuId::noAsteroids, &m.noAsteroids}, {sc::MenuId::fakeAsteroids, &m.fakeAsteroids}, {sc::MenuId::noFighters, &m.noFighters},
+                          {sc::MenuId::announceAsteroids, &m.announceAsteroids},   {sc::MenuId::announceFighters, &m.announceFighters},     {sc::MenuId::announceShields, &m.announceShields},
+                          {sc::MenuId::announceDamage, &m.announceDamage}};
     for (const Case& c : cases) {
         const bool before = c.item->Checked;
         sc::MenuClick(b.g, c.id);
         EXPECT_NE(c.item->Checked, before) << c.item->caption;
     }
-    sc::MenuClick(b.g, sc::MenuId::PP);
+    sc::MenuClick(b.g, sc::MenuId::pause);
     EXPECT_TRUE(b.g.globals.paused);
-    sc::MenuClick(b.g, sc::MenuId::PP);
+    sc::MenuClick(b.g, sc::MenuId::pause);
     EXPECT_FALSE(b.g.globals.paused);
 }
 
 TEST(Menus, HelpShowsNineLinesUnderTheGameTitle) {
     Battle b;
-    sc::MenuClick(b.g, sc::MenuId::Hlp);
+    sc::MenuClick(b.g, sc::MenuId::help);
     ASSERT_EQ(b.m.dialogs.messages.size(), 1u);
     const auto& [text, caption] = b.m.dialogs.messages[0];
     EXPECT_EQ(caption, "Space Combat");

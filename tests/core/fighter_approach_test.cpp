@@ -15,7 +15,7 @@ protected:
         else MoveTiefighter1(g(), i);
     }
     Sprite& fake(int i, float left, float top) {
-        g().window.menu.FakeTie.Checked = true;
+        g().window.menu.fakeFighters.Checked = true;
         Sprite& s = g().window.fighterOutlines(i);
         s.Left = left, s.Top = top, s.Width = s.Height = 255, s.Visible = true;
         g().window.fakeFighterLineWidth[i] = 4.0;

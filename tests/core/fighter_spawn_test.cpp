@@ -31,7 +31,7 @@ TEST_F(FighterSpawn, EachFamilyEntersInItsPartOfTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.fake ? "fake" : "picture") << " slot " << c.slot);
         restart();
-        g().window.menu.FakeTie.Checked = c.fake;
+        g().window.menu.fakeFighters.Checked = c.fake;
         const bool centre = c.slot >= 9 && c.slot <= 11;
         queueRandom({oneFighter, slotDraw(c.slot)});
         if (!centre) queueRandom({half});
@@ -51,7 +51,7 @@ TEST_F(FighterSpawn, EachFamilyEntersInItsPartOfTheScreen) {
 
 TEST_F(FighterSpawn, AFakeFighterGetsItsWingsAndStrutAroundTheBody) {
     Cockpit& f = g().window;
-    f.menu.FakeTie.Checked = true;
+    f.menu.fakeFighters.Checked = true;
     f.fighterOutlines(3).Width = f.fighterOutlines(3).Height = 900;
     f.outlineRightWings(3).lineWidth = 9;
     queueRandom({oneFighter, slotDraw(3), half, half});
@@ -79,7 +79,7 @@ TEST_F(FighterSpawn, AFakeFighterGetsItsWingsAndStrutAroundTheBody) {
 }
 
 TEST_F(FighterSpawn, TheThirdOfThreeFakeFightersStarts1600Lower) {
-    g().window.menu.FakeTie.Checked = true;
+    g().window.menu.fakeFighters.Checked = true;
     queueRandom({drawFor(3, 23), slotDraw(3), half, half, slotDraw(4), half, half, slotDraw(5), half, half});
     TieFighter(g());
     EXPECT_EQ(g().window.fighterOutlines(3).Top, 7560);
@@ -96,7 +96,7 @@ TEST_F(FighterSpawn, TheCountDrawGivesOneToThreeFighters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "drawn " << c.drawn);
         restart();
-        g().window.menu.FakeTie.Checked = true;
+        g().window.menu.fakeFighters.Checked = true;
         queueRandom({drawFor(c.drawn, 23)});
         for (int k = 0; k < 3; ++k) queueRandom({slotDraw(2 + k), half, half});
         TieFighter(g());
@@ -108,7 +108,7 @@ TEST_F(FighterSpawn, TheCountDrawGivesOneToThreeFighters) {
 
 TEST_F(FighterSpawn, ABusySlotLosesItsPass) {
     Cockpit& f = g().window;
-    f.menu.FakeTie.Checked = true;
+    f.menu.fakeFighters.Checked = true;
     queueRandom({drawFor(2, 23), slotDraw(6), half, half, slotDraw(6), 0.9, 0.9});
     TieFighter(g());
     EXPECT_EQ(f.fighterOutlines(6).Top, 7560) << "placed by the first pass only";
@@ -149,9 +149,9 @@ TEST_F(FighterSpawn, TheDeathStarIsAnnouncedUnderVoiceAndAnnounceDamage) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.damage << c.bogies);
         restart();
         CockpitMenus& menu = g().window.menu;
-        menu.SR.Checked = c.voice;
-        menu.ANND.Checked = c.damage;
-        menu.ANF.Checked = c.bogies;
+        menu.voice.Checked = c.voice;
+        menu.announceDamage.Checked = c.damage;
+        menu.announceFighters.Checked = c.bogies;
         queueRandom({oneFighter, slotDraw(10), half});
         TieFighter(g());
         EXPECT_TRUE(g().window.fighters(10).Visible);

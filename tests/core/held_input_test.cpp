@@ -65,8 +65,8 @@ TEST(HeldInput, KeysHeldDuringAWaitRunInTheOrderTheyCame) {
 TEST(HeldInput, ANewGameDuringTheWinsClosingWordsCountsAtOnceAndSilencesThem) {
     Battle b;
     b.muteAnnouncer();
-    b.g.window.menu.SR.Checked = true;
-    b.g.window.menu.ANND.Checked = false;
+    b.g.window.menu.voice.Checked = true;
+    b.g.window.menu.announceDamage.Checked = false;
     b.g.window.clockLabel.caption = "238  Shields  100";
     const double start = b.m.loop.now;
     std::vector<std::string> said;

@@ -46,8 +46,8 @@ TEST(LeavingTheWindow, PausesAsPDoesUnlessTheGameIsOverAndNeverResumes) {
 TEST(LeavingTheWindow, AGameLeftInCombatStandsStillForHalfAMinuteUntilPResumesIt) {
     sc::fakes::FakeMachine m(7);
     sc::Game& g = m.start();
-    g.window.menu.NoTie.Checked = false;
-    g.window.menu.NoAs.Checked = false;
+    g.window.menu.noFighters.Checked = false;
+    g.window.menu.noAsteroids.Checked = false;
     m.loop.runFor(5);
     const long long clock = sc::clockValue(g);
     EXPECT_GE(clock, 4);

@@ -116,11 +116,11 @@ TEST_F(LevelsDialogTest, SetVolumesTwiceOpensPausedThenClosesUnpausedWhateverThe
     for (int pausePresses : {0, 1, 2, 3}) {
         SCOPED_TRACE("pause presses while open: " + std::to_string(pausePresses));
         g.globals.paused = false;
-        MenuClick(g, MenuId::SetV);
+        MenuClick(g, MenuId::setVolumes);
         EXPECT_TRUE(g.levelsDialog.Visible);
         EXPECT_TRUE(g.globals.paused);
-        for (int i = 0; i < pausePresses; ++i) MenuClick(g, MenuId::PP);
-        MenuClick(g, MenuId::SetV);
+        for (int i = 0; i < pausePresses; ++i) MenuClick(g, MenuId::pause);
+        MenuClick(g, MenuId::setVolumes);
         EXPECT_FALSE(g.levelsDialog.Visible);
         EXPECT_FALSE(g.levelsDialog.loaded);
         EXPECT_FALSE(g.globals.paused);

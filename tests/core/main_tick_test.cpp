@@ -48,7 +48,7 @@ struct TickRig {
     TickRig& operator=(const TickRig&) = delete;
     // A roll of 2 on the spawn draw calls the fighter spawn.
     void tickWithSpawnRoll(int roll) {
-        const double range = g->window.menu.NoAs.Checked ? 70 : 122;
+        const double range = g->window.menu.noAsteroids.Checked ? 70 : 122;
         m.random.queue.push_back((roll - 1 + 0.5) / range);
         log.clear();
         Timer1_Timer(*g);
@@ -72,11 +72,11 @@ TEST(MainTick, phaseOrderUnderEachGuard) {
     } cases[] = {
         {"normal play", [](Game&) {},
          "laser spawn mission blink joy asteroids mouse torpedoes phaser effects appear stars"},
-        {"joystick mode skips mouse steering", [](Game& g) { g.window.menu.UMouse.Checked = false; },
+        {"joystick mode skips mouse steering", [](Game& g) { g.window.menu.useMouse.Checked = false; },
          "laser spawn mission blink joy asteroids torpedoes phaser effects appear stars"},
-        {"no asteroids skips their appearance", [](Game& g) { g.window.menu.NoAs.Checked = true; },
+        {"no asteroids skips their appearance", [](Game& g) { g.window.menu.noAsteroids.Checked = true; },
          "laser spawn mission blink joy asteroids mouse torpedoes phaser effects stars"},
-        {"no tie fighters skips the spawn", [](Game& g) { g.window.menu.NoTie.Checked = true; },
+        {"no tie fighters skips the spawn", [](Game& g) { g.window.menu.noFighters.Checked = true; },
          "laser mission blink joy asteroids mouse torpedoes phaser effects appear stars"},
         {"paused", [](Game& g) { g.globals.paused = true; }, "laser spawn mission blink"},
         {"warping", [](Game& g) { g.window.warpSecondsLeft = 3; }, "laser"},
@@ -101,7 +101,7 @@ TEST_F(TickFixture, spawnOnlyOnARollOfTwoFromTheRightRange) {
     tickWithSpawnRoll(2);
     EXPECT_NE(joined().find("spawn"), std::string::npos);
     // Without asteroids the draw covers 1..70, so a fighter comes more often.
-    g->window.menu.NoAs.Checked = true;
+    g->window.menu.noAsteroids.Checked = true;
     m.random.queue.push_back(1.5 / 70);
     log.clear();
     Timer1_Timer(*g);
@@ -113,7 +113,7 @@ TEST_F(TickFixture, fightersMoveByFamilyAndOnlyWhenVisible) {
     g->window.fighterOutlines(5).Visible = true;  // a fake body only counts with "Fake Tie Fighter"
     tickWithSpawnRoll(1);
     EXPECT_NE(joined().find("stars A0 A8 B9 B11 C12 C19"), std::string::npos) << joined();
-    g->window.menu.FakeTie.Checked = true;
+    g->window.menu.fakeFighters.Checked = true;
     tickWithSpawnRoll(1);
     EXPECT_NE(joined().find("stars A5"), std::string::npos) << joined();
 }

@@ -56,7 +56,7 @@ TEST(MissionClock, RestoresTwentyPercentOfWeakShieldsOnReaching60And120) {
         SCOPED_TRACE(c.before);
         Battle b;
         b.muteAnnouncer();
-        b.g.window.menu.ANSH.Checked = c.announceShields;
+        b.g.window.menu.announceShields.Checked = c.announceShields;
         b.g.window.clockLabel.caption = c.before;
         b.g.window.statusLabel.caption = "";
         b.g.window.shields = static_cast<std::int16_t>(c.shields);
@@ -91,8 +91,8 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         Battle b;
         b.muteAnnouncer();
         b.g.timers[b.g.timer2].Enabled = false;  // this test runs the clock second itself
-        b.g.window.menu.SR.Checked = voice;
-        b.g.window.menu.ANND.Checked = false;  // the ending needs "Voice" only
+        b.g.window.menu.voice.Checked = voice;
+        b.g.window.menu.announceDamage.Checked = false;  // the ending needs "Voice" only
         b.g.window.scoreLabel.caption = "1234";
         b.g.window.clockLabel.caption = "239  Shields  100";
         const double start = b.m.loop.now;

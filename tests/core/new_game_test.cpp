@@ -23,9 +23,9 @@ void midFight(Battle& b) {
     sc::setRateSlider(b.g, -7);
     f.worldMovingLeft = f.worldMovingUp = true;
     b.fighter(5, 3000, 3000);
-    f.menu.FakeA.Checked = true;
+    f.menu.fakeAsteroids.Checked = true;
     b.asteroid(3, 4000, 4000).Width = 500;
-    f.menu.FakeA.Checked = false;
+    f.menu.fakeAsteroids.Checked = false;
     f.torpedoes(2).Visible = true;
     f.smallExplosion.Visible = true;
     f.statusLabel.caption = "Gun Controls Damaged";
@@ -64,7 +64,7 @@ TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
         Battle b;
         midFight(b);
         b.g.window.savedSpeechRate = static_cast<std::int16_t>(c.saved);
-        sc::MenuClick(b.g, sc::MenuId::NGame);
+        sc::MenuClick(b.g, sc::MenuId::newGame);
         const sc::Cockpit& f = b.g.window;
         EXPECT_FALSE(f.computerDamaged);
         EXPECT_EQ(b.g.speechWindow.RateSldr.Value, c.rate);
@@ -86,7 +86,7 @@ TEST(NewGame, AfterAWinTheMenuStartsAFreshGameAndTheTickRunsAgain) {
     f.scoreLabel.caption = "4200";
     f.clockLabel.caption = "240  Shields  55";
     f.shields = 55;
-    sc::MenuClick(b.g, sc::MenuId::NGame);
+    sc::MenuClick(b.g, sc::MenuId::newGame);
     EXPECT_FALSE(f.gameOver);
     EXPECT_FALSE(f.gameOverLabel.Visible);
     EXPECT_EQ(f.scoreLabel.caption, "0");
@@ -100,7 +100,7 @@ TEST(NewGame, AfterAWinTheMenuStartsAFreshGameAndTheTickRunsAgain) {
 TEST(NewGame, MusicSwitchesBackToTheThemeOnlyWhenTicked) {
     for (bool music : {true, false}) {
         Battle b;
-        b.g.window.menu.Mus.Checked = music;
+        b.g.window.menu.music.Checked = music;
         sc::stopSound(b.g, sc::sndTheme);
         sc::playLooping(b.g, sc::sndCantina);
         sc::NwGame(b.g);

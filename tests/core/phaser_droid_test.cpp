@@ -50,7 +50,7 @@ TEST(PhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fake " << c.fake << " dx " << c.dx << " bottom " << c.bottom);
         Battle b;
-        b.g.window.menu.FakeTie.Checked = c.fake;
+        b.g.window.menu.fakeFighters.Checked = c.fake;
         const sc::Sprite& beam = b.g.window.phaserBeam;
         sc::Sprite& slot = sc::fighterSlot(b.g.window, 6);
         slot.Width = c.fake ? 375 : 3375;
@@ -72,7 +72,7 @@ TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
     for (const Case& c : {Case{false, "100"}, Case{true, "300"}}) {
         SCOPED_TRACE(c.fake);
         Battle b;
-        b.g.window.menu.FakeTie.Checked = c.fake;
+        b.g.window.menu.fakeFighters.Checked = c.fake;
         const sc::Sprite& beam = b.g.window.phaserBeam;
         for (int i : {0, 1, 10}) {
             sc::Sprite& s = sc::fighterSlot(b.g.window, i);

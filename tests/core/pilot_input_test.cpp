@@ -81,7 +81,7 @@ TEST_F(PilotInput, ADamagedControlRefusesAndEndsThePoll) {
             restart();
             useJoystick();
             Cockpit& f = g().window;
-            f.menu.ANND.Checked = announced;
+            f.menu.announceDamage.Checked = announced;
             g().globals.*c.damaged = true;
             f.asteroids(0).Left = 0;
             poll(1 | 4 | 8, 1000);  // loads the record and steers
@@ -239,11 +239,11 @@ TEST_F(PilotInput, EitherDeviceMenuSwapsTheTwoItems) {
     };
     CockpitMenus& menu = g().window.menu;
     for (const Case& c : cases) {
-        menu.UMouse.Checked = c.mouseBefore;
-        menu.UJoy.Checked = !c.mouseBefore;
+        menu.useMouse.Checked = c.mouseBefore;
+        menu.useJoystick.Checked = !c.mouseBefore;
         c.click(g());
-        EXPECT_EQ(menu.UMouse.Checked, c.mouseAfter);
-        EXPECT_EQ(menu.UJoy.Checked, !c.mouseAfter);
+        EXPECT_EQ(menu.useMouse.Checked, c.mouseAfter);
+        EXPECT_EQ(menu.useJoystick.Checked, !c.mouseAfter);
     }
 }
 

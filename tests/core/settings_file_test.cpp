@@ -82,11 +82,11 @@ TEST(SettingsFile, missingFileKeepsTheDesignMarks) {
     fakes::FakeMachine m;
     Game& g = m.start();
     const CockpitMenus& mn = g.window.menu;
-    EXPECT_TRUE(mn.UMouse.Checked);
-    EXPECT_FALSE(mn.UJoy.Checked);
-    EXPECT_TRUE(mn.Mus.Checked);
-    EXPECT_TRUE(mn.SR.Checked && mn.ANS.Checked && mn.ANF.Checked && mn.ANSH.Checked && mn.ANND.Checked);
-    EXPECT_FALSE(mn.NoAs.Checked || mn.FakeA.Checked || mn.NoTie.Checked || mn.FakeTie.Checked);
+    EXPECT_TRUE(mn.useMouse.Checked);
+    EXPECT_FALSE(mn.useJoystick.Checked);
+    EXPECT_TRUE(mn.music.Checked);
+    EXPECT_TRUE(mn.voice.Checked && mn.announceAsteroids.Checked && mn.announceFighters.Checked && mn.announceShields.Checked && mn.announceDamage.Checked);
+    EXPECT_FALSE(mn.noAsteroids.Checked || mn.fakeAsteroids.Checked || mn.noFighters.Checked || mn.fakeFighters.Checked);
     EXPECT_TRUE(g.window.mousePadLabel.Visible);
 }
 
@@ -97,12 +97,12 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     m.writeFile("ShipSettings.txt", text);
     Game& g = m.start();
     const CockpitMenus& mn = g.window.menu;
-    EXPECT_FALSE(mn.UMouse.Checked);
-    EXPECT_TRUE(mn.UJoy.Checked);
+    EXPECT_FALSE(mn.useMouse.Checked);
+    EXPECT_TRUE(mn.useJoystick.Checked);
     EXPECT_FALSE(g.window.mousePadLabel.Visible);
-    EXPECT_FALSE(mn.Mus.Checked);
-    EXPECT_TRUE(mn.NoTie.Checked && mn.NoAs.Checked && mn.FakeA.Checked && mn.FakeTie.Checked);
-    EXPECT_FALSE(mn.SR.Checked || mn.ANS.Checked || mn.ANF.Checked || mn.ANSH.Checked || mn.ANND.Checked);
+    EXPECT_FALSE(mn.music.Checked);
+    EXPECT_TRUE(mn.noFighters.Checked && mn.noAsteroids.Checked && mn.fakeAsteroids.Checked && mn.fakeFighters.Checked);
+    EXPECT_FALSE(mn.voice.Checked || mn.announceAsteroids.Checked || mn.announceFighters.Checked || mn.announceShields.Checked || mn.announceDamage.Checked);
     EXPECT_EQ(g.speechWindow.VoiceCB.Text, "Fake Voice Two");
     EXPECT_EQ(g.speechWindow.RateSldr.Value, 2);
     const Levels& lv = g.globals.levels;
@@ -126,11 +126,11 @@ TEST(SettingsFile, eachCheckLineHoldsItsOwnMenuItem) {
         MenuItem CockpitMenus::*item;
         const char* name;
     };
-    const Case cases[] = {{2, &CockpitMenus::Mus, "Mus"},         {3, &CockpitMenus::NoTie, "NoTie"},
-                          {4, &CockpitMenus::NoAs, "NoAs"},       {5, &CockpitMenus::FakeA, "FakeA"},
-                          {6, &CockpitMenus::FakeTie, "FakeTie"}, {7, &CockpitMenus::SR, "SR"},
-                          {8, &CockpitMenus::ANS, "ANS"},         {9, &CockpitMenus::ANF, "ANF"},
-                          {10, &CockpitMenus::ANSH, "ANSH"},      {14, &CockpitMenus::ANND, "ANND"}};
+    const Case cases[] = {{2, &CockpitMenus::music, "Mus"},         {3, &CockpitMenus::noFighters, "NoTie"},
+                          {4, &CockpitMenus::noAsteroids, "NoAs"},       {5, &CockpitMenus::fakeAsteroids, "FakeA"},
+                          {6, &CockpitMenus::fakeFighters, "FakeTie"}, {7, &CockpitMenus::voice, "SR"},
+                          {8, &CockpitMenus::announceAsteroids, "ANS"},         {9, &CockpitMenus::announceFighters, "ANF"},
+                          {10, &CockpitMenus::announceShields, "ANSH"},      {14, &CockpitMenus::announceDamage, "ANND"}};
     auto isTrue = [](std::size_t line) { return std::string(fullFile[line - 1]) == "TRUE"; };
     for (const Case& c : cases) {
         fakes::FakeMachine m;
@@ -176,11 +176,11 @@ TEST(SettingsFile, partialAndOddFiles) {
         fakes::FakeMachine m;
         m.writeFile("ShipSettings.txt", c.text);
         Game& g = m.start();
-        EXPECT_EQ(g.window.menu.UMouse.Checked, c.mouse) << c.what;
-        EXPECT_EQ(g.window.menu.UJoy.Checked, !c.mouse) << c.what;
-        EXPECT_EQ(g.window.menu.Mus.Checked, c.music) << c.what;
-        EXPECT_EQ(g.window.menu.NoTie.Checked, c.noTie) << c.what;
-        EXPECT_EQ(g.window.menu.SR.Checked, c.voice) << c.what;
+        EXPECT_EQ(g.window.menu.useMouse.Checked, c.mouse) << c.what;
+        EXPECT_EQ(g.window.menu.useJoystick.Checked, !c.mouse) << c.what;
+        EXPECT_EQ(g.window.menu.music.Checked, c.music) << c.what;
+        EXPECT_EQ(g.window.menu.noFighters.Checked, c.noTie) << c.what;
+        EXPECT_EQ(g.window.menu.voice.Checked, c.voice) << c.what;
         EXPECT_EQ(g.speechWindow.RateSldr.Value, c.rate) << c.what;
     }
 }
@@ -255,8 +255,8 @@ TEST(SettingsFile, aHugeFileIsReadInBoundedTimeAndMemory) {
         Game& g = m.start();
         EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3)) << c.what;
         EXPECT_LT(peakMemoryKb() - memoryBefore, 64 * 1024) << c.what;
-        EXPECT_EQ(g.window.menu.UMouse.Checked, c.mouse) << c.what;
-        EXPECT_EQ(g.window.menu.Mus.Checked, c.music) << c.what;
+        EXPECT_EQ(g.window.menu.useMouse.Checked, c.mouse) << c.what;
+        EXPECT_EQ(g.window.menu.music.Checked, c.music) << c.what;
     }
 }
 
@@ -313,7 +313,7 @@ TEST(SettingsFile, aFolderInItsPlaceIsSkippedAtStartAndRefusedAtExit) {
     fakes::FakeMachine m;
     ASSERT_EQ(::mkdir((m.runDir + "/ShipSettings.txt").c_str(), 0755), 0);
     Game& g = m.start();
-    EXPECT_TRUE(g.window.menu.UMouse.Checked);
+    EXPECT_TRUE(g.window.menu.useMouse.Checked);
     EXPECT_THROW(Form_Unload(g), FatalError);
 }
 
@@ -332,7 +332,7 @@ TEST(SettingsFile, writesTwentyThreeCrlfLinesThatReadBackTheSame) {
 TEST(SettingsFile, freshRunWritesDefaultsBack) {
     fakes::FakeMachine m;
     Game& g = m.start();
-    g.window.menu.Mus.Checked = false;
+    g.window.menu.music.Checked = false;
     Form_Unload(g);
     const std::string written = m.readFile("ShipSettings.txt");
     EXPECT_EQ(written.substr(0, 13), "TRUE\r\nFALSE\r\n");

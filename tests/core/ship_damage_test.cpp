@@ -51,7 +51,7 @@ TEST_F(ShipDamage, NothingHappensWithoutTheFlash) {
 // next game resolves its first hit as soon as the flash is seen.
 TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
     Cockpit& f = g().window;
-    f.menu.ANND.Checked = false;  // destruction is spoken under "Voice" alone
+    f.menu.announceDamage.Checked = false;  // destruction is spoken under "Voice" alone
     f.electricalDamaged = true;
     f.blackoutPanel.Visible = true;
     f.clockLabel.caption = "61  Shields  5";
@@ -83,7 +83,7 @@ TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
 }
 
 TEST_F(ShipDamage, DestructionIsSilentWithTheVoiceOff) {
-    g().window.menu.SR.Checked = false;
+    g().window.menu.voice.Checked = false;
     g().window.shields = 5;
     g().window.shipHitTicks = 7;
     EXPECT_TRUE(ShipHitDamage(g()));
@@ -163,9 +163,9 @@ TEST_F(ShipDamage, ReportsAreGatedByTheirMenuItems) {
         SCOPED_TRACE(::testing::Message() << c.voice << c.damage << c.shields << " roll " << c.roll);
         restart();
         Cockpit& f = g().window;
-        f.menu.SR.Checked = c.voice;
-        f.menu.ANND.Checked = c.damage;
-        f.menu.ANSH.Checked = c.shields;
+        f.menu.voice.Checked = c.voice;
+        f.menu.announceDamage.Checked = c.damage;
+        f.menu.announceShields.Checked = c.shields;
         ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
         EXPECT_EQ(g().speechWindow.SPKBX, c.spoken);
         EXPECT_EQ(g().globals.navigationDamaged, c.navigationDamaged);

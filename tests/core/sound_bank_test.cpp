@@ -225,11 +225,11 @@ TEST(MusicMenu, UntickingStopsTheThemeAndTickingLoopsItAgainLeavingTheCantinaAlo
     Game& g = m.start();
     m.sound.log.clear();
 
-    MenuClick(g, MenuId::Mus);
-    EXPECT_FALSE(g.window.menu.Mus.Checked);
+    MenuClick(g, MenuId::music);
+    EXPECT_FALSE(g.window.menu.music.Checked);
     EXPECT_FALSE(isPlaying(g, sndTheme));
-    MenuClick(g, MenuId::Mus);
-    EXPECT_TRUE(g.window.menu.Mus.Checked);
+    MenuClick(g, MenuId::music);
+    EXPECT_TRUE(g.window.menu.music.Checked);
     EXPECT_TRUE(isPlaying(g, sndTheme));
     EXPECT_EQ(m.sound.log, (Log{"stop 6", "loop 6"}));
 }

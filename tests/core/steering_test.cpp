@@ -139,8 +139,8 @@ TEST_F(Steering, PointerNearTheLeftEdgeIsClampedTo1000) {
 
 TEST_F(Steering, FakeSlotsAreShiftedInFakeMode) {
     Cockpit& f = g().window;
-    f.menu.FakeA.Checked = true;
-    f.menu.FakeTie.Checked = true;
+    f.menu.fakeAsteroids.Checked = true;
+    f.menu.fakeFighters.Checked = true;
     f.asteroidOutlines(4).Left = 100, f.asteroidOutlines(4).Visible = false;
     f.asteroids(4).Left = 100;
     f.fighterOutlines(4).Left = 100, f.fighterOutlines(4).Visible = true;
@@ -163,14 +163,14 @@ TEST_F(Steering, NothingSteersWhileAGuardHolds) {
         {"navigation damaged", [](Game& g) { g.globals.navigationDamaged = true; }, false, false},
         {"game over", [](Game& g) { g.window.gameOver = true; }, false, false},
         {"paused", [](Game& g) { g.globals.paused = true; }, false, true},
-        {"mouse not in use", [](Game& g) { g.window.menu.UMouse.Checked = false; }, true, false},
+        {"mouse not in use", [](Game& g) { g.window.menu.useMouse.Checked = false; }, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool stick : {true, false}) {
             placeWorld();
             Cockpit& f = g().window;
-            f.menu.UMouse.Checked = true;
+            f.menu.useMouse.Checked = true;
             g().globals.navigationDamaged = g().globals.paused = f.gameOver = false;
             f.worldMovingUp = true;  // a flag from an earlier call
             c.set(g());

@@ -42,7 +42,7 @@ TEST(TorpedoLaunch, IsRefusedWithEverySlotFlyingOrTheControlsDamagedOrTheGameOve
         for (sc::Sprite& t : b.g.window.torpedoes) t.Visible = c.allFlying;
         b.g.globals.torpedoDamaged = c.damaged;
         b.g.window.gameOver = c.gameOver;
-        b.g.window.menu.ANND.Checked = c.announceDamage;
+        b.g.window.menu.announceDamage.Checked = c.announceDamage;
         const float topBefore = b.g.window.torpedoes(0).Top;
         sc::FireRocket(b.g);
         EXPECT_FLOAT_EQ(b.g.window.torpedoes(0).Top, topBefore);
@@ -121,7 +121,7 @@ TEST(TorpedoHits, ALaserLockOnAFighterMakesATorpedoHitEveryFighterSlot) {
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.fake);
         Battle b;
-        b.g.window.menu.FakeTie.Checked = c.fake;
+        b.g.window.menu.fakeFighters.Checked = c.fake;
         b.g.window.statusLabel.caption = "";
         b.fighter(4, 100, 100);
         b.g.window.laserOnFighter = true;
@@ -151,7 +151,7 @@ TEST(TorpedoHits, TheDeathStarIsWorth600OnlyAsARealFighter) {
         SCOPED_TRACE(c.fake);
         Battle b;
         b.muteAnnouncer();
-        b.g.window.menu.FakeTie.Checked = c.fake;
+        b.g.window.menu.fakeFighters.Checked = c.fake;
         b.g.window.statusLabel.caption = "";
         sc::FireRocket(b.g);
         b.fighter(10, 7000, 6000);  // near for both shapes once the torpedo is above the line
@@ -168,7 +168,7 @@ TEST(TorpedoHits, TheDeathStarIsWorth600OnlyAsARealFighter) {
 
 TEST(TorpedoHits, AFakeAsteroidIsLeftTenTwipsSquareHiddenAndNoLongerWarned) {
     Battle b;
-    b.g.window.menu.FakeA.Checked = true;
+    b.g.window.menu.fakeAsteroids.Checked = true;
     sc::Sprite& a = b.asteroid(2, 7500, 6300);
     a.Width = 400;
     a.Height = 400;

@@ -18,11 +18,11 @@ namespace sc::headless {
 namespace {
 
 const std::map<std::string, MenuId> menuNames = {
-    {"ex", MenuId::ex},       {"NGame", MenuId::NGame}, {"UMouse", MenuId::UMouse}, {"UJoy", MenuId::UJoy},
-    {"Mus", MenuId::Mus},     {"NoAs", MenuId::NoAs},   {"FakeA", MenuId::FakeA},   {"NoTie", MenuId::NoTie},
-    {"FakeTie", MenuId::FakeTie}, {"SR", MenuId::SR},   {"ANS", MenuId::ANS},       {"ANF", MenuId::ANF},
-    {"ANSH", MenuId::ANSH},   {"ANND", MenuId::ANND},   {"PP", MenuId::PP},         {"TTS", MenuId::TTS},
-    {"SetV", MenuId::SetV},   {"Hlp", MenuId::Hlp}};
+    {"ex", MenuId::exitGame},       {"NGame", MenuId::newGame}, {"UMouse", MenuId::useMouse}, {"UJoy", MenuId::useJoystick},
+    {"Mus", MenuId::music},     {"NoAs", MenuId::noAsteroids},   {"FakeA", MenuId::fakeAsteroids},   {"NoTie", MenuId::noFighters},
+    {"FakeTie", MenuId::fakeFighters}, {"SR", MenuId::voice},   {"ANS", MenuId::announceAsteroids},       {"ANF", MenuId::announceFighters},
+    {"ANSH", MenuId::announceShields},   {"ANND", MenuId::announceDamage},   {"PP", MenuId::pause},         {"TTS", MenuId::speechSetup},
+    {"SetV", MenuId::setVolumes},   {"Hlp", MenuId::help}};
 
 }  // namespace
 

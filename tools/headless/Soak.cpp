@@ -214,7 +214,7 @@ struct Soak {
         Cockpit& f = g.window;
         const float W = g.ScreenW;
         const std::string slot = " fighter " + std::to_string(i);
-        if (f.menu.FakeTie.Checked) {
+        if (f.menu.fakeFighters.Checked) {
             const Sprite& body = f.fighterOutlines(i);
             if (!body.Visible) {
                 if (f.outlineLeftWings(i).Visible || f.outlineRightWings(i).Visible || f.outlineWingBars(i).Visible)
@@ -355,10 +355,10 @@ struct Soak {
     }
 
     void menu() {
-        static const MenuId items[] = {MenuId::NGame, MenuId::UMouse, MenuId::UJoy, MenuId::Mus,  MenuId::NoAs,
-                                       MenuId::FakeA, MenuId::NoTie,  MenuId::FakeTie, MenuId::SR, MenuId::ANS,
-                                       MenuId::ANF,   MenuId::ANSH,   MenuId::ANND,  MenuId::PP,   MenuId::TTS,
-                                       MenuId::SetV,  MenuId::Hlp};
+        static const MenuId items[] = {MenuId::newGame, MenuId::useMouse, MenuId::useJoystick, MenuId::music,  MenuId::noAsteroids,
+                                       MenuId::fakeAsteroids, MenuId::noFighters,  MenuId::fakeFighters, MenuId::voice, MenuId::announceAsteroids,
+                                       MenuId::announceFighters,   MenuId::announceShields,   MenuId::announceDamage,  MenuId::pause,   MenuId::speechSetup,
+                                       MenuId::setVolumes,  MenuId::help};
         const MenuId id = items[below(sizeof items / sizeof items[0])];
         ++inputs["menu"];
         input([this, id] { boundary("MenuClick", [&] { MenuClick(g, id); }); });
@@ -377,7 +377,7 @@ struct Soak {
         TTSSetup& t = g.speechWindow;
         if (!t.Visible) {
             ++inputs["menu"];
-            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::TTS); }); });
+            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::speechSetup); }); });
             return;
         }
         const int which = below(16);
@@ -431,7 +431,7 @@ struct Soak {
     void levelsDialog() {
         if (!(g.levelsDialog.loaded && g.levelsDialog.Visible)) {
             ++inputs["menu"];
-            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
+            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::setVolumes); }); });
             return;
         }
         const int bar = 1 + below(9);
@@ -487,7 +487,7 @@ struct Soak {
         if (g.window.gameOver && uniform() < 0.005) input([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
         if (g.speechWindow.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
         if (g.levelsDialog.Visible && uniform() < 0.02)
-            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::SetV); }); });
+            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::setVolumes); }); });
         inputs["follow-up"] += actions - before;
     }
 
