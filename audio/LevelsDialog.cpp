@@ -30,7 +30,7 @@ void applyBar(Game& g, int bar, int v) {
 
 // Setting a bar from code raises its change event only when the value really changes.
 void setBarValue(Game& g, int bar, int v) {
-    if (g.levelsDialog.VScroll[bar - 1] != v) VScroll_Change(g, bar, v);
+    if (g.levelsDialog.VScroll[bar - 1] != v) levelBarChanged(g, bar, v);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void unloadLevelsDialog(Game& g) {
     g.globals.paused = false;
 }
 
-void SetV_Click(Game& g) {
+void setVolumesClicked(Game& g) {
     if (g.levelsDialog.Visible) {
         unloadLevelsDialog(g);
         return;
@@ -60,7 +60,7 @@ void SetV_Click(Game& g) {
     g.levelsDialog.Visible = true;
 }
 
-void VScroll_Change(Game& g, int bar, int value) {
+void levelBarChanged(Game& g, int bar, int value) {
     if (bar < 1 || bar > static_cast<int>(levelBars.size())) return;
     const std::int16_t v = clamp16(value);
     g.levelsDialog.VScroll[bar - 1] = v;

@@ -5,12 +5,12 @@ namespace sc {
 struct Game;
 
 // "Set Volumes": close the dialog if it is open, otherwise pause and open it.
-void SetV_Click(Game& g);
+void setVolumesClicked(Game& g);
 // Create the dialog (hidden): every bar takes its level, and each bar that moves applies it.
 void loadLevelsDialog(Game& g);
 // Unloading always unpauses, whoever paused.
 void unloadLevelsDialog(Game& g);
 // Bar n (1..9) now holds `value`: apply it at once and keep it as the bar's level.
-void VScroll_Change(Game& g, int bar, int value);
+void levelBarChanged(Game& g, int bar, int value);
 
 }  // namespace sc

@@ -54,7 +54,7 @@ void BM_MainTickEveryPoolBusy(benchmark::State& state) {
     for (auto _ : state) {
         fillEveryPool(g);
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < batch; ++i) Timer1_Timer(g);
+        for (int i = 0; i < batch; ++i) mainTick(g);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count() / batch);
     }

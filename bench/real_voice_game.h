@@ -31,8 +31,8 @@ struct RealVoiceGame {
 
     RealVoiceGame() {
         loop.game = &game;
-        OpenGameWindow(game);
-        for (int id : {game.timer1, game.timer2, game.timer3}) game.timers[id].Enabled = false;
+        openCockpit(game);
+        for (int id : {game.mainTimer, game.secondTimer, game.warningLampTimer}) game.timers[id].Enabled = false;
     }
     RealVoiceGame(const RealVoiceGame&) = delete;
     RealVoiceGame& operator=(const RealVoiceGame&) = delete;

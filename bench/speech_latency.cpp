@@ -62,7 +62,7 @@ void PhraseToFirstSample(benchmark::State& state) {
     state.counters["max_latency_s"] = *std::max_element(latencies.begin(), latencies.end());
     state.counters["median_synthesis_ms"] = median(synthesis) * 1000;
     state.counters["max_synthesis_ms"] = *std::max_element(synthesis.begin(), synthesis.end()) * 1000;
-    sc::Form_Unload(g);
+    sc::unloadCockpit(g);
 }
 BENCHMARK(PhraseToFirstSample)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -58,7 +58,7 @@ void RateRaisedWhileSpeaking(benchmark::State& state) {
     state.counters["last_seconds"] = seconds;
     state.counters["speak_button_flips"] = flips;
     state.counters["last_word_at"] = lastWord;
-    sc::Form_Unload(g);
+    sc::unloadCockpit(g);
 }
 BENCHMARK(RateRaisedWhileSpeaking)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -48,7 +48,7 @@ void runTicks(benchmark::State& state, Game& g) {
     for (auto _ : state) {
         if (n++ % refillEvery == 0) fillTheSky(g);
         const auto start = std::chrono::steady_clock::now();
-        Timer1_Timer(g);
+        mainTick(g);
         const auto end = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);

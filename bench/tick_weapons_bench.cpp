@@ -54,7 +54,7 @@ void BM_MainTickWithEveryWeaponBusy(benchmark::State& state) {
         g.window = form;
         g.globals = globals;
         const auto t0 = std::chrono::steady_clock::now();
-        sc::Timer1_Timer(g);
+        sc::mainTick(g);
         const auto t1 = std::chrono::steady_clock::now();
         const double s = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(s);

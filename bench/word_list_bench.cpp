@@ -60,7 +60,7 @@ void BM_CopiedTextOnTheGamesThread(benchmark::State& state) {
     state.SetLabel(c.name);
     fakes::FakeMachine m(42);
     Game& g = m.start();
-    for (int id : {g.timer1, g.timer2, g.timer3}) g.timers[id].Enabled = false;
+    for (int id : {g.mainTimer, g.secondTimer, g.warningLampTimer}) g.timers[id].Enabled = false;
     g.speechWindow.wordList = c.list;
     for (auto _ : state) {
         // Idle, the box empty, nothing on its way: as when the text is copied.

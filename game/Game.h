@@ -31,7 +31,7 @@ struct Game {
     SoundBank bank;
 
     Timers timers;
-    int timer1 = -1, timer2 = -1, timer3 = -1, ttsTimer = -1;
+    int mainTimer = -1, secondTimer = -1, warningLampTimer = -1, announcerTimer = -1;
     TickPhases phases = TickPhases::game();
     // Input waiting for a timer handler to return (see HeldInput.h).
     std::deque<std::function<void()>> heldInput;

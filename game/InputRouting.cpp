@@ -31,12 +31,12 @@ namespace sc {
 
 void routeMouseMove(Game& g, float x, float y, int buttons, int shift) {
     Sprite* el = elementAt(g.window, x, y);
-    runHandler([&] { MouseMoveOn(g, el, buttons, shift, el ? x - el->Left : x, el ? y - el->Top : y); });
+    runHandler([&] { onMouseMoveOver(g, el, buttons, shift, el ? x - el->Left : x, el ? y - el->Top : y); });
 }
 
 void routeMouseDown(Game& g, float x, float y, int button, int shift) {
     Sprite* el = elementAt(g.window, x, y);
-    runHandler([&] { MouseDownOn(g, el, button, shift, el ? x - el->Left : x, el ? y - el->Top : y); });
+    runHandler([&] { onMouseDownOver(g, el, button, shift, el ? x - el->Left : x, el ? y - el->Top : y); });
 }
 
 }  // namespace sc

@@ -66,7 +66,7 @@ void moveFighters(Game& g) {
 
 }  // namespace
 
-void Timer1_Timer(Game& g) {
+void mainTick(Game& g) {
     Cockpit& f = g.window;
     const TickPhases& p = g.phases;
     // The generator is seeded once; reseeding it from a coarse clock every tick would only repeat numbers.

@@ -6,7 +6,7 @@ struct Game;
 struct Cockpit;
 
 // The main tick (Timer1, 64 Hz).
-void Timer1_Timer(Game& g);
+void mainTick(Game& g);
 // The cockpit jolt: start it (costs 50 points once per jolt) and undo it after 8 ticks.
 void Boom(Cockpit& f);
 void Boom1(Cockpit& f);

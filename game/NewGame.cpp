@@ -40,7 +40,7 @@ void clearAsteroids(Game& g) {
 
 // Leaves torpedoes, the beam, explosions, electrical and computer damage, warp, refuelling, pause,
 // the droid's lock and cool-down, and the status line as they are.
-void NwGame(Game& g) {
+void startNewGame(Game& g) {
     Cockpit& f = g.window;
     Globals& gl = g.globals;
     ++gl.gamesStarted;

@@ -2,6 +2,6 @@
 // Starting a new game, and clearing the view of every hazard and effect.
 namespace sc {
 struct Game;
-void NwGame(Game& g);
+void startNewGame(Game& g);
 void ClearAll(Game& g);
 }  // namespace sc

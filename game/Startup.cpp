@@ -19,17 +19,17 @@
 
 namespace sc {
 
-void OpenGameWindow(Game& g) {
+void openCockpit(Game& g) {
     const double now = g.machine.loop->timeOfDay();
     auto handler = [&g](void (*fn)(Game&)) {
         return [&g, fn] { runHandler([&] { fn(g); }); };
     };
     // The main tick runs at the rate a 1 ms timer really delivered when the game was tuned: 64 Hz.
-    g.timer1 = g.timers.add("Timer1", 1.0 / 64, handler(&Timer1_Timer), now);
-    g.timer2 = g.timers.add("Timer2", 1.0, handler(&Timer2_Timer), now);
-    g.timer3 = g.timers.add("Timer3", 0.1, handler(&Timer3_Timer), now);
-    g.ttsTimer = g.timers.add("TTSSetup.Timer1", 1.0, handler(&AnnouncerTick), now);
-    Form_Load(g);
+    g.mainTimer = g.timers.add("Timer1", 1.0 / 64, handler(&mainTick), now);
+    g.secondTimer = g.timers.add("Timer2", 1.0, handler(&secondTick), now);
+    g.warningLampTimer = g.timers.add("Timer3", 0.1, handler(&warningLampTick), now);
+    g.announcerTimer = g.timers.add("TTSSetup.Timer1", 1.0, handler(&announcerTick), now);
+    loadCockpit(g);
 }
 
 namespace {
@@ -46,7 +46,7 @@ void scatterStars(Game& g) {
 
 }  // namespace
 
-void Form_Load(Game& g) {
+void loadCockpit(Game& g) {
     Cockpit& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH;
     CreateSoundDevice(g);                                          // 1
@@ -110,7 +110,7 @@ void Form_Load(Game& g) {
     g.loaded = true;
 }
 
-void Form_Unload(Game& g) {
+void unloadCockpit(Game& g) {
     if (g.unloaded) return;
     g.unloaded = true;
     // Every step runs even when a save fails: a full disk that costs the ship's settings must
@@ -133,6 +133,6 @@ void Form_Unload(Game& g) {
     if (!failures.empty()) throw FatalError{failures};
 }
 
-void Form_Activate(Game& g) { runHandler([&] { SetVol(g); }); }
+void onCockpitActivated(Game& g) { runHandler([&] { SetVol(g); }); }
 
 }  // namespace sc

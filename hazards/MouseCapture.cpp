@@ -21,7 +21,7 @@ std::int16_t storedTwips(float v) { return clamp16(std::llrint(std::clamp(v, -1e
 
 }  // namespace
 
-void MouseMoveOn(Game& g, Sprite* element, int, int, float x, float y) {
+void onMouseMoveOver(Game& g, Sprite* element, int, int, float x, float y) {
     Cockpit& f = g.window;
     float mx, my;
     if (!element || element == &f.mousePadLabel || element == &f.blackoutPanel) {

@@ -4,5 +4,5 @@ namespace sc {
 struct Game;
 struct Sprite;
 // A mouse move over `element` (nullptr: the window itself) at element-relative twips.
-void MouseMoveOn(Game& g, Sprite* element, int button, int shift, float x, float y);
+void onMouseMoveOver(Game& g, Sprite* element, int button, int shift, float x, float y);
 }  // namespace sc

@@ -106,14 +106,14 @@ void PollJoystick(Game& g) {
     MoveShip(g);
 }
 
-void UJoy_Click(Game& g) {
+void useJoystickClicked(Game& g) {
     CockpitMenus& m = g.window.menu;
     const bool toJoystick = !m.useJoystick.Checked;
     m.useJoystick.Checked = toJoystick;
     m.useMouse.Checked = !toJoystick;
 }
 
-void UMouse_Click(Game& g) {
+void useMouseClicked(Game& g) {
     CockpitMenus& m = g.window.menu;
     const bool toMouse = !m.useMouse.Checked;
     m.useMouse.Checked = toMouse;

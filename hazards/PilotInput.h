@@ -4,6 +4,6 @@ namespace sc {
 struct Game;
 bool InitJoystick(Game& g, int number);
 void PollJoystick(Game& g);
-void UJoy_Click(Game& g);
-void UMouse_Click(Game& g);
+void useJoystickClicked(Game& g);
+void useMouseClicked(Game& g);
 }  // namespace sc

@@ -8,7 +8,7 @@ Game& startGame(Machine machine, VirtualLoop& loop, float screenW, float screenH
     machine.loop = &loop;
     game = std::make_unique<Game>(machine, screenW, screenH);
     loop.game = game.get();
-    OpenGameWindow(*game);
+    openCockpit(*game);
     return *game;
 }
 

@@ -228,14 +228,14 @@ void SdlApp::handleEvent(const SDL_Event& e) {
     // With no message box up, Escape closes what is in front, after the frame that showed it.
     if (!message && closesView(e)) deferred_.push_back([this, &g] { closeFrontView(g); });
     switch (e.type) {
-        case SDL_QUIT: EndProgram(g);
+        case SDL_QUIT: endProgram(g);
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Form_Activate(g);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) onCockpitActivated(g);
             break;
         case SDL_TEXTINPUT:
             if (io.WantCaptureKeyboard || dialogHasFocus_) break;
             for (const char* c = e.text.text; *c; ++c)
-                if (static_cast<unsigned char>(*c) < 128) dispatchInput(g, [&g, key = *c] { KyDown(g, key); });
+                if (static_cast<unsigned char>(*c) < 128) dispatchInput(g, [&g, key = *c] { onKeyTyped(g, key); });
             break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN: {
@@ -295,7 +295,7 @@ void SdlApp::pollInput() {
     SDL_Event e;
     for (int n = 0; n < 200 && SDL_PollEvent(&e); ++n) handleEvent(e);
     // A closed terminal ends the game the way SIGTERM does, saving first.
-    if (game_ && takeHangup()) EndProgram(*game_);
+    if (game_ && takeHangup()) endProgram(*game_);
     runPosted();
 }
 
@@ -357,7 +357,7 @@ void SdlApp::drawFrame() {
     readings.panelDark = lightBehindFlickerPanel(g.window, now) < lampsFailBelow;
     cockpit_.update(std::move(readings), now);
     drawPlayfield(g, textures_, fonts_, cockpit_, ppt, now);
-    drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { MenuClick(g, id); }); }); });
+    drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { onMenuClicked(g, id); }); }); });
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });
     if (dialogs_) dialogs_->draw(ppt);

@@ -198,7 +198,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     } detach{app};
     sc::watchSessionEnd([g = game.get()] {
         try {
-            sc::Form_Unload(*g);
+            sc::unloadCockpit(*g);
             std::fputs("spacecombat: the settings were saved\n", stderr);
         } catch (const sc::FatalError& e) {
             std::fprintf(stderr, "spacecombat: %s\n", e.message.c_str());
@@ -229,8 +229,8 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
             next = now + 1;
         };
     try {
-        sc::OpenGameWindow(*game);
-        sc::Form_Activate(*game);
+        sc::openCockpit(*game);
+        sc::onCockpitActivated(*game);
         knockOutForTests(*game);
         if (timing) std::fprintf(stderr, "spacecombat: game loaded at %.1f ms\n", since(t0));
         app.run();
@@ -242,7 +242,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
         if (FILE* out = std::fopen(path, "w")) {
             std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
-            const sc::Timer& tick = game->timers[game->timer1];
+            const sc::Timer& tick = game->timers[game->mainTimer];
             std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", tick.longestGap * 1000, tick.longestGapAt);
             writeCockpitState(out, sc::readCockpit(*game));
             std::fclose(out);

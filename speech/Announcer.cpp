@@ -70,7 +70,7 @@ void applySpeakingState(Game& g, bool speaking) {
     duckForAnnouncer(g, speaking);
 }
 
-void AnnouncerTick(Game& g) {
+void announcerTick(Game& g) {
     TTSSetup& t = g.speechWindow;
     if (!t.loaded) return;
     if (rewriteOutstanding(g)) return;
@@ -95,7 +95,7 @@ void clipboardTextArrived(Game& g) {
     // here, so they still wait for the tick.
     if (!t.loaded || !t.ChkClipboard || !t.SpeakBtnEnabled || t.rewriting) return;
     // Arrived during the tick's yield: the tick takes the text itself, so it is asked for once.
-    if (g.ttsTimer >= 0 && g.timers[g.ttsTimer].running) return;
+    if (g.announcerTimer >= 0 && g.timers[g.announcerTimer].running) return;
     const std::string text = clipboardText(g);
     if (text == t.MainTxtBox) return;
     speakTaken(g, text);

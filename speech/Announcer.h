@@ -14,7 +14,7 @@ SpeechEngine* workingVoice(Game& g);
 void applySpeakingState(Game& g, bool speaking);
 
 // The announcer tick (the speech window's 1000 ms timer).
-void AnnouncerTick(Game& g);
+void announcerTick(Game& g);
 void SpeakItX(Game& g);
 void SpeakIt(Game& g);
 void StopVoice(Game& g);

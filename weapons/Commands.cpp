@@ -84,27 +84,27 @@ bool inQuitArea(float x) { return 15500 < x && x < 17500; }
 
 }  // namespace
 
-void KyDown(Game& g, int keyAscii) {
+void onKeyTyped(Game& g, int keyAscii) {
     switch (keyAscii) {
         case 's': skipErrors([&] { SendR2D2(g); }); break;
         case 'p': g.globals.paused = !g.globals.paused; break;
         case 'g': skipErrors([&] { fireGunKey(g); }); break;
         case 'w': skipErrors([&] { warpKey(g); }); break;
-        case 'q': EndProgram(g);
+        case 'q': endProgram(g);
         case 'n':
             g.window.statusLabel.caption = "New Game Started";
-            skipErrors([&] { NwGame(g); });
+            skipErrors([&] { startNewGame(g); });
             break;
         case 'r': skipErrors([&] { refuelKey(g); }); break;
         default: break;  // upper case and every other key do nothing
     }
 }
 
-void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
+void onMouseDownOver(Game& g, Sprite* element, int button, int, float x, float) {
     Cockpit& f = g.window;
     // The button acts on a click, which only the left button makes.
     if (element == &f.quitButton) {
-        if (button == 1) EndProgram(g);
+        if (button == 1) endProgram(g);
         return;
     }
     if (!f.menu.useMouse.Checked) return;
@@ -120,7 +120,7 @@ void MouseDownOn(Game& g, Sprite* element, int button, int, float x, float) {
         return;
     }
     if (!isView(f, element)) return;
-    if (element == &f.lowerPanel && button == 1 && inQuitArea(x)) EndProgram(g);
+    if (element == &f.lowerPanel && button == 1 && inQuitArea(x)) endProgram(g);
     if (button == 1) skipErrors([&] { torpedoClick(g); });
     else skipErrors([&] { phaserClick(g); });
 }
@@ -130,22 +130,22 @@ void playerLeftWindow(Game& g) {
     g.globals.paused = true;
 }
 
-void EndProgram(Game& g) {
-    Form_Unload(g);
+void endProgram(Game& g) {
+    unloadCockpit(g);
     throw ProgramEnded{};
 }
 
-void MenuClick(Game& g, MenuId item) {
+void onMenuClicked(Game& g, MenuId item) {
     CockpitMenus& m = g.window.menu;
     auto toggle = [](MenuItem& i) { i.Checked = !i.Checked; };
     switch (item) {
-        case MenuId::exitGame: EndProgram(g);
+        case MenuId::exitGame: endProgram(g);
         case MenuId::newGame:
             skipErrors([&] { ClearAll(g); });
-            skipErrors([&] { NwGame(g); });
+            skipErrors([&] { startNewGame(g); });
             break;
-        case MenuId::useMouse: UMouse_Click(g); break;
-        case MenuId::useJoystick: UJoy_Click(g); break;
+        case MenuId::useMouse: useMouseClicked(g); break;
+        case MenuId::useJoystick: useJoystickClicked(g); break;
         case MenuId::music:
             toggle(m.music);
             if (m.music.Checked) playLooping(g, sndTheme);  // resumes where it was stopped
@@ -155,7 +155,7 @@ void MenuClick(Game& g, MenuId item) {
         case MenuId::fakeAsteroids: toggle(m.fakeAsteroids); break;
         case MenuId::noFighters: toggle(m.noFighters); break;
         case MenuId::fakeFighters:
-            skipErrors([&] { NwGame(g); });
+            skipErrors([&] { startNewGame(g); });
             toggle(m.fakeFighters);
             break;
         case MenuId::voice: toggle(m.voice); break;
@@ -165,7 +165,7 @@ void MenuClick(Game& g, MenuId item) {
         case MenuId::announceDamage: toggle(m.announceDamage); break;
         case MenuId::pause: g.globals.paused = !g.globals.paused; break;
         case MenuId::speechSetup: showSpeechWindow(g); break;
-        case MenuId::setVolumes: SetV_Click(g); break;
+        case MenuId::setVolumes: setVolumesClicked(g); break;
         case MenuId::help: g.machine.dialogs->messageBox(helpText(), "Space Combat"); break;
     }
 }

@@ -81,7 +81,7 @@ void stretchFlickerPanel(Game& g) {
     panel.Height = g.ScreenH;
 }
 
-void Timer2_Timer(Game& g) {
+void secondTick(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver) skipErrors([&] { ClearAll(g); });
     if (g.globals.paused) return;
@@ -92,7 +92,7 @@ void Timer2_Timer(Game& g) {
     f.heartbeatDot.Visible = !f.heartbeatDot.Visible;
 }
 
-void Timer3_Timer(Game& g) {
+void warningLampTick(Game& g) {
     Globals& gl = g.globals;
     Sprite& lamp = g.window.asteroidWarningLamp;
     if (gl.asteroidWarningBlinks > 0) {

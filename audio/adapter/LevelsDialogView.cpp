@@ -91,7 +91,7 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
                     changed = value != g.levelsDialog.VScroll[i];
                 }
             }
-            if (changed) runHandler([&] { VScroll_Change(g, n, value); });
+            if (changed) runHandler([&] { levelBarChanged(g, n, value); });
 
             centredText(levelReading(bar.scale, g.levelsDialog.VScroll[i]).c_str(), bar.left + barWidth / 2,
                         barTop + barHeight + 40);

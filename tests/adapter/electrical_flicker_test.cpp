@@ -92,7 +92,7 @@ TEST(ElectricalFlickerTest, theGameTogglingItsPanelEveryTickDoesNotReachTheScree
     int toggles = 0;
     for (int tick = 0; tick < 64 * 3; ++tick) {
         const bool before = g.window.blackoutPanel.Visible;
-        Timer1_Timer(g);
+        mainTick(g);
         toggles += g.window.blackoutPanel.Visible != before;
         const double from = tick / 64.0, to = (tick + 1) / 64.0;
         for (int f = static_cast<int>(std::ceil(from * 60)); f < to * 60; ++f)

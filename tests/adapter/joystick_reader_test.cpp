@@ -191,7 +191,7 @@ TEST(SdlJoystickReader, TheGamePollSeesTheStickAndKeepsItsLastValuesWhenItIsPull
     fakes::FakeMachine m;
     Game& g = m.start();
     g.machine.joystick = reader.get();
-    UJoy_Click(g);
+    useJoystickClicked(g);
 
     VirtualStick stick;
     ASSERT_NE(stick.handle, nullptr) << SDL_GetError();

@@ -54,7 +54,7 @@ protected:
         return ImVec2(w->Pos.x + left * s, w->Pos.y + w->TitleBarHeight() + top * s);
     }
     void open() {
-        SetV_Click(*game);
+        setVolumesClicked(*game);
         frame(ImVec2(0, 0), false);
         frame(ImVec2(0, 0), false);
     }
@@ -140,7 +140,7 @@ TEST_F(LevelsDialogViewTest, DraggingTheGunsBarToTheBottomSetsAllFourGunsAndTheL
 }
 
 TEST_F(LevelsDialogViewTest, CloseButtonClosesAndUnpauses) {
-    SetV_Click(*game);
+    setVolumesClicked(*game);
     frame(ImVec2(0, 0), false);
     frame(ImVec2(0, 0), false);
     ASSERT_TRUE(game->globals.paused);
@@ -152,7 +152,7 @@ TEST_F(LevelsDialogViewTest, CloseButtonClosesAndUnpauses) {
 TEST_F(LevelsDialogViewTest, DrawingALevelOutsideItsBarLeavesTheLevelAlone) {
     game->globals.levels.levelTheme = 500;
     game->globals.levels.levelCantina = -9000;
-    SetV_Click(*game);
+    setVolumesClicked(*game);
     machine.sound.log.clear();
     for (int i = 0; i < 5; ++i) frame(ImVec2(0, 0), false);
     EXPECT_EQ(game->globals.levels.levelTheme, 500);

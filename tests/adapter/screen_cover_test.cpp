@@ -57,7 +57,7 @@ TEST_P(FlickerPanelCoverTest, theLightsOutPanelHidesAllBehindItAndOnlyThat) {
 
     // Lights out: the mission clock stretches the panel over the screen, and it shows.
     f.electricalDamaged = true;
-    Timer2_Timer(g);
+    secondTick(g);
     f.blackoutPanel.Visible = true;
     order = drawOrder(f);
     cover = findScreenCover(order, static_cast<float>(screen.w), static_cast<float>(screen.h), ppt, colourOf);

@@ -49,7 +49,7 @@ TEST(AtomicFile, aFailedWriteLeavesTheOldFileAndNoLitter) {
     {
         FileSizeLimit limit(10);
         try {
-            Form_Unload(g);
+            unloadCockpit(g);
             FAIL() << "a failed save must not pass for a success";
         } catch (const FatalError& e) {
             EXPECT_NE(e.message.find("ShipSettings.txt"), std::string::npos) << e.message;
@@ -129,7 +129,7 @@ TEST(AtomicFile, aSymlinkedSettingsFileStaysALinkAndItsTargetHasTheNewSettings) 
     Game& g = m.start();
     ASSERT_FALSE(g.window.menu.music.Checked) << "the settings are read through the link";
     g.window.menu.music.Checked = true;
-    Form_Unload(g);
+    unloadCockpit(g);
     EXPECT_TRUE(fs::is_symlink(m.runDir + "/ShipSettings.txt"));
     std::ifstream in(target, std::ios::binary);
     const std::string there((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -34,7 +34,7 @@ struct Battle {
     }
 
     void ticks(int n) {
-        for (int i = 0; i < n; ++i) Timer1_Timer(g);
+        for (int i = 0; i < n; ++i) mainTick(g);
     }
 
     Sprite& fighter(int i, float left, float top) {
@@ -71,7 +71,7 @@ struct Battle {
     }
 
     // Keep announced phrases in the hand-off slot for the test to read.
-    void muteAnnouncer() { g.timers[g.ttsTimer].Enabled = false; }
+    void muteAnnouncer() { g.timers[g.announcerTimer].Enabled = false; }
 
     fakes::FakeMachine m;
     Game& g;

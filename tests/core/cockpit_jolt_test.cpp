@@ -30,7 +30,7 @@ TEST(CockpitJolt, costsFiftyOnceAndIsUndoneAfterEightTicks) {
     EXPECT_FLOAT_EQ(g.window.heartbeatDot.Top, lamp + 100);
     for (int tick = 1; tick <= 8; ++tick) {
         if (tick == 3) Boom(g.window);  // a second hit during the jolt costs nothing and does not prolong it
-        Timer1_Timer(g);
+        mainTick(g);
         EXPECT_EQ(g.window.joltActive, tick < 8) << tick;
     }
     EXPECT_EQ(g.window.scoreLabel.caption, "50");
@@ -44,12 +44,12 @@ TEST(CockpitJolt, isHeldThroughAWarpAndRestoredAfterIt) {
     Game& g = m.start();
     quietPhases(g);
     Boom(g.window);
-    for (int i = 0; i < 5; ++i) Timer1_Timer(g);
+    for (int i = 0; i < 5; ++i) mainTick(g);
     g.window.warpSecondsLeft = 2;
-    for (int i = 0; i < 50; ++i) Timer1_Timer(g);
+    for (int i = 0; i < 50; ++i) mainTick(g);
     EXPECT_TRUE(g.window.joltActive);
     EXPECT_EQ(g.window.joltTicks, 5);
     g.window.warpSecondsLeft = 0;
-    for (int i = 0; i < 3; ++i) Timer1_Timer(g);
+    for (int i = 0; i < 3; ++i) mainTick(g);
     EXPECT_FALSE(g.window.joltActive);
 }

@@ -19,14 +19,14 @@ TEST(Keys, OnlyLowerCaseLettersAct) {
         SCOPED_TRACE(static_cast<char>(c.key));
         Battle b;
         b.fighterUnderSight(2);
-        sc::KyDown(b.g, c.key);
+        sc::onKeyTyped(b.g, c.key);
         EXPECT_EQ(b.score(), c.fires ? "100" : "0");
     }
     // None of the upper-case twins does anything, "Q" included.
     Battle b;
     b.g.window.clockLabel.caption = "50  Shields  100";
     b.g.window.statusLabel.caption = "before";
-    for (int key : {'S', 'P', 'G', 'W', 'Q', 'N', 'R'}) EXPECT_NO_THROW(sc::KyDown(b.g, key));
+    for (int key : {'S', 'P', 'G', 'W', 'Q', 'N', 'R'}) EXPECT_NO_THROW(sc::onKeyTyped(b.g, key));
     EXPECT_FALSE(b.g.globals.paused);
     EXPECT_EQ(b.g.window.clockLabel.caption, "50  Shields  100");
     EXPECT_EQ(b.g.window.statusLabel.caption, "before");
@@ -40,7 +40,7 @@ TEST(Keys, ADamagedGunNeitherSoundsNorFires) {
         b.g.window.menu.announceDamage.Checked = announce;
         b.g.globals.gunDamaged = true;
         b.fighterUnderSight(2);
-        sc::KyDown(b.g, 'g');
+        sc::onKeyTyped(b.g, 'g');
         EXPECT_EQ(b.score(), "0");
         EXPECT_EQ(b.plays(sc::sndGun1), 0);
         EXPECT_EQ(b.g.speechWindow.SPKBX, announce ? "Gun control damaged" : "");
@@ -49,9 +49,9 @@ TEST(Keys, ADamagedGunNeitherSoundsNorFires) {
 
 TEST(Keys, PPausesAndResumes) {
     Battle b;
-    sc::KyDown(b.g, 'p');
+    sc::onKeyTyped(b.g, 'p');
     EXPECT_TRUE(b.g.globals.paused);
-    sc::KyDown(b.g, 'p');
+    sc::onKeyTyped(b.g, 'p');
     EXPECT_FALSE(b.g.globals.paused);
 }
 
@@ -73,7 +73,7 @@ TEST(Keys, WarpAndRefuelAreRefusedWhenTheyWouldReachTheEndOfTheMission) {
         b.g.window.shields = 50;
         b.g.window.clockLabel.caption = std::to_string(c.clock) + "  Shields  50";
         b.g.window.statusLabel.caption = "";
-        sc::KyDown(b.g, c.key);
+        sc::onKeyTyped(b.g, c.key);
         if (*c.refusal) {
             EXPECT_EQ(b.g.window.statusLabel.caption, c.refusal);
             EXPECT_EQ(b.g.speechWindow.SPKBX, c.refusal);
@@ -89,7 +89,7 @@ TEST(Keys, WarpAndRefuelAreRefusedWhenTheyWouldReachTheEndOfTheMission) {
 
 TEST(Keys, QEndsTheProgramAfterSavingTheSettings) {
     Battle b;
-    EXPECT_THROW(sc::KyDown(b.g, 'q'), sc::ProgramEnded);
+    EXPECT_THROW(sc::onKeyTyped(b.g, 'q'), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
 }
 
@@ -113,10 +113,10 @@ TEST(MouseButtons, TheQuitAreaOfTheLowerPanelEndsTheProgramElseATorpedoFlies) {
         b.g.window.menu.useJoystick.Checked = !c.useMouse;
         const std::string outcome = c.outcome;
         if (outcome == "quit") {
-            EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.lowerPanel, c.button, 0, c.x, 100), sc::ProgramEnded);
+            EXPECT_THROW(sc::onMouseDownOver(b.g, &b.g.window.lowerPanel, c.button, 0, c.x, 100), sc::ProgramEnded);
             continue;
         }
-        sc::MouseDownOn(b.g, &b.g.window.lowerPanel, c.button, 0, c.x, 100);
+        sc::onMouseDownOver(b.g, &b.g.window.lowerPanel, c.button, 0, c.x, 100);
         EXPECT_FALSE(b.g.unloaded);
         EXPECT_EQ(b.g.window.torpedoes(0).Visible, outcome == "torpedo");
         EXPECT_EQ(b.g.window.phaserBeam.Visible, outcome == "phaser");
@@ -143,7 +143,7 @@ TEST(MouseButtons, EveryViewElementFiresAndOtherElementsDoNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Battle b;
-        sc::MouseDownOn(b.g, c.element(b.g.window), 1, 0, 10, 10);
+        sc::onMouseDownOver(b.g, c.element(b.g.window), 1, 0, 10, 10);
         EXPECT_EQ(b.g.window.torpedoes(0).Visible, c.fires);
     }
 }
@@ -154,15 +154,15 @@ TEST(MouseButtons, DamagedControlsRefuseTheViewClicksButNotThePad) {
     b.g.globals.torpedoDamaged = true;
     b.g.globals.phaserDamaged = true;
     b.g.globals.gunDamaged = true;
-    sc::MouseDownOn(b.g, nullptr, 1, 0, 10, 10);
+    sc::onMouseDownOver(b.g, nullptr, 1, 0, 10, 10);
     EXPECT_EQ(b.g.speechWindow.SPKBX, "Torpedo control damaged");
-    sc::MouseDownOn(b.g, nullptr, 2, 0, 10, 10);
+    sc::onMouseDownOver(b.g, nullptr, 2, 0, 10, 10);
     EXPECT_EQ(b.g.speechWindow.SPKBX, "Phaser control damaged");
     EXPECT_FALSE(b.g.window.torpedoes(0).Visible);
     EXPECT_FALSE(b.g.window.phaserBeam.Visible);
     // The pad's gun ignores the damage.
     b.fighterUnderSight(1);
-    sc::MouseDownOn(b.g, &b.g.window.mousePadLabel, 1, 0, 10, 10);
+    sc::onMouseDownOver(b.g, &b.g.window.mousePadLabel, 1, 0, 10, 10);
     EXPECT_EQ(b.score(), "100");
 }
 
@@ -175,7 +175,7 @@ TEST(MouseButtons, ThePadFiresATorpedoOnTheRightButtonAndTheGunOnTheOthers) {
         SCOPED_TRACE(c.button);
         Battle b;
         b.fighterUnderSight(1);
-        sc::MouseDownOn(b.g, &b.g.window.mousePadLabel, c.button, 0, 10, 10);
+        sc::onMouseDownOver(b.g, &b.g.window.mousePadLabel, c.button, 0, 10, 10);
         EXPECT_EQ(b.g.window.torpedoes(0).Visible, c.torpedo);
         EXPECT_EQ(b.score(), c.gun ? "100" : "0");
     }
@@ -185,9 +185,9 @@ TEST(MouseButtons, TheQuitButtonWorksWhateverTheSteering) {
     Battle b;
     b.g.window.menu.useMouse.Checked = false;
     b.g.window.menu.useJoystick.Checked = true;
-    sc::MouseDownOn(b.g, &b.g.window.quitButton, 2, 0, 10, 10);  // a right press is no click
+    sc::onMouseDownOver(b.g, &b.g.window.quitButton, 2, 0, 10, 10);  // a right press is no click
     EXPECT_FALSE(b.g.unloaded);
-    EXPECT_THROW(sc::MouseDownOn(b.g, &b.g.window.quitButton, 1, 0, 10, 10), sc::ProgramEnded);
+    EXPECT_THROW(sc::onMouseDownOver(b.g, &b.g.window.quitButton, 1, 0, 10, 10), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
 }
 
@@ -195,23 +195,23 @@ TEST(Menus, ExitNewGameAndFakeTieFighter) {
     Battle b;
     b.g.window.scoreLabel.caption = "700";
     b.fighter(2, 100, 100);
-    sc::MenuClick(b.g, sc::MenuId::fakeFighters);
+    sc::onMenuClicked(b.g, sc::MenuId::fakeFighters);
     EXPECT_TRUE(b.g.window.menu.fakeFighters.Checked);
     EXPECT_EQ(b.score(), "0");
     EXPECT_FALSE(b.g.window.fighters(2).Visible);
 
     b.g.window.scoreLabel.caption = "700";
-    sc::MenuClick(b.g, sc::MenuId::fakeFighters);
+    sc::onMenuClicked(b.g, sc::MenuId::fakeFighters);
     EXPECT_FALSE(b.g.window.menu.fakeFighters.Checked);
     EXPECT_EQ(b.score(), "0");
 
     b.g.window.scoreLabel.caption = "700";
     b.g.window.torpedoes(4).Visible = true;
-    sc::MenuClick(b.g, sc::MenuId::newGame);
+    sc::onMenuClicked(b.g, sc::MenuId::newGame);
     EXPECT_EQ(b.score(), "0");
     EXPECT_FALSE(b.g.window.torpedoes(4).Visible);
 
-    EXPECT_THROW(sc::MenuClick(b.g, sc::MenuId::exitGame), sc::ProgramEnded);
+    EXPECT_THROW(sc::onMenuClicked(b.g, sc::MenuId::exitGame), sc::ProgramEnded);
     EXPECT_TRUE(b.g.unloaded);
 }
 
@@ -227,18 +227,18 @@ TEST(Menus, TogglesAndPause) {
                           {sc::MenuId::announceDamage, &m.announceDamage}};
     for (const Case& c : cases) {
         const bool before = c.item->Checked;
-        sc::MenuClick(b.g, c.id);
+        sc::onMenuClicked(b.g, c.id);
         EXPECT_NE(c.item->Checked, before) << c.item->caption;
     }
-    sc::MenuClick(b.g, sc::MenuId::pause);
+    sc::onMenuClicked(b.g, sc::MenuId::pause);
     EXPECT_TRUE(b.g.globals.paused);
-    sc::MenuClick(b.g, sc::MenuId::pause);
+    sc::onMenuClicked(b.g, sc::MenuId::pause);
     EXPECT_FALSE(b.g.globals.paused);
 }
 
 TEST(Menus, HelpShowsNineLinesUnderTheGameTitle) {
     Battle b;
-    sc::MenuClick(b.g, sc::MenuId::help);
+    sc::onMenuClicked(b.g, sc::MenuId::help);
     ASSERT_EQ(b.m.dialogs.messages.size(), 1u);
     const auto& [text, caption] = b.m.dialogs.messages[0];
     EXPECT_EQ(caption, "Space Combat");

@@ -15,7 +15,7 @@ using sc::testing::Battle;
 namespace {
 
 void key(Battle& b, double at, char c) {
-    b.m.loop.at(at, [&b, c] { sc::dispatchInput(b.g, [&b, c] { sc::KyDown(b.g, c); }); });
+    b.m.loop.at(at, [&b, c] { sc::dispatchInput(b.g, [&b, c] { sc::onKeyTyped(b.g, c); }); });
 }
 
 TEST(HeldInput, ARefuelStartedDuringTheWarpStreaksRunsBesideTheClock) {
@@ -31,7 +31,7 @@ TEST(HeldInput, ARefuelStartedDuringTheWarpStreaksRunsBesideTheClock) {
         sc::dispatchInput(b.g, [&] {
             keyRunAt = b.m.loop.now;
             EXPECT_FALSE(b.g.timers.anyRunning());
-            sc::KyDown(b.g, 'r');
+            sc::onKeyTyped(b.g, 'r');
         });
     });
     b.m.loop.runFor(30);

@@ -39,7 +39,7 @@ TEST(LeavingTheWindow, PausesAsPDoesUnlessTheGameIsOverAndNeverResumes) {
     // The pause is the one "p" makes: "p" ends it.
     Battle b;
     sc::playerLeftWindow(b.g);
-    sc::KyDown(b.g, 'p');
+    sc::onKeyTyped(b.g, 'p');
     EXPECT_FALSE(b.g.globals.paused);
 }
 
@@ -59,7 +59,7 @@ TEST(LeavingTheWindow, AGameLeftInCombatStandsStillForHalfAMinuteUntilPResumesIt
     EXPECT_EQ(g.window.shields, shields);
     EXPECT_EQ(g.window.scoreLabel.caption, score);
     EXPECT_TRUE(g.globals.paused);
-    sc::KyDown(g, 'p');
+    sc::onKeyTyped(g, 'p');
     m.loop.runFor(3);
     EXPECT_GE(sc::clockValue(g), clock + 2);
 }

@@ -37,7 +37,7 @@ TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThat
     setVolumeSlider(g, 40);
     ASSERT_EQ(g.globals.levels.levelComputer, 0);
 
-    SetV_Click(g);
+    setVolumesClicked(g);
 
     const Log expected{
         "volume 6 -2000",                                                       // Theme
@@ -70,11 +70,11 @@ class BarChangeTest : public DialogFixture, public ::testing::WithParamInterface
 TEST_P(BarChangeTest, AppliesAtOnceAndStoresTheLevel) {
     const BarCase& c = GetParam();
     Game& g = *game;
-    SetV_Click(g);
+    setVolumesClicked(g);
     m.sound.log.clear();
     const int speechBefore = m.speech.currentVolume;
 
-    VScroll_Change(g, c.bar, c.value);
+    levelBarChanged(g, c.bar, c.value);
 
     EXPECT_EQ(m.sound.log, c.sound);
     EXPECT_EQ(g.globals.levels.*c.level, c.value);
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelsDialogTest, ACantinaChangeSurvivesALaterSetVol) {
     Game& g = *game;
-    SetV_Click(g);
-    VScroll_Change(g, 2, -3000);
+    setVolumesClicked(g);
+    levelBarChanged(g, 2, -3000);
     SetVol(g);
     EXPECT_EQ(m.sound.buffers[12].volume, -3000);
     for (int torpedo : {5, 8, 9, 10}) EXPECT_EQ(m.sound.buffers[static_cast<std::size_t>(torpedo)].volume, -1600);
@@ -116,11 +116,11 @@ TEST_F(LevelsDialogTest, SetVolumesTwiceOpensPausedThenClosesUnpausedWhateverThe
     for (int pausePresses : {0, 1, 2, 3}) {
         SCOPED_TRACE("pause presses while open: " + std::to_string(pausePresses));
         g.globals.paused = false;
-        MenuClick(g, MenuId::setVolumes);
+        onMenuClicked(g, MenuId::setVolumes);
         EXPECT_TRUE(g.levelsDialog.Visible);
         EXPECT_TRUE(g.globals.paused);
-        for (int i = 0; i < pausePresses; ++i) MenuClick(g, MenuId::pause);
-        MenuClick(g, MenuId::setVolumes);
+        for (int i = 0; i < pausePresses; ++i) onMenuClicked(g, MenuId::pause);
+        onMenuClicked(g, MenuId::setVolumes);
         EXPECT_FALSE(g.levelsDialog.Visible);
         EXPECT_FALSE(g.levelsDialog.loaded);
         EXPECT_FALSE(g.globals.paused);
@@ -129,14 +129,14 @@ TEST_F(LevelsDialogTest, SetVolumesTwiceOpensPausedThenClosesUnpausedWhateverThe
 
 TEST_F(LevelsDialogTest, CloseButtonUnpausesAndReopeningStartsFromTheLevels) {
     Game& g = *game;
-    SetV_Click(g);
-    VScroll_Change(g, 3, -4000);
+    setVolumesClicked(g);
+    levelBarChanged(g, 3, -4000);
     unloadLevelsDialog(g);
     EXPECT_FALSE(g.globals.paused);
     EXPECT_FALSE(g.levelsDialog.Visible);
 
     m.sound.log.clear();
-    SetV_Click(g);
+    setVolumesClicked(g);
     EXPECT_EQ(g.levelsDialog.VScroll[2], -4000);
     // A new dialog's bars start at 0, so the guns are applied again on opening.
     EXPECT_EQ(std::count(m.sound.log.begin(), m.sound.log.end(), "volume 0 -4000"), 1);

@@ -51,7 +51,7 @@ struct TickRig {
         const double range = g->window.menu.noAsteroids.Checked ? 70 : 122;
         m.random.queue.push_back((roll - 1 + 0.5) / range);
         log.clear();
-        Timer1_Timer(*g);
+        mainTick(*g);
     }
     std::string joined() const {
         std::string s;
@@ -104,7 +104,7 @@ TEST_F(TickFixture, spawnOnlyOnARollOfTwoFromTheRightRange) {
     g->window.menu.noAsteroids.Checked = true;
     m.random.queue.push_back(1.5 / 70);
     log.clear();
-    Timer1_Timer(*g);
+    mainTick(*g);
     EXPECT_NE(joined().find("spawn"), std::string::npos);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // A clock second with no repair drawn (u = 0.5 gives r = 7).
 void clockSecond(Battle& b, double u = 0.5) {
     b.m.random.queue.push_back(u);
-    sc::Timer2_Timer(b.g);
+    sc::secondTick(b.g);
 }
 
 TEST(MissionClock, CountsASecondAndShowsTheShields) {
@@ -90,7 +90,7 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         SCOPED_TRACE(voice);
         Battle b;
         b.muteAnnouncer();
-        b.g.timers[b.g.timer2].Enabled = false;  // this test runs the clock second itself
+        b.g.timers[b.g.secondTimer].Enabled = false;  // this test runs the clock second itself
         b.g.window.menu.voice.Checked = voice;
         b.g.window.menu.announceDamage.Checked = false;  // the ending needs "Voice" only
         b.g.window.scoreLabel.caption = "1234";
@@ -240,7 +240,7 @@ TEST(MissionClock, StandsStillWhilePausedButTheAsteroidLampStillBlinks) {
     b.g.window.asteroidWarningLamp.Visible = true;
     const bool shown[] = {false, true, false, false};
     for (bool s : shown) {
-        sc::Timer3_Timer(b.g);
+        sc::warningLampTick(b.g);
         EXPECT_EQ(b.g.window.asteroidWarningLamp.Visible, s);
     }
     EXPECT_EQ(b.g.globals.asteroidWarningBlinks, 0);

@@ -35,7 +35,7 @@ TEST(NewGame, TheKeyRestartsTheGameButLeavesShotsExplosionsAndTheComputerAlone) 
     Battle b;
     midFight(b);
     sc::Cockpit& f = b.g.window;
-    sc::KyDown(b.g, 'n');
+    sc::onKeyTyped(b.g, 'n');
     EXPECT_EQ(f.scoreLabel.caption, "0");
     EXPECT_EQ(f.clockLabel.caption, "0");
     EXPECT_EQ(f.shields, 100);
@@ -64,7 +64,7 @@ TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
         Battle b;
         midFight(b);
         b.g.window.savedSpeechRate = static_cast<std::int16_t>(c.saved);
-        sc::MenuClick(b.g, sc::MenuId::newGame);
+        sc::onMenuClicked(b.g, sc::MenuId::newGame);
         const sc::Cockpit& f = b.g.window;
         EXPECT_FALSE(f.computerDamaged);
         EXPECT_EQ(b.g.speechWindow.RateSldr.Value, c.rate);
@@ -86,7 +86,7 @@ TEST(NewGame, AfterAWinTheMenuStartsAFreshGameAndTheTickRunsAgain) {
     f.scoreLabel.caption = "4200";
     f.clockLabel.caption = "240  Shields  55";
     f.shields = 55;
-    sc::MenuClick(b.g, sc::MenuId::newGame);
+    sc::onMenuClicked(b.g, sc::MenuId::newGame);
     EXPECT_FALSE(f.gameOver);
     EXPECT_FALSE(f.gameOverLabel.Visible);
     EXPECT_EQ(f.scoreLabel.caption, "0");
@@ -103,7 +103,7 @@ TEST(NewGame, MusicSwitchesBackToTheThemeOnlyWhenTicked) {
         b.g.window.menu.music.Checked = music;
         sc::stopSound(b.g, sc::sndTheme);
         sc::playLooping(b.g, sc::sndCantina);
-        sc::NwGame(b.g);
+        sc::startNewGame(b.g);
         EXPECT_EQ(b.loopingNow(sc::sndTheme), music);
         EXPECT_EQ(b.loopingNow(sc::sndCantina), !music);
     }

@@ -13,7 +13,7 @@ class PilotInput : public HazardsTest {
 protected:
     PilotInput() { useJoystick(); }
     void useJoystick() {
-        UJoy_Click(g());
+        useJoystickClicked(g());
         m().joystick.attached = true;
         m().joystick.state = JoystickState{32767, 32767, 0};
     }
@@ -144,7 +144,7 @@ TEST_F(PilotInput, SkippedPollsReadNothingAndKeepTheLatches) {
         bool decodes;
     } cases[] = {
         {"blocked after a droid launch", [](Game& g) { g.globals.joystickBlocked = true; }, false},
-        {"mouse in use", [](Game& g) { UMouse_Click(g); }, false},
+        {"mouse in use", [](Game& g) { useMouseClicked(g); }, false},
         {"navigation damaged", [](Game& g) { g.globals.navigationDamaged = true; }, true},
     };
     for (const Case& c : cases) {
@@ -213,7 +213,7 @@ TEST_F(PilotInput, AMouseMoveStoresThePointerByElement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MouseMoveOn(g(), c.element, 0, 0, c.x, c.y);
+        onMouseMoveOver(g(), c.element, 0, 0, c.x, c.y);
         EXPECT_EQ(f.mouseX, c.mouseX);
         EXPECT_EQ(f.mouseY, c.mouseY);
     }
@@ -223,7 +223,7 @@ TEST_F(PilotInput, ElementsWithoutAMouseHandlerLeaveThePointerAlone) {
     Cockpit& f = g().window;
     f.mouseX = 123;
     f.mouseY = 456;
-    for (Sprite* s : {&f.asteroidWarningLamp, &f.scoreLabel, &f.crosshairUpright, &f.quitButton}) MouseMoveOn(g(), s, 0, 0, 7000, 7000);
+    for (Sprite* s : {&f.asteroidWarningLamp, &f.scoreLabel, &f.crosshairUpright, &f.quitButton}) onMouseMoveOver(g(), s, 0, 0, 7000, 7000);
     EXPECT_EQ(f.mouseX, 123);
     EXPECT_EQ(f.mouseY, 456);
 }
@@ -234,8 +234,8 @@ TEST_F(PilotInput, EitherDeviceMenuSwapsTheTwoItems) {
         void (*click)(Game&);
         bool mouseAfter;
     } cases[] = {
-        {true, UMouse_Click, false}, {false, UMouse_Click, true},
-        {true, UJoy_Click, false},   {false, UJoy_Click, true},
+        {true, useMouseClicked, false}, {false, useMouseClicked, true},
+        {true, useJoystickClicked, false},   {false, useJoystickClicked, true},
     };
     CockpitMenus& menu = g().window.menu;
     for (const Case& c : cases) {

@@ -264,7 +264,7 @@ TEST(SettingsFile, aPipeInPlaceOfEitherFileHoldsUpNeitherStartNorQuit) {
     for (const char* name : {"ShipSettings.txt", "VIC.INI"}) {
         fakes::FakeMachine m;
         ASSERT_EQ(::mkfifo(name, 0644), 0);
-        auto run = std::async(std::launch::async, [&m] { Form_Unload(m.start()); });
+        auto run = std::async(std::launch::async, [&m] { unloadCockpit(m.start()); });
         const bool finished = run.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
         // A reader stuck opening the pipe is let go, so the test fails instead of hanging.
         while (run.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
@@ -314,7 +314,7 @@ TEST(SettingsFile, aFolderInItsPlaceIsSkippedAtStartAndRefusedAtExit) {
     ASSERT_EQ(::mkdir((m.runDir + "/ShipSettings.txt").c_str(), 0755), 0);
     Game& g = m.start();
     EXPECT_TRUE(g.window.menu.useMouse.Checked);
-    EXPECT_THROW(Form_Unload(g), FatalError);
+    EXPECT_THROW(unloadCockpit(g), FatalError);
 }
 
 TEST(SettingsFile, writesTwentyThreeCrlfLinesThatReadBackTheSame) {
@@ -324,7 +324,7 @@ TEST(SettingsFile, writesTwentyThreeCrlfLinesThatReadBackTheSame) {
     m.writeFile("ShipSettings.txt", text);
     Game& g = m.start();
     g.speechWindow.RateSldr.Value = 2;
-    Form_Unload(g);
+    unloadCockpit(g);
     const std::string written = m.readFile("ShipSettings.txt");
     EXPECT_EQ(written, text);
 }
@@ -333,7 +333,7 @@ TEST(SettingsFile, freshRunWritesDefaultsBack) {
     fakes::FakeMachine m;
     Game& g = m.start();
     g.window.menu.music.Checked = false;
-    Form_Unload(g);
+    unloadCockpit(g);
     const std::string written = m.readFile("ShipSettings.txt");
     EXPECT_EQ(written.substr(0, 13), "TRUE\r\nFALSE\r\n");
     int lines = 0;
@@ -347,7 +347,7 @@ TEST(SettingsFile, voiceNamesWithCommasSurviveTheRoundTrip) {
     m.speech.voiceList = {"English, British", "Other"};
     Game& g = m.start();
     g.speechWindow.VoiceCB.Text = "English, British";
-    Form_Unload(g);
+    unloadCockpit(g);
     fakes::FakeMachine again;
     again.speech.voiceList = m.speech.voiceList;
     again.writeFile("ShipSettings.txt", m.readFile("ShipSettings.txt"));
@@ -360,7 +360,7 @@ TEST(SettingsFile, aFailedSaveAtExitStillSavesTheSpeechSettingsAndNamesWhatFaile
     Game& g = m.start();
     ASSERT_EQ(::mkdir((m.runDir + "/ShipSettings.txt").c_str(), 0755), 0);
     try {
-        Form_Unload(g);
+        unloadCockpit(g);
         FAIL() << "a failed save must not pass for a success";
     } catch (const FatalError& e) {
         EXPECT_NE(e.message.find("ShipSettings.txt"), std::string::npos) << e.message;

@@ -26,11 +26,11 @@ TEST(ShipRumble, TheHitThatFollowsAStrikeShakesNothingMore) {
 TEST(ShipRumble, WeaponsCommandsAndExplosionsShakeNothing) {
     Battle b;
     b.fighterUnderSight(3);
-    for (char key : {'g', 's', 'p', 'p', 'w'}) KyDown(b.g, key);
-    MouseDownOn(b.g, &b.g.window.blackoutPanel, 1, 0, 100, 100);  // torpedo
-    MouseDownOn(b.g, &b.g.window.blackoutPanel, 2, 0, 100, 100);  // phaser
+    for (char key : {'g', 's', 'p', 'p', 'w'}) onKeyTyped(b.g, key);
+    onMouseDownOver(b.g, &b.g.window.blackoutPanel, 1, 0, 100, 100);  // torpedo
+    onMouseDownOver(b.g, &b.g.window.blackoutPanel, 2, 0, 100, 100);  // phaser
     b.m.loop.runFor(60);
-    for (char key : {'r', 'n'}) KyDown(b.g, key);
+    for (char key : {'r', 'n'}) onKeyTyped(b.g, key);
     b.m.loop.runFor(30);
     ASSERT_GT(b.plays(sndExplosion), 0) << "the gun should have destroyed the fighter under the sight";
     EXPECT_EQ(b.m.rumble.strikes, 0);

@@ -125,7 +125,7 @@ TEST_P(BrokenSoundTest, LeavesItsSlotsEmptySilentAndItsLevelUnset) {
     playOnce(g, sndExplosion);
     EXPECT_TRUE(isPlaying(g, sndExplosion));
 
-    Form_Unload(g);
+    unloadCockpit(g);
     std::istringstream settings(m.readFile("ShipSettings.txt"));
     std::string line;
     for (int n = 1; n <= c.settingsLine; ++n) std::getline(settings, line);
@@ -225,10 +225,10 @@ TEST(MusicMenu, UntickingStopsTheThemeAndTickingLoopsItAgainLeavingTheCantinaAlo
     Game& g = m.start();
     m.sound.log.clear();
 
-    MenuClick(g, MenuId::music);
+    onMenuClicked(g, MenuId::music);
     EXPECT_FALSE(g.window.menu.music.Checked);
     EXPECT_FALSE(isPlaying(g, sndTheme));
-    MenuClick(g, MenuId::music);
+    onMenuClicked(g, MenuId::music);
     EXPECT_TRUE(g.window.menu.music.Checked);
     EXPECT_TRUE(isPlaying(g, sndTheme));
     EXPECT_EQ(m.sound.log, (Log{"stop 6", "loop 6"}));

@@ -13,7 +13,7 @@ struct SpeechFixture : ::testing::Test {
     // Tests set the machine up first (clipboard, files, voices), then start the game.
     Game& start() {
         game = &m.start();
-        for (int id : {game->timer1, game->timer2, game->timer3}) game->timers[id].Enabled = false;
+        for (int id : {game->mainTimer, game->secondTimer, game->warningLampTimer}) game->timers[id].Enabled = false;
         return *game;
     }
     TTSSetup& tts() { return game->speechWindow; }

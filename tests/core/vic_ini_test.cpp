@@ -50,7 +50,7 @@ struct VicIni : SpeechFixture {
 
 TEST_F(VicIni, FirstShutdownWritesTheSixteenLinesInOrder) {
     Game& g = startWithRecogniser();
-    Form_Unload(g);
+    unloadCockpit(g);
     EXPECT_EQ(m.readFile("VIC.INI"), firstShutdown);
     EXPECT_TRUE(m.dialogs.messages.empty());
     EXPECT_EQ(::access((m.runDir + "/ALLTMP").c_str(), F_OK), -1) << "the temporary file is renamed away";
@@ -63,7 +63,7 @@ TEST_F(VicIni, SecondShutdownRewritesLinesInPlaceAndUpperCasesTheRest) {
     Game& g = startWithRecogniser();
     voiceChosen(g, 1);
     setRateSlider(g, -2);
-    Form_Unload(g);
+    unloadCockpit(g);
     std::string expected = firstShutdown;
     expected.replace(expected.find("VOICECB= 0"), 10, "VOICECB= 1");
     expected.replace(expected.find("RATESLDR= 0"), 11, "X=1\r\nRATESLDR=-2");
@@ -191,7 +191,7 @@ TEST(VicIniLines, KeysAreFoundAnywhereInTheUpperCasedLine) {
 TEST_F(VicIni, NoVoicesWritesMinusOne) {
     m.speech.installed = false;
     Game& g = startWithRecogniser();
-    Form_Unload(g);
+    unloadCockpit(g);
     EXPECT_NE(m.readFile("VIC.INI").find("VOICECB=-1\r\n"), std::string::npos);
 }
 
@@ -216,7 +216,7 @@ TEST_F(VicIni, SymlinkedTemporaryFileIsReplacedNotFollowed) {
 TEST_F(VicIni, ShutdownReleasesTheVoiceAndResumes) {
     Game& g = startWithRecogniser();
     showSpeechWindow(g);
-    Form_Unload(g);
+    unloadCockpit(g);
     EXPECT_TRUE(m.speech.released);
     EXPECT_FALSE(tts().Visible);
     EXPECT_FALSE(g.globals.paused);
@@ -227,7 +227,7 @@ TEST_F(VicIni, RecognitionIsPreparedInactiveOnlyAtShutdown) {
     Game& g = startWithRecogniser();
     m.loop.runFor(3);
     EXPECT_TRUE(recognition.log.empty());
-    Form_Unload(g);
+    unloadCockpit(g);
     EXPECT_EQ(recognition.log, (std::vector<std::string>{"context", "recognizer 0", "dictation", "grammar sol.xml",
                                                          "grammar sol.xml", "release"}));
     EXPECT_TRUE(m.dialogs.messages.empty());
@@ -262,7 +262,7 @@ TEST_F(VicIni, MissingRecogniserShowsTheMessageOnceAndTheFileIsComplete) {
         if (c.noRecognisers) engine.installed.clear();
         Game& g = machine.start();
         if (c.installed) g.speechWindow.debugForm.engine = &engine;
-        Form_Unload(g);
+        unloadCockpit(g);
         ASSERT_EQ(machine.dialogs.messages.size(), 1u) << c.why;
         EXPECT_EQ(machine.dialogs.messages[0].first,
                   "Error loading SAPI objects! Please make sure SAPI5.1 is correctly installed.");

@@ -71,7 +71,7 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
                 if (what == "key") {
                     std::string c;
                     in >> c;
-                    action = [&g, c] { dispatchInput(g, [&g, c] { KyDown(g, c.empty() ? 0 : c[0]); }); };
+                    action = [&g, c] { dispatchInput(g, [&g, c] { onKeyTyped(g, c.empty() ? 0 : c[0]); }); };
                 } else if (what == "move") {
                     float x, y;
                     in >> x >> y;
@@ -99,7 +99,7 @@ int runScript(std::istream& script, std::ostream& out, std::string& error) {
                         return 2;
                     }
                     MenuId id = it->second;
-                    action = [&g, id] { dispatchInput(g, [&g, id] { MenuClick(g, id); }); };
+                    action = [&g, id] { dispatchInput(g, [&g, id] { onMenuClicked(g, id); }); };
                 } else if (what == "clip") {
                     std::string text;
                     std::getline(in >> std::ws, text);

@@ -305,7 +305,7 @@ struct Soak {
         else if (r < 0.9) c = 'g';
         else do c = static_cast<char>(32 + below(95)); while (c == 'q');  // 'q' would end the program
         ++inputs["key"];
-        input([this, c] { boundary("KyDown", [&] { KyDown(g, c); }); });
+        input([this, c] { boundary("KyDown", [&] { onKeyTyped(g, c); }); });
     }
 
     float x() { return static_cast<float>(uniform() * (g.ScreenW + 2000) - 1000); }
@@ -318,7 +318,7 @@ struct Soak {
         input([this, px, py, buttons] {
             Sprite* el = elementAt(g.window, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
-            boundary("MouseMove", [&] { MouseMoveOn(g, el, buttons, 0, ex, ey); });
+            boundary("MouseMove", [&] { onMouseMoveOver(g, el, buttons, 0, ex, ey); });
         });
     }
 
@@ -332,7 +332,7 @@ struct Soak {
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
             // "Quit" and the quit area of the lower panel end the program: those clicks are not made.
             if (button == 1 && (el == &g.window.quitButton || (el == &g.window.lowerPanel && ex > 15500 && ex < 17500))) return;
-            boundary("MouseDown", [&] { MouseDownOn(g, el, button, 0, ex, ey); });
+            boundary("MouseDown", [&] { onMouseDownOver(g, el, button, 0, ex, ey); });
         });
     }
 
@@ -361,7 +361,7 @@ struct Soak {
                                        MenuId::setVolumes,  MenuId::help};
         const MenuId id = items[below(sizeof items / sizeof items[0])];
         ++inputs["menu"];
-        input([this, id] { boundary("MenuClick", [&] { MenuClick(g, id); }); });
+        input([this, id] { boundary("MenuClick", [&] { onMenuClicked(g, id); }); });
     }
 
     std::string randomListText() {
@@ -377,7 +377,7 @@ struct Soak {
         TTSSetup& t = g.speechWindow;
         if (!t.Visible) {
             ++inputs["menu"];
-            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::speechSetup); }); });
+            input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::speechSetup); }); });
             return;
         }
         const int which = below(16);
@@ -431,7 +431,7 @@ struct Soak {
     void levelsDialog() {
         if (!(g.levelsDialog.loaded && g.levelsDialog.Visible)) {
             ++inputs["menu"];
-            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::setVolumes); }); });
+            input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::setVolumes); }); });
             return;
         }
         const int bar = 1 + below(9);
@@ -439,7 +439,7 @@ struct Soak {
         const int value = b.bottom + below(b.top - b.bottom + 1);
         ++inputs["levels dialog"];
         at([this, bar, value] {
-            if (g.levelsDialog.Visible) boundary("VScroll_Change", [&] { VScroll_Change(g, bar, value); });
+            if (g.levelsDialog.Visible) boundary("VScroll_Change", [&] { levelBarChanged(g, bar, value); });
         });
     }
 
@@ -483,11 +483,11 @@ struct Soak {
     void playerHabits() {
         const std::uint64_t before = actions;
         if (g.globals.paused && !g.speechWindow.Visible && !g.levelsDialog.Visible && uniform() < 0.02)
-            input([this] { boundary("KyDown", [&] { KyDown(g, 'p'); }); });
-        if (g.window.gameOver && uniform() < 0.005) input([this] { boundary("KyDown", [&] { KyDown(g, 'n'); }); });
+            input([this] { boundary("KyDown", [&] { onKeyTyped(g, 'p'); }); });
+        if (g.window.gameOver && uniform() < 0.005) input([this] { boundary("KyDown", [&] { onKeyTyped(g, 'n'); }); });
         if (g.speechWindow.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
         if (g.levelsDialog.Visible && uniform() < 0.02)
-            input([this] { boundary("MenuClick", [&] { MenuClick(g, MenuId::setVolumes); }); });
+            input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::setVolumes); }); });
         inputs["follow-up"] += actions - before;
     }
 
@@ -593,14 +593,14 @@ int runSoak(HeadlessMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed
     };
     observeTickPhases(g);
     // The timers run through boundaries that count what reaches them.
-    g.timers[g.timer1].handler = [&soak, &g] {
+    g.timers[g.mainTimer].handler = [&soak, &g] {
         soak.countTick();
-        soak.boundary("Timer1", [&] { Timer1_Timer(g); });
+        soak.boundary("Timer1", [&] { mainTick(g); });
         soak.afterTick();
     };
-    g.timers[g.timer2].handler = [&soak, &g] { soak.boundary("Timer2", [&] { Timer2_Timer(g); }); };
-    g.timers[g.timer3].handler = [&soak, &g] { soak.boundary("Timer3", [&] { Timer3_Timer(g); }); };
-    g.timers[g.ttsTimer].handler = [&soak, &g] { soak.boundary("TTSSetup.Timer1", [&] { AnnouncerTick(g); }); };
+    g.timers[g.secondTimer].handler = [&soak, &g] { soak.boundary("Timer2", [&] { secondTick(g); }); };
+    g.timers[g.warningLampTimer].handler = [&soak, &g] { soak.boundary("Timer3", [&] { warningLampTick(g); }); };
+    g.timers[g.announcerTimer].handler = [&soak, &g] { soak.boundary("TTSSetup.Timer1", [&] { announcerTick(g); }); };
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
