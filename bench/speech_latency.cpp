@@ -1,4 +1,4 @@
-// From a phrase written into SPKBX while the voice is idle to its first sample at the audio
+// From a phrase written into pendingPhrase while the voice is idle to its first sample at the audio
 // device, through the real announcer tick and the espeak voice (SDL_AUDIODRIVER=dummy works).
 // Counters: median and worst latency over 50 phrases, and the synthesis time of each phrase.
 #include <benchmark/benchmark.h>
@@ -43,7 +43,7 @@ void PhraseToFirstSample(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         // Idle, then post at a different point of the announcer's second each time.
-        loop.runUntil([&] { return g.speechWindow.SpeakBtnEnabled; });
+        loop.runUntil([&] { return g.speechWindow.speakButtonEnabled; });
         const double phase = (n * 0.618034) - static_cast<int>(n * 0.618034);
         const double postAt = loop.timeOfDay() + phase;
         loop.runUntil([&] { return loop.timeOfDay() >= postAt; });
@@ -54,7 +54,7 @@ void PhraseToFirstSample(benchmark::State& state) {
         const double latency = firstSample - posted;
         latencies.push_back(latency);
         state.SetIterationTime(latency);
-        loop.runUntil([&] { return g.speechWindow.SpeakBtnEnabled; });
+        loop.runUntil([&] { return g.speechWindow.speakButtonEnabled; });
         synthesis.push_back(voice->lastSynthesisSeconds());
         ++n;
     }

@@ -32,25 +32,25 @@ void RateRaisedWhileSpeaking(benchmark::State& state) {
     double seconds = 0;
     int flips = 0, lastWord = -1;
     for (auto _ : state) {
-        loop.runUntil([&] { return g.speechWindow.SpeakBtnEnabled; });
+        loop.runUntil([&] { return g.speechWindow.speakButtonEnabled; });
         sc::setRateSlider(g, -10);
         // On the clipboard too, as copied text is: the announcer tick leaves it alone.
         clipboard.setText(phrase);
-        g.speechWindow.MainTxtBox = phrase;
+        g.speechWindow.spokenText = phrase;
         const double begin = loop.timeOfDay();
         sc::SpeakItX(g);
-        bool raised = false, wasEnabled = g.speechWindow.SpeakBtnEnabled;
+        bool raised = false, wasEnabled = g.speechWindow.speakButtonEnabled;
         flips = 0;
         loop.runUntil([&] {
             if (!raised && loop.timeOfDay() - begin >= 3.0) {
                 sc::setRateSlider(g, 10);
                 raised = true;
             }
-            if (g.speechWindow.SpeakBtnEnabled != wasEnabled) ++flips;
-            wasEnabled = g.speechWindow.SpeakBtnEnabled;
-            if (g.speechWindow.SelLength > 0 && g.speechWindow.SelLength < static_cast<int>(g.speechWindow.MainTxtBox.size()))
+            if (g.speechWindow.speakButtonEnabled != wasEnabled) ++flips;
+            wasEnabled = g.speechWindow.speakButtonEnabled;
+            if (g.speechWindow.SelLength > 0 && g.speechWindow.SelLength < static_cast<int>(g.speechWindow.spokenText.size()))
                 lastWord = g.speechWindow.SelStart;
-            return raised && g.speechWindow.SpeakBtnEnabled;
+            return raised && g.speechWindow.speakButtonEnabled;
         });
         seconds = loop.timeOfDay() - begin;
         state.SetIterationTime(seconds);

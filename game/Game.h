@@ -13,7 +13,7 @@
 #include "game/Timers.h"
 #include "hazards/JoystickReader.h"
 #include "speech/SpeechEngine.h"
-#include "speech/TTSSetup.h"
+#include "speech/SpeechWindowState.h"
 
 namespace sc {
 
@@ -26,7 +26,7 @@ struct Game {
 
     Cockpit window;
     Globals globals;
-    TTSSetup speechWindow;
+    SpeechWindowState speechWindow;
     Form2 levelsDialog;
     SoundBank bank;
 
@@ -43,6 +43,6 @@ struct Game {
 };
 
 // Announce: the phrase replaces whatever waits in the hand-off slot.
-inline void announce(Game& g, const std::string& phrase) { g.speechWindow.SPKBX = phrase; }
+inline void announce(Game& g, const std::string& phrase) { g.speechWindow.pendingPhrase = phrase; }
 
 }  // namespace sc

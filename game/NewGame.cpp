@@ -73,7 +73,7 @@ void ClearAll(Game& g) {
     if (f.computerDamaged) {
         f.computerDamaged = false;
         setRateSlider(g, f.savedSpeechRate);
-        if (g.speechWindow.RateSldr.Value < 0) setRateSlider(g, 0);
+        if (g.speechWindow.rateSlider.Value < 0) setRateSlider(g, 0);
     }
     for (Sprite& torpedo : f.torpedoes) torpedo.Visible = false;
     for (int i = 0; i < fighterShotCount; ++i) fighterShot(f, i).Visible = false;

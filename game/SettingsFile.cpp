@@ -248,12 +248,12 @@ std::string writtenSetting(Game& g, const SettingLine& s) {
         case SettingKind::Pointer:
         case SettingKind::Check: return (g.window.menu.*s.check).Checked ? "TRUE" : "FALSE";
         case SettingKind::Voice: {
-            std::string voice = g.speechWindow.VoiceCB.Text;
+            std::string voice = g.speechWindow.voiceChoice.Text;
             // A comma would end the field when read back; quotes keep the whole name.
             if (voice.find(',') != std::string::npos) voice = '"' + voice + '"';
             return voice;
         }
-        case SettingKind::Rate: return printedNumber(g.speechWindow.RateSldr.Value);
+        case SettingKind::Rate: return printedNumber(g.speechWindow.rateSlider.Value);
         case SettingKind::Level:
         case SettingKind::ComputerLevel: return printedNumber(g.globals.levels.*s.level);
     }

@@ -99,8 +99,8 @@ void loadCockpit(Game& g) {
     f.heartbeatDot.Top = 1700;
     for (Sprite* s : {&f.unusedWallB, &f.unusedWallC, &f.unusedWallD(0), &f.unusedWallA}) s->Visible = false;  // 26
     ensureSpeechWindow(g);                                         // 27
-    if (g.speechWindow.RateSldr.Value < -2) setRateSlider(g, 0);            // 28
-    if (g.speechWindow.RateSldr.Value > 2) setRateSlider(g, 0);
+    if (g.speechWindow.rateSlider.Value < -2) setRateSlider(g, 0);            // 28
+    if (g.speechWindow.rateSlider.Value > 2) setRateSlider(g, 0);
     f.phaserBeam.Left = W / 2 - f.phaserBeam.Width / 2;              // 29
     f.phaserBeam.Top = f.crosshairAcross.Top;
     f.asteroidWarningLamp.Left = f.lowerPanel.Left + 7100;                     // 30

@@ -52,7 +52,7 @@ std::string stateDigest(Game& g, double seconds) {
         count += s->Visible;
     }
     out += "visible=" + std::to_string(count) + visible + "\n";
-    out += "spoken=\"" + g.speechWindow.SPKBX + "\" hash=" + std::to_string(hash.h) + "\n";
+    out += "spoken=\"" + g.speechWindow.pendingPhrase + "\" hash=" + std::to_string(hash.h) + "\n";
     return out;
 }
 

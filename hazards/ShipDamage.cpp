@@ -29,7 +29,7 @@ void destroyShip(Game& g) {
 // The rate is slowed before the report, so the report itself is already spoken slowly.
 void damageComputer(Game& g) {
     g.window.computerDamaged = true;
-    skipErrors([&] { g.window.savedSpeechRate = clamp16(g.speechWindow.RateSldr.Value); });
+    skipErrors([&] { g.window.savedSpeechRate = clamp16(g.speechWindow.rateSlider.Value); });
     skipErrors([&] { setRateSlider(g, -7); });
 }
 

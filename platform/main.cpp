@@ -184,7 +184,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     machine.clipboard = &clipboard;
     machine.dialogs = &dialogs;
     auto game = std::make_unique<sc::Game>(machine, app.screenWidthTwips(), app.screenHeightTwips());
-    game->speechWindow.debugForm.engine = recognizer.get();
+    game->speechWindow.recognitionWindow.engine = recognizer.get();
     dialogs.onFileChosen = [g = game.get()](const std::string& path) { sc::textFileChosen(*g, path); };
     // Whatever way this ends, the window no longer shows this game and a lost display saves nothing.
     struct Detach {

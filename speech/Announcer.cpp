@@ -21,14 +21,14 @@ std::string clipboardText(Game& g) { return g.machine.clipboard ? g.machine.clip
 
 // The taken text, after word replacement, becomes the box's text and is spoken.
 void speakRewritten(Game& g, std::string rewritten) {
-    TTSSetup& t = g.speechWindow;
-    t.MainTxtBox = std::move(rewritten);
+    SpeechWindowState& t = g.speechWindow;
+    t.spokenText = std::move(rewritten);
     t.SelStart = t.SelLength = 0;
     SpeakItX(g);
 }
 
 void speakTaken(Game& g, const std::string& taken) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     if (std::optional<std::string> rewritten = ApplyWordListWithin(t.wordList, taken, wordListGameThreadBudget)) {
         speakRewritten(g, std::move(*rewritten));
         return;
@@ -43,7 +43,7 @@ void speakTaken(Game& g, const std::string& taken) {
 
 // True while a rewrite is still on its thread; a finished one is spoken here.
 bool rewriteOutstanding(Game& g) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     if (!t.rewriting) return false;
     std::optional<std::string> rewritten = t.rewriting->result();
     if (!rewritten) return true;
@@ -57,32 +57,32 @@ bool rewriteOutstanding(Game& g) {
 SpeechEngine* workingVoice(Game& g) { return g.machine.speech && g.machine.speech->available() ? g.machine.speech : nullptr; }
 
 void applySpeakingState(Game& g, bool speaking) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     t.menuFileOpenTextEnabled = !speaking;
-    t.SpeakBtnEnabled = !speaking;
-    if (!speaking && t.ClearIt) {
+    t.speakButtonEnabled = !speaking;
+    if (!speaking && t.clearAfterSpeaking) {
         if (g.machine.clipboard) g.machine.clipboard->setText("");
-        t.MainTxtBox.clear();
+        t.spokenText.clear();
         t.SelStart = t.SelLength = 0;
     }
-    t.StopBtnEnabled = speaking;
+    t.stopButtonEnabled = speaking;
     t.speaking = speaking;
     duckForAnnouncer(g, speaking);
 }
 
 void announcerTick(Game& g) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     if (!t.loaded) return;
     if (rewriteOutstanding(g)) return;
     std::string taken;
-    if (!t.SPKBX.empty() && t.SpeakBtnEnabled) {
+    if (!t.pendingPhrase.empty() && t.speakButtonEnabled) {
         // A phrase posted during this yield replaces the one seen above.
         g.machine.loop->doEvents();
-        taken = upperCase(t.SPKBX);
-        t.SPKBX.clear();
+        taken = upperCase(t.pendingPhrase);
+        t.pendingPhrase.clear();
     } else {
-        if (!t.ChkClipboard) return;
-        if (clipboardText(g) == t.MainTxtBox) return;
+        if (!t.readClipboard) return;
+        if (clipboardText(g) == t.spokenText) return;
         g.machine.loop->doEvents();
         taken = clipboardText(g);
     }
@@ -90,24 +90,24 @@ void announcerTick(Game& g) {
 }
 
 void clipboardTextArrived(Game& g) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     // A busy voice is left to the tick, which cuts it off as before; game phrases are never taken
     // here, so they still wait for the tick.
-    if (!t.loaded || !t.ChkClipboard || !t.SpeakBtnEnabled || t.rewriting) return;
+    if (!t.loaded || !t.readClipboard || !t.speakButtonEnabled || t.rewriting) return;
     // Arrived during the tick's yield: the tick takes the text itself, so it is asked for once.
     if (g.announcerTimer >= 0 && g.timers[g.announcerTimer].running) return;
     const std::string text = clipboardText(g);
-    if (text == t.MainTxtBox) return;
+    if (text == t.spokenText) return;
     speakTaken(g, text);
 }
 
 void SpeakItX(Game& g) {
-    TTSSetup& t = g.speechWindow;
-    if (t.MainTxtBox.empty()) return;
+    SpeechWindowState& t = g.speechWindow;
+    if (t.spokenText.empty()) return;
     bool requested = false;
     if (SpeechEngine* voice = workingVoice(g)) {
         try {
-            voice->speak(t.MainTxtBox, g.globals.speakFlags);
+            voice->speak(t.spokenText, g.globals.speakFlags);
             requested = true;
         } catch (const std::exception&) {
             // A failed request leaves the announcer idle, silently.
@@ -130,15 +130,15 @@ void StopVoice(Game& g) {
         }
     }
     // The focus passes through "CLOSE" on its way to the text box; only the last move is seen.
-    if (g.speechWindow.Visible) g.speechWindow.focus = TTSFocus::MainTxtBox;
+    if (g.speechWindow.Visible) g.speechWindow.focus = SpeechWindowFocus::spokenText;
 }
 
 void voiceStreamStarted(Game& g) { applySpeakingState(g, true); }
 
 void voiceWordReached(Game& g, int position, int length) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     // A selection outside the text is ignored.
-    if (position < 0 || length < 0 || static_cast<std::size_t>(position) + static_cast<std::size_t>(length) > t.MainTxtBox.size())
+    if (position < 0 || length < 0 || static_cast<std::size_t>(position) + static_cast<std::size_t>(length) > t.spokenText.size())
         return;
     t.SelStart = position;
     t.SelLength = length;
@@ -146,12 +146,12 @@ void voiceWordReached(Game& g, int position, int length) {
 
 void voiceStreamEnded(Game& g) {
     g.speechWindow.SelStart = 0;
-    g.speechWindow.SelLength = static_cast<int>(g.speechWindow.MainTxtBox.size());
+    g.speechWindow.SelLength = static_cast<int>(g.speechWindow.spokenText.size());
     applySpeakingState(g, false);
 }
 
 void voiceChanged(Game& g, int voiceIndex) {
-    ComboBox& cb = g.speechWindow.VoiceCB;
+    ComboBox& cb = g.speechWindow.voiceChoice;
     SpeechEngine* voice = workingVoice(g);
     std::string description;
     if (voice) {

@@ -8,15 +8,15 @@ namespace sc {
 namespace {
 
 // Steps 2 to 6; false at the first failure.
-bool prepareRecognition(DebugForm& d) {
+bool prepareRecognition(RecognitionWindowState& d) {
     RecognitionEngine* engine = d.engine;
     if (!engine || !engine->createSharedContext()) return false;
-    d.SREngines = engine->recognizers();
-    if (d.SREngines.empty()) return false;
+    d.recognizers = engine->recognizers();
+    if (d.recognizers.empty()) return false;
     // Selecting the first entry rebuilds recognition in process on it.
-    d.SREnginesIndex = 0;
+    d.recognizerIndex = 0;
     if (!engine->useRecognizer(0)) return false;
-    d.SREnginesEnabled = d.ActivateMicEnabled = d.PlayAudioEnabled = false;
+    d.recognizersEnabled = d.ActivateMicEnabled = d.PlayAudioEnabled = false;
     d.eventChecks = engine->eventInterests();
     if (!engine->loadDictationInactive()) return false;
     // The grammar file is optional: failing twice just leaves it unloaded, without a message.
@@ -28,7 +28,7 @@ bool prepareRecognition(DebugForm& d) {
 }  // namespace
 
 void ensureRecognitionWindow(Game& g) {
-    DebugForm& d = g.speechWindow.debugForm;
+    RecognitionWindowState& d = g.speechWindow.recognitionWindow;
     if (d.loaded) return;
     d.loaded = true;
     d.dictation = true;
@@ -37,13 +37,13 @@ void ensureRecognitionWindow(Game& g) {
     if (!prepareRecognition(d) && g.machine.dialogs) g.machine.dialogs->messageBox(recognitionLoadError, "Space Combat");
 }
 
-const DebugForm& recognitionWindow(Game& g) {
+const RecognitionWindowState& recognitionWindow(Game& g) {
     ensureRecognitionWindow(g);
-    return g.speechWindow.debugForm;
+    return g.speechWindow.recognitionWindow;
 }
 
 void releaseRecognitionWindow(Game& g) {
-    DebugForm& d = g.speechWindow.debugForm;
+    RecognitionWindowState& d = g.speechWindow.recognitionWindow;
     if (d.engine) d.engine->release();
     d.loaded = false;
     g.globals.paused = false;

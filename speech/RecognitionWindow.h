@@ -3,7 +3,7 @@
 namespace sc {
 
 struct Game;
-struct DebugForm;
+struct RecognitionWindowState;
 
 inline constexpr const char* commandGrammarFile = "sol.xml";
 inline constexpr const char* recognitionLoadError =
@@ -12,7 +12,7 @@ inline constexpr const char* recognitionLoadError =
 // Create the window (running its loading steps) if it does not exist yet.
 void ensureRecognitionWindow(Game& g);
 // The window's values, creating it first.
-const DebugForm& recognitionWindow(Game& g);
+const RecognitionWindowState& recognitionWindow(Game& g);
 // Unload: drops the recogniser and resumes the game.
 void releaseRecognitionWindow(Game& g);
 

@@ -25,53 +25,53 @@ void fillFormats(ComboBox& cb) {
 }  // namespace
 
 void ensureSpeechWindow(Game& g) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     if (t.loaded) return;
     t.loaded = true;
     connectVoiceEvents(g);                                                // 1
     SpeechEngine* voice = workingVoice(g);
-    t.VoiceCB = ComboBox{};                                               // 2
+    t.voiceChoice = ComboBox{};                                               // 2
     if (voice) {
-        t.VoiceCB.items = voice->voices();
+        t.voiceChoice.items = voice->voices();
         // The voice already speaking shows from the start, as if the engine had just reported it.
         voiceChanged(g, voice->currentVoice());
     }
-    fillFormats(t.FormatCB);                                              // 3
+    fillFormats(t.formatChoice);                                              // 3
     if (voice) {                                                          // 4
-        t.RateSldr.Value = std::clamp(voice->rate(), t.RateSldr.Min, t.RateSldr.Max);
-        t.VolumeSldr.Value = std::clamp(voice->volume(), t.VolumeSldr.Min, t.VolumeSldr.Max);
+        t.rateSlider.Value = std::clamp(voice->rate(), t.rateSlider.Min, t.rateSlider.Max);
+        t.volumeSlider.Value = std::clamp(voice->volume(), t.volumeSlider.Min, t.volumeSlider.Max);
     }
     formatChosen(g, defaultFormatIndex);                                  // 5
-    t.AudioOutputCB = ComboBox{};                                         // 6
-    if (voice) t.AudioOutputCB.items = voice->audioOutputs();
-    if (t.AudioOutputCB.items.empty()) {
-        t.AudioOutputCB.items.push_back(noAudioOutput);
-        t.AudioOutputCB.Enabled = false;
+    t.outputChoice = ComboBox{};                                         // 6
+    if (voice) t.outputChoice.items = voice->audioOutputs();
+    if (t.outputChoice.items.empty()) {
+        t.outputChoice.items.push_back(noAudioOutput);
+        t.outputChoice.Enabled = false;
     }
     audioOutputChosen(g, 0);                                              // 7
     g.globals.speakFlags = SpeakAsync | SpeakPurge | SpeakMarkup;               // 8
     applySpeakingState(g, false);
-    t.Height = ttsHeight;                                                 // 9
-    t.Width = ttsWidthClosed;
-    t.Left = static_cast<int>(std::lround((g.ScreenW - ttsWidthClosed) / 2));
-    t.Top = static_cast<int>(std::lround((g.ScreenH - ttsHeight) / 2));
+    t.Height = speechWindowHeight;                                                 // 9
+    t.Width = speechWindowWidth;
+    t.Left = static_cast<int>(std::lround((g.ScreenW - speechWindowWidth) / 2));
+    t.Top = static_cast<int>(std::lround((g.ScreenH - speechWindowHeight) / 2));
 }
 
 void selectVoiceByName(Game& g, const std::string& name) {
-    auto& cb = g.speechWindow.VoiceCB;
+    auto& cb = g.speechWindow.voiceChoice;
     auto it = std::find(cb.items.begin(), cb.items.end(), name);
     if (it == cb.items.end()) return;
     voiceChosen(g, static_cast<int>(it - cb.items.begin()));
 }
 
 void setRateSlider(Game& g, int rate) {
-    g.speechWindow.RateSldr.Value = std::clamp(rate, g.speechWindow.RateSldr.Min, g.speechWindow.RateSldr.Max);
-    if (SpeechEngine* voice = workingVoice(g)) voice->setRate(g.speechWindow.RateSldr.Value);
+    g.speechWindow.rateSlider.Value = std::clamp(rate, g.speechWindow.rateSlider.Min, g.speechWindow.rateSlider.Max);
+    if (SpeechEngine* voice = workingVoice(g)) voice->setRate(g.speechWindow.rateSlider.Value);
 }
 
 void setVolumeSlider(Game& g, int volume) {
-    g.speechWindow.VolumeSldr.Value = std::clamp(volume, g.speechWindow.VolumeSldr.Min, g.speechWindow.VolumeSldr.Max);
-    if (SpeechEngine* voice = workingVoice(g)) voice->setVolume(g.speechWindow.VolumeSldr.Value);
+    g.speechWindow.volumeSlider.Value = std::clamp(volume, g.speechWindow.volumeSlider.Min, g.speechWindow.volumeSlider.Max);
+    if (SpeechEngine* voice = workingVoice(g)) voice->setVolume(g.speechWindow.volumeSlider.Value);
 }
 
 void showSpeechWindow(Game& g) {

@@ -34,14 +34,14 @@ std::string formatName(int index) {
 }
 
 void voiceChosen(Game& g, int index) {
-    ComboBox& cb = g.speechWindow.VoiceCB;
+    ComboBox& cb = g.speechWindow.voiceChoice;
     if (!inRange(cb, index)) return;
     select(cb, index);
     if (SpeechEngine* voice = workingVoice(g)) voice->setVoice(index);
 }
 
 void formatChosen(Game& g, int index) {
-    ComboBox& cb = g.speechWindow.FormatCB;
+    ComboBox& cb = g.speechWindow.formatChoice;
     if (!inRange(cb, index)) return;
     select(cb, index);
     if (SpeechEngine* voice = workingVoice(g))
@@ -49,33 +49,33 @@ void formatChosen(Game& g, int index) {
 }
 
 void audioOutputChosen(Game& g, int index) {
-    ComboBox& cb = g.speechWindow.AudioOutputCB;
+    ComboBox& cb = g.speechWindow.outputChoice;
     if (!inRange(cb, index)) return;
     select(cb, index);
     SpeechEngine* voice = workingVoice(g);
     if (!voice) return;
     // The placeholder entry of a machine without outputs has no output behind it.
     if (cb.Enabled) ignoreFailure([&] { voice->setAudioOutput(index); });
-    formatChosen(g, g.speechWindow.FormatCB.ListIndex);
+    formatChosen(g, g.speechWindow.formatChoice.ListIndex);
 }
 
 void speakButton(Game& g) { SpeakItX(g); }
 
 void stopButton(Game& g) {
-    g.speechWindow.MainTxtBox.clear();
+    g.speechWindow.spokenText.clear();
     g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
-    g.speechWindow.SPKBX.clear();
+    g.speechWindow.pendingPhrase.clear();
     StopVoice(g);
 }
 
 void playClipboardButton(Game& g) {
-    g.speechWindow.MainTxtBox = g.machine.clipboard ? g.machine.clipboard->getText() : std::string();
+    g.speechWindow.spokenText = g.machine.clipboard ? g.machine.clipboard->getText() : std::string();
     g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
     SpeakIt(g);
 }
 
 void testButton(Game& g) {
-    g.speechWindow.MainTxtBox = testSentence;
+    g.speechWindow.spokenText = testSentence;
     g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
     SpeakItX(g);
 }
@@ -103,7 +103,7 @@ void openTextFileMenu(Game& g) {
 void textFileChosen(Game& g, const std::string& path) {
     // A file that cannot be read is ignored without a message.
     if (auto text = readTextFile(path)) {
-        g.speechWindow.MainTxtBox = std::move(*text);
+        g.speechWindow.spokenText = std::move(*text);
         g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
     }
 }

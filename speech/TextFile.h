@@ -1,5 +1,5 @@
 #pragma once
-// Reading a text file chosen by the player into MainTxtBox.
+// Reading a text file chosen by the player into spokenText.
 #include <cstddef>
 #include <optional>
 #include <string>

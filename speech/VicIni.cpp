@@ -51,23 +51,23 @@ bool readOldVicIni(std::optional<std::string>& old, std::string& error) {
 }  // namespace
 
 std::vector<VicIniLine> vicIniLines(Game& g) {
-    const TTSSetup& t = g.speechWindow;
-    const DebugForm& d = recognitionWindow(g);
+    const SpeechWindowState& t = g.speechWindow;
+    const RecognitionWindowState& d = recognitionWindow(g);
     return {
-        {"VOICECB=", printedNumber(t.VoiceCB.ListIndex)},
-        {"FORMATCB=", printedNumber(t.FormatCB.ListIndex)},
-        {"AUDIOOUTPUTCB=", printedNumber(t.AudioOutputCB.ListIndex)},
-        {"CHKCONFIRM=", printedNumber(d.ConfirmationCB ? 1 : 0)},
-        {"RATESLDR=", printedNumber(t.RateSldr.Value)},
-        {"VOLUMESLDR=", printedNumber(t.VolumeSldr.Value)},
-        {"CHKCLIPBOARD=", printedNumber(t.ChkClipboard ? 1 : 0)},
-        {"EXECUTING=", d.Executing},
-        {"SAYTEXT=", d.SayText},
-        {"SAYAGAIN=", d.SayAgain},
-        {"DIDYOUSAY=", d.DidYouSay},
-        {"CLEARIT=", printedNumber(t.ClearIt ? 1 : 0)},
-        {"EXECAnnounce=", printedNumber(d.ExecutingCB ? 1 : 0)},
-        {"NOTFOUND=", printedNumber(d.NotFoundCB ? 1 : 0)},
+        {"VOICECB=", printedNumber(t.voiceChoice.ListIndex)},
+        {"FORMATCB=", printedNumber(t.formatChoice.ListIndex)},
+        {"AUDIOOUTPUTCB=", printedNumber(t.outputChoice.ListIndex)},
+        {"CHKCONFIRM=", printedNumber(d.vocalConfirmation ? 1 : 0)},
+        {"RATESLDR=", printedNumber(t.rateSlider.Value)},
+        {"VOLUMESLDR=", printedNumber(t.volumeSlider.Value)},
+        {"CHKCLIPBOARD=", printedNumber(t.readClipboard ? 1 : 0)},
+        {"EXECUTING=", d.executingPhrase},
+        {"SAYTEXT=", d.sayTextPhrase},
+        {"SAYAGAIN=", d.sayAgainPhrase},
+        {"DIDYOUSAY=", d.didYouSayPhrase},
+        {"CLEARIT=", printedNumber(t.clearAfterSpeaking ? 1 : 0)},
+        {"EXECAnnounce=", printedNumber(d.vocalExecuting ? 1 : 0)},
+        {"NOTFOUND=", printedNumber(d.vocalNotFound ? 1 : 0)},
         {"TTSLEFT=", printedNumber(t.Left)},
         {"TTSTOP=", printedNumber(t.Top)},
     };

@@ -11,9 +11,9 @@
 namespace sc {
 
 void editListMenu(Game& g) {
-    TTSSetup& t = g.speechWindow;
-    if (t.Width >= ttsWidthEditor) {
-        t.Width = ttsWidthClosed;
+    SpeechWindowState& t = g.speechWindow;
+    if (t.Width >= speechWindowWidthWithEditor) {
+        t.Width = speechWindowWidth;
         return;
     }
     std::string text;
@@ -21,8 +21,8 @@ void editListMenu(Game& g) {
         if (c == '|') text += "\r\n";
         else text += c;
     }
-    t.TalkBox = text + "\r\n";
-    t.Width = ttsWidthEditor;
+    t.wordListEditorText = text + "\r\n";
+    t.Width = speechWindowWidthWithEditor;
 }
 
 namespace {
@@ -47,32 +47,32 @@ std::string withCrLf(const std::string& text) {
 }  // namespace
 
 void saveWordList(Game& g) {
-    TTSSetup& t = g.speechWindow;
-    t.Width = ttsWidthClosed;
+    SpeechWindowState& t = g.speechWindow;
+    t.Width = speechWindowWidth;
     std::string error;
-    const bool saved = writeFileAtomically(wordListFileName, withCrLf(t.TalkBox) + "\r\n", error);
+    const bool saved = writeFileAtomically(wordListFileName, withCrLf(t.wordListEditorText) + "\r\n", error);
     // The list is rebuilt whole whether or not the file could be written.
     std::string list;
-    list.reserve(t.TalkBox.size());
-    for (char c : t.TalkBox) {
+    list.reserve(t.wordListEditorText.size());
+    for (char c : t.wordListEditorText) {
         if (c == '\r') continue;
         list += c == '\n' ? '|' : c;
     }
     list = upperCase(list);
     for (int n = 0; n < 9999 && !list.empty() && list.back() == '|'; ++n) list.pop_back();
     t.wordList = std::move(list);
-    t.TalkBox.clear();
+    t.wordListEditorText.clear();
     if (!saved) g.machine.dialogs->messageBox("The word list was not saved to Speech.lst: " + error, "Space Combat");
 }
 
 void discardWordListEdits(Game& g) {
-    g.speechWindow.TalkBox.clear();
-    if (g.speechWindow.Visible) g.speechWindow.Width = ttsWidthClosed;
+    g.speechWindow.wordListEditorText.clear();
+    if (g.speechWindow.Visible) g.speechWindow.Width = speechWindowWidth;
 }
 
 void sortWordList(Game& g) {
     std::vector<std::string> entries(1);
-    for (char c : g.speechWindow.TalkBox) {
+    for (char c : g.speechWindow.wordListEditorText) {
         if (c == '\r') continue;
         if (c == '\n') {
             if (static_cast<int>(entries.size()) == sortListEntryLimit) {
@@ -102,11 +102,11 @@ void sortWordList(Game& g) {
     std::string text;
     for (const std::string& e : entries)
         if (!e.empty()) text += e + "\r\n";
-    g.speechWindow.TalkBox = std::move(text);
+    g.speechWindow.wordListEditorText = std::move(text);
 }
 
 void testLastWordInList(Game& g) {
-    const std::string& box = g.speechWindow.TalkBox;
+    const std::string& box = g.speechWindow.wordListEditorText;
     const std::size_t eq = box.rfind('=');
     const std::size_t from = eq == std::string::npos ? 0 : eq + 1;
     const std::string word = box.substr(from, utf8PrefixBytes(box, from, 255));

@@ -1,4 +1,4 @@
-// The "Text To Speech" window drawn with ImGui from the core's TTSSetup state.
+// The "Text To Speech" window drawn with ImGui from the core's SpeechWindowState state.
 #include "speech/adapter/SpeechWindowView.h"
 
 #include <imgui.h>
@@ -85,7 +85,7 @@ ImFont* boldFont() {
 
 // While the voice speaks, the box shows its text wrapped with the spoken word highlighted and
 // kept in view; a text box only shows its selection while it has the focus.
-void drawSpokenText(const Layout& l, TTSSetup& t) {
+void drawSpokenText(const Layout& l, SpeechWindowState& t) {
     l.at(1920, 60);
     // The frame colour as it shows over the window, made opaque: it looks the same, and a still
     // box is then put on screen as a copy of its pixels rather than drawn blended each frame.
@@ -99,11 +99,11 @@ void drawSpokenText(const Layout& l, TTSSetup& t) {
     const float lineHeight = ImGui::GetTextLineHeight();
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    const char* text = t.MainTxtBox.c_str();
-    const char* end = text + t.MainTxtBox.size();
-    const int selStart = std::clamp(t.SelStart, 0, static_cast<int>(t.MainTxtBox.size()));
+    const char* text = t.spokenText.c_str();
+    const char* end = text + t.spokenText.size();
+    const int selStart = std::clamp(t.SelStart, 0, static_cast<int>(t.spokenText.size()));
     const char* selBegin = text + selStart;
-    const char* selEnd = text + std::clamp(selStart + t.SelLength, selStart, static_cast<int>(t.MainTxtBox.size()));
+    const char* selEnd = text + std::clamp(selStart + t.SelLength, selStart, static_cast<int>(t.spokenText.size()));
     const ImU32 ink = ImGui::GetColorU32(ImGuiCol_Text), mark = ImGui::GetColorU32(ImGuiCol_TextSelectedBg);
     const float visibleBottom = ImGui::GetScrollY() + ImGui::GetWindowHeight();
     float y = 0, markY = -1;
@@ -155,10 +155,10 @@ void drawMenus(Game& g) {
 }
 
 void drawEditor(const Layout& l, Game& g) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     label(l, "Edit Word replacement List. I.E. RD = Road", editorLeft, 60);
     l.at(editorLeft, editorTop);
-    pastableTextBox("##TalkBox", &t.TalkBox, l.size(editorWidth, editorHeight));
+    pastableTextBox("##TalkBox", &t.wordListEditorText, l.size(editorWidth, editorHeight));
     const struct {
         const char* caption;
         void (*command)(Game&);
@@ -169,7 +169,7 @@ void drawEditor(const Layout& l, Game& g) {
     float top = editorTop;
     for (const auto& b : buttons) {
         if (button(l, b.caption, editorButtonLeft, top, editorButtonWidth, editorButtonHeight, true,
-                   ttsWidthEditor - windowMargin))
+                   speechWindowWidthWithEditor - windowMargin))
             runHandler([&] { b.command(g); });
         top += 480;
     }
@@ -178,7 +178,7 @@ void drawEditor(const Layout& l, Game& g) {
 }  // namespace
 
 void drawSpeechWindow(Game& g, float pixelsPerTwip) {
-    TTSSetup& t = g.speechWindow;
+    SpeechWindowState& t = g.speechWindow;
     if (!t.loaded || !t.Visible) return;
     const float s = pixelsPerTwip;
     // The editor widens the window to the right; keep all of it on the screen.
@@ -228,46 +228,46 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     ImGui::GetWindowDrawList()->AddRect(picture, ImVec2(picture.x + 1700 * s, picture.y + 2175 * s),
                                         ImGui::GetColorU32(ImGuiCol_Border));
 
-    if (t.speaking && !t.MainTxtBox.empty()) {
+    if (t.speaking && !t.spokenText.empty()) {
         drawSpokenText(l, t);
     } else {
         l.at(1920, 60);
-        if (t.focus == TTSFocus::MainTxtBox) ImGui::SetKeyboardFocusHere();
-        pastableTextBox("##MainTxtBox", &t.MainTxtBox, l.size(4335, 2175));
+        if (t.focus == SpeechWindowFocus::spokenText) ImGui::SetKeyboardFocusHere();
+        pastableTextBox("##MainTxtBox", &t.spokenText, l.size(4335, 2175));
     }
-    if (t.focus == TTSFocus::MainTxtBox) t.focus = TTSFocus::None;
+    if (t.focus == SpeechWindowFocus::spokenText) t.focus = SpeechWindowFocus::None;
 
     // The column of buttons keeps one width, the widest its captions need, inside the window.
     const float column = std::max({fittingWidth(l, "Speak", 1485), fittingWidth(l, "Stop", 1485),
                                    fittingWidth(l, "Play Clipboard", 1455), fittingWidth(l, "Test", 1455)});
-    const float columnWidth = std::min(column, ttsWidthClosed - windowMargin - 6480);
-    if (button(l, "Speak", 6480, 60, columnWidth, 350, t.SpeakBtnEnabled)) runHandler([&] { speakButton(g); });
-    if (button(l, "Stop", 6480, 500, columnWidth, 350, t.StopBtnEnabled)) runHandler([&] { stopButton(g); });
+    const float columnWidth = std::min(column, speechWindowWidth - windowMargin - 6480);
+    if (button(l, "Speak", 6480, 60, columnWidth, 350, t.speakButtonEnabled)) runHandler([&] { speakButton(g); });
+    if (button(l, "Stop", 6480, 500, columnWidth, 350, t.stopButtonEnabled)) runHandler([&] { stopButton(g); });
     if (button(l, "Play Clipboard", 6480, 960, columnWidth, 375)) runHandler([&] { playClipboardButton(g); });
     if (button(l, "Test", 6480, 1440, columnWidth, 375)) runHandler([&] { testButton(g); });
 
     label(l, "Voice", 1680, 2520);
-    if (int i = dropDown(l, "##VoiceCB", t.VoiceCB, 240, 2760, 3300); i >= 0) runHandler([&] { voiceChosen(g, i); });
+    if (int i = dropDown(l, "##VoiceCB", t.voiceChoice, 240, 2760, 3300); i >= 0) runHandler([&] { voiceChosen(g, i); });
 
     label(l, "Rate", 1680, 3240);
     l.at(240, 3480);
     ImGui::SetNextItemWidth(3300 * s);
-    int rate = t.RateSldr.Value;
-    if (ImGui::SliderInt("##RateSldr", &rate, t.RateSldr.Min, t.RateSldr.Max)) runHandler([&] { setRateSlider(g, rate); });
+    int rate = t.rateSlider.Value;
+    if (ImGui::SliderInt("##RateSldr", &rate, t.rateSlider.Min, t.rateSlider.Max)) runHandler([&] { setRateSlider(g, rate); });
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Changes voice playback rate");
 
     label(l, "Volume", 1560, 3960);
     l.at(240, 4200);
     ImGui::SetNextItemWidth(3300 * s);
-    int volume = t.VolumeSldr.Value;
-    if (ImGui::SliderInt("##VolumeSldr", &volume, t.VolumeSldr.Min, t.VolumeSldr.Max))
+    int volume = t.volumeSlider.Value;
+    if (ImGui::SliderInt("##VolumeSldr", &volume, t.volumeSlider.Min, t.volumeSlider.Max))
         runHandler([&] { setVolumeSlider(g, volume); });
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Changes voice playback volume");
 
     label(l, "Format", 5880, 2520);
-    if (int i = dropDown(l, "##FormatCB", t.FormatCB, 4680, 2760, 3300); i >= 0) runHandler([&] { formatChosen(g, i); });
+    if (int i = dropDown(l, "##FormatCB", t.formatChoice, 4680, 2760, 3300); i >= 0) runHandler([&] { formatChosen(g, i); });
     label(l, "Audio Output", 5640, 3240);
-    if (int i = dropDown(l, "##AudioOutputCB", t.AudioOutputCB, 4680, 3480, 3300); i >= 0)
+    if (int i = dropDown(l, "##AudioOutputCB", t.outputChoice, 4680, 3480, 3300); i >= 0)
         runHandler([&] { audioOutputChosen(g, i); });
 
     // "CLOSE" in bold 24-point: 480 twips high.
@@ -285,7 +285,7 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     }
     if (closePressed || !open) runHandler([&] { closeButton(g); });
 
-    if (t.Width >= ttsWidthEditor) drawEditor(l, g);
+    if (t.Width >= speechWindowWidthWithEditor) drawEditor(l, g);
     ImGui::End();
 }
 

@@ -17,16 +17,16 @@ TEST(SphinxRecognizer, ShutdownPreparesRecognitionInactiveWithinAFewHundredMilli
         fakes::FakeMachine m;
         if (*grammar) m.writeFile("sol.xml", grammar);
         Game& g = m.start();
-        g.speechWindow.debugForm.engine = engine.get();
+        g.speechWindow.recognitionWindow.engine = engine.get();
         const auto begin = std::chrono::steady_clock::now();
         ensureRecognitionWindow(g);
         releaseRecognitionWindow(g);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         EXPECT_LT(seconds, 0.3);
         EXPECT_TRUE(m.dialogs.messages.empty()) << "pocketsphinx and its English model are installed";
-        EXPECT_EQ(g.speechWindow.debugForm.SREngines.front(), "Pocketsphinx en-us");
-        EXPECT_FALSE(g.speechWindow.debugForm.grammarLoaded) << "a grammar in another engine's format does not load";
-        EXPECT_FALSE(g.speechWindow.debugForm.recognitionActive);
+        EXPECT_EQ(g.speechWindow.recognitionWindow.recognizers.front(), "Pocketsphinx en-us");
+        EXPECT_FALSE(g.speechWindow.recognitionWindow.grammarLoaded) << "a grammar in another engine's format does not load";
+        EXPECT_FALSE(g.speechWindow.recognitionWindow.recognitionActive);
     }
 }
 

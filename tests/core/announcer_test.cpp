@@ -35,32 +35,32 @@ TEST_F(Announcer, OnlyTheLastOfTwoPhrasesInOneSecondIsSpokenUpperCased) {
     ASSERT_EQ(m.speech.spoken.size(), 1u);
     EXPECT_EQ(m.speech.spoken[0].first, "GUN CONTROL DAMAGED");
     EXPECT_EQ(m.speech.spoken[0].second, announcerFlags);
-    EXPECT_EQ(tts().MainTxtBox, "GUN CONTROL DAMAGED");
-    EXPECT_EQ(tts().SPKBX, "");
+    EXPECT_EQ(tts().spokenText, "GUN CONTROL DAMAGED");
+    EXPECT_EQ(tts().pendingPhrase, "");
 }
 
 TEST_F(Announcer, SpeakingStateFollowsRequestsAndNotifications) {
     Game& g = start();
     announce(g, "Asteroid ahead!");
     tick();
-    EXPECT_EQ(tts().MainTxtBox, "ASTEROID AHEAD!");
+    EXPECT_EQ(tts().spokenText, "ASTEROID AHEAD!");
     EXPECT_TRUE(tts().speaking);
-    EXPECT_FALSE(tts().SpeakBtnEnabled);
+    EXPECT_FALSE(tts().speakButtonEnabled);
     EXPECT_FALSE(tts().menuFileOpenTextEnabled);
-    EXPECT_TRUE(tts().StopBtnEnabled);
+    EXPECT_TRUE(tts().stopButtonEnabled);
 
     m.clipboard.text = "copied meanwhile";
     m.speech.events.streamEnd();
     EXPECT_FALSE(tts().speaking);
-    EXPECT_TRUE(tts().SpeakBtnEnabled);
+    EXPECT_TRUE(tts().speakButtonEnabled);
     EXPECT_TRUE(tts().menuFileOpenTextEnabled);
-    EXPECT_FALSE(tts().StopBtnEnabled);
+    EXPECT_FALSE(tts().stopButtonEnabled);
     EXPECT_EQ(m.clipboard.text, "") << "the clipboard is emptied when speech ends";
-    EXPECT_EQ(tts().MainTxtBox, "");
+    EXPECT_EQ(tts().spokenText, "");
 
     m.speech.events.streamStart();
     EXPECT_TRUE(tts().speaking);
-    EXPECT_FALSE(tts().SpeakBtnEnabled);
+    EXPECT_FALSE(tts().speakButtonEnabled);
 }
 
 TEST_F(Announcer, PhrasePostedDuringTheYieldReplacesTheOneSeen) {
@@ -80,9 +80,9 @@ TEST_F(Announcer, PhrasePostedWhileSpeakingWaitsForTheFirstTickAfterTheEnd) {
     tick();
     tick();
     EXPECT_EQ(spokenTexts(), std::vector<std::string>{"ASTEROID AHEAD!"}) << "a game phrase never cuts speech off";
-    EXPECT_EQ(tts().SPKBX, "Bogie");
+    EXPECT_EQ(tts().pendingPhrase, "Bogie");
     // With an empty clipboard the busy tick empties the box and asks for nothing.
-    EXPECT_EQ(tts().MainTxtBox, "");
+    EXPECT_EQ(tts().spokenText, "");
     announce(g, "Shields low");
     m.speech.events.streamEnd();
     tick();
@@ -94,7 +94,7 @@ TEST_F(Announcer, PhrasesPassThroughTheWordListAfterUpperCasing) {
     tts().wordList = "AHEAD=IN FRONT|ahead=nowhere";
     announce(g, "Asteroid ahead!");
     tick();
-    EXPECT_EQ(tts().MainTxtBox, "ASTEROID IN FRONT!");
+    EXPECT_EQ(tts().spokenText, "ASTEROID IN FRONT!");
 }
 
 TEST_F(Announcer, ClipboardTextIsSpokenAsItIsAndEmptiedWhenSpeechEnds) {
@@ -109,7 +109,7 @@ TEST_F(Announcer, ClipboardTextIsSpokenAsItIsAndEmptiedWhenSpeechEnds) {
     EXPECT_EQ(m.speech.spoken.size(), 1u) << "the same text is not spoken again";
     m.speech.events.streamEnd();
     EXPECT_EQ(m.clipboard.text, "");
-    EXPECT_EQ(tts().MainTxtBox, "");
+    EXPECT_EQ(tts().spokenText, "");
     tick();
     EXPECT_EQ(m.speech.spoken.size(), 1u);
     (void)g;
@@ -135,7 +135,7 @@ TEST_F(Announcer, NewClipboardTextWhileIdleIsSpokenWithoutWaitingForTheTick) {
     EXPECT_EQ(m.loop.now, before);
     ASSERT_EQ(spokenTexts(), std::vector<std::string>{"hello there"}) << "as it is, not upper-cased";
     EXPECT_EQ(m.speech.spoken[0].second, announcerFlags);
-    EXPECT_FALSE(tts().SpeakBtnEnabled);
+    EXPECT_FALSE(tts().speakButtonEnabled);
     m.speech.events.streamStart();
     tick();
     EXPECT_EQ(m.speech.spoken.size(), 1u) << "the tick finds it already taken";
@@ -149,7 +149,7 @@ TEST_F(Announcer, NewClipboardTextWhileSpeakingWaitsForTheTick) {
     m.clipboard.text = "read this instead";
     clipboardTextArrived(g);
     EXPECT_EQ(spokenTexts(), std::vector<std::string>{"DEATH STAR DESTROYED"}) << "the voice is not interrupted at once";
-    EXPECT_EQ(tts().MainTxtBox, "DEATH STAR DESTROYED");
+    EXPECT_EQ(tts().spokenText, "DEATH STAR DESTROYED");
     tick();
     EXPECT_EQ(spokenTexts(), (std::vector<std::string>{"DEATH STAR DESTROYED", "read this instead"}));
 }
@@ -159,16 +159,16 @@ TEST_F(Announcer, GamePhraseStillWaitsForTheTickWhenClipboardTextArrives) {
     announce(g, "Asteroid ahead!");
     clipboardTextArrived(g);  // the clipboard is as empty as the box
     EXPECT_TRUE(m.speech.spoken.empty());
-    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!");
+    EXPECT_EQ(tts().pendingPhrase, "Asteroid ahead!");
 
     // Copied text goes first; the phrase is taken by the first tick after that speech ends.
     m.clipboard.text = "copied";
     clipboardTextArrived(g);
     EXPECT_EQ(spokenTexts(), std::vector<std::string>{"copied"});
-    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!");
+    EXPECT_EQ(tts().pendingPhrase, "Asteroid ahead!");
     m.speech.events.streamStart();
     tick();
-    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!") << "a game phrase never cuts speech off";
+    EXPECT_EQ(tts().pendingPhrase, "Asteroid ahead!") << "a game phrase never cuts speech off";
     m.speech.events.streamEnd();
     EXPECT_EQ(m.speech.spoken.size(), 1u);
     tick();
@@ -201,7 +201,7 @@ TEST_F(Announcer, ARewriteTooLongForTheGameIsSpokenByALaterTickBeforeAnythingEls
     tick();
     EXPECT_EQ(spokenTexts(), std::vector<std::string>{std::string(32701, 'S') + "X"});
     EXPECT_FALSE(tts().rewriting);
-    EXPECT_EQ(tts().SPKBX, "Asteroid ahead!") << "the phrase waits for the rewritten text to be spoken";
+    EXPECT_EQ(tts().pendingPhrase, "Asteroid ahead!") << "the phrase waits for the rewritten text to be spoken";
     m.speech.events.streamStart();
     m.speech.events.streamEnd();
     tick();
@@ -220,7 +220,7 @@ TEST_F(Announcer, ARewriteTooLongForTheGameIsSpokenByALaterTickBeforeAnythingEls
 
 TEST_F(Announcer, ClipboardTextIsNotSpokenWhenMonitoringIsOff) {
     Game& g = start();
-    tts().ChkClipboard = false;
+    tts().readClipboard = false;
     m.clipboard.text = "not for reading";
     clipboardTextArrived(g);
     tick();
@@ -229,9 +229,9 @@ TEST_F(Announcer, ClipboardTextIsNotSpokenWhenMonitoringIsOff) {
 
 TEST_F(Announcer, TextTypedIntoTheBoxIsReplacedByTheClipboardAtTheNextTick) {
     start();
-    tts().MainTxtBox = "typed by the player";
+    tts().spokenText = "typed by the player";
     tick();
-    EXPECT_EQ(tts().MainTxtBox, "");
+    EXPECT_EQ(tts().spokenText, "");
     EXPECT_TRUE(m.speech.spoken.empty());
 }
 
@@ -251,7 +251,7 @@ TEST_F(Announcer, FailedRequestLeavesTheAnnouncerIdle) {
     m.clipboard.text = "cannot be said";
     tick();
     EXPECT_FALSE(tts().speaking);
-    EXPECT_TRUE(tts().SpeakBtnEnabled);
+    EXPECT_TRUE(tts().speakButtonEnabled);
     EXPECT_EQ(m.clipboard.text, "");
     (void)g;
 }
@@ -259,17 +259,17 @@ TEST_F(Announcer, FailedRequestLeavesTheAnnouncerIdle) {
 TEST_F(Announcer, GameRunsWithoutAnEngine) {
     m.speech.installed = false;
     Game& g = start();
-    EXPECT_TRUE(tts().VoiceCB.items.empty());
+    EXPECT_TRUE(tts().voiceChoice.items.empty());
     announce(g, "Asteroid ahead!");
     tick();
     EXPECT_TRUE(m.speech.spoken.empty());
     EXPECT_FALSE(tts().speaking);
-    EXPECT_EQ(tts().SPKBX, "");
+    EXPECT_EQ(tts().pendingPhrase, "");
 }
 
 TEST_F(Announcer, SpokenWordIsSelectedAndTheWholeTextAtTheEnd) {
     Game& g = start();
-    tts().ClearIt = false;  // keeps the text after the end so its selection can be seen
+    tts().clearAfterSpeaking = false;  // keeps the text after the end so its selection can be seen
     announce(g, "Asteroid ahead!");
     tick();
     m.speech.events.word(9, 5);
@@ -291,8 +291,8 @@ TEST_F(Announcer, StopSpeaksAPurgingBlankAndLeavesTheStateToTheEngine) {
     ASSERT_EQ(m.speech.spoken.size(), 2u);
     EXPECT_EQ(m.speech.spoken[1], (std::pair<std::string, int>{" ", announcerFlags}));
     EXPECT_TRUE(tts().speaking);
-    EXPECT_EQ(tts().SPKBX, "") << "a waiting phrase is dropped";
-    EXPECT_EQ(tts().MainTxtBox, "");
+    EXPECT_EQ(tts().pendingPhrase, "") << "a waiting phrase is dropped";
+    EXPECT_EQ(tts().spokenText, "");
     m.speech.events.streamEnd();
     EXPECT_FALSE(tts().speaking);
 }

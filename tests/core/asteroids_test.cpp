@@ -87,7 +87,7 @@ TEST_F(Asteroids, TheFirstAsteroidOfAnApproachIsAnnounced) {
         EXPECT_EQ(f.asteroidWarned, c.warns || c.warnedBefore);
         EXPECT_EQ(f.asteroidWarningLamp.Visible, c.warns);
         EXPECT_EQ(g().globals.asteroidWarningBlinks, c.warns ? 20 : 0);
-        EXPECT_EQ(g().speechWindow.SPKBX, c.warns ? "Asteroid ahead!" : "");
+        EXPECT_EQ(g().speechWindow.pendingPhrase, c.warns ? "Asteroid ahead!" : "");
     }
 }
 

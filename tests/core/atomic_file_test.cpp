@@ -215,12 +215,12 @@ TEST(AtomicFile, aKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         writeSettingsFile(g);
     }, 40);
     killWhileSaving(m, "VIC.INI", [&](bool v) {
-        g.speechWindow.RateSldr.Value = v ? 5 : -5;
+        g.speechWindow.rateSlider.Value = v ? 5 : -5;
         std::string e;
         writeVicIni(g, e);
     }, 40);
     killWhileSaving(m, "Speech.lst", [&](bool v) {
-        g.speechWindow.TalkBox = v ? "ASAP|AS SOON AS POSSIBLE\r\n" : "ETA|ESTIMATED TIME OF ARRIVAL\r\n";
+        g.speechWindow.wordListEditorText = v ? "ASAP|AS SOON AS POSSIBLE\r\n" : "ETA|ESTIMATED TIME OF ARRIVAL\r\n";
         saveWordList(g);
     }, 40);
 }
@@ -231,7 +231,7 @@ TEST(AtomicFile, twoCopiesSavingTheSpeechSettingsTogetherBothSucceedAndTheLastWi
     fakes::FakeMachine m;
     Game& g = m.start();
     auto save = [&](int rate) {
-        g.speechWindow.RateSldr.Value = rate;
+        g.speechWindow.rateSlider.Value = rate;
         std::string e;
         return writeVicIni(g, e);
     };

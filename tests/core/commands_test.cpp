@@ -43,7 +43,7 @@ TEST(Keys, ADamagedGunNeitherSoundsNorFires) {
         sc::onKeyTyped(b.g, 'g');
         EXPECT_EQ(b.score(), "0");
         EXPECT_EQ(b.plays(sc::sndGun1), 0);
-        EXPECT_EQ(b.g.speechWindow.SPKBX, announce ? "Gun control damaged" : "");
+        EXPECT_EQ(b.g.speechWindow.pendingPhrase, announce ? "Gun control damaged" : "");
     }
 }
 
@@ -76,7 +76,7 @@ TEST(Keys, WarpAndRefuelAreRefusedWhenTheyWouldReachTheEndOfTheMission) {
         sc::onKeyTyped(b.g, c.key);
         if (*c.refusal) {
             EXPECT_EQ(b.g.window.statusLabel.caption, c.refusal);
-            EXPECT_EQ(b.g.speechWindow.SPKBX, c.refusal);
+            EXPECT_EQ(b.g.speechWindow.pendingPhrase, c.refusal);
             EXPECT_EQ(b.g.window.warpSecondsLeft, 0);
             EXPECT_EQ(b.g.window.shields, 50);
         } else {
@@ -155,9 +155,9 @@ TEST(MouseButtons, DamagedControlsRefuseTheViewClicksButNotThePad) {
     b.g.globals.phaserDamaged = true;
     b.g.globals.gunDamaged = true;
     sc::onMouseDownOver(b.g, nullptr, 1, 0, 10, 10);
-    EXPECT_EQ(b.g.speechWindow.SPKBX, "Torpedo control damaged");
+    EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Torpedo control damaged");
     sc::onMouseDownOver(b.g, nullptr, 2, 0, 10, 10);
-    EXPECT_EQ(b.g.speechWindow.SPKBX, "Phaser control damaged");
+    EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Phaser control damaged");
     EXPECT_FALSE(b.g.window.torpedoes(0).Visible);
     EXPECT_FALSE(b.g.window.phaserBeam.Visible);
     // The pad's gun ignores the damage.

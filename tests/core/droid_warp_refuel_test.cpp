@@ -20,7 +20,7 @@ TEST(SendDroid, ASecondLaunchWithinTwentySecondsIsOnlyRefusedAndGameOverDoesNoth
     b.g.window.droid.Left = 9000;
     sc::SendR2D2(b.g);
     EXPECT_EQ(b.g.window.statusLabel.caption, "R2D2 is not back from his last mission");
-    EXPECT_EQ(b.g.speechWindow.SPKBX, "R 2 D 2 is not back from his last mission.");
+    EXPECT_EQ(b.g.speechWindow.pendingPhrase, "R 2 D 2 is not back from his last mission.");
     EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
     EXPECT_FLOAT_EQ(b.g.window.droid.Left, 9000);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
@@ -51,7 +51,7 @@ TEST(Warp, TakesTwentySecondsOffTheClock) {
     EXPECT_EQ(b.g.window.clockLabel.caption, "120  Shields  100");
     EXPECT_EQ(b.g.window.warpSecondsLeft, 4);
     EXPECT_EQ(b.g.window.statusLabel.caption, "Entering Warp Speed. Lose 20 seconds");
-    EXPECT_EQ(b.g.speechWindow.SPKBX, "Entering Warp Speed");
+    EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Entering Warp Speed");
 }
 
 // Four clock seconds of warp: streaks, a swept view, the stars back at the end.
@@ -94,7 +94,7 @@ TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     EXPECT_FALSE(f.torpedoes(1).Visible);
     EXPECT_FALSE(f.hitFlash.Visible);
     EXPECT_EQ(f.statusLabel.caption, "Exiting Warp Speed");
-    EXPECT_EQ(b.g.speechWindow.SPKBX, "Exiting Warp speed");
+    EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Exiting Warp speed");
 }
 
 TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
@@ -113,7 +113,7 @@ TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
         if (c.refused) {
             sc::Refuel(b.g);
             EXPECT_EQ(b.g.window.statusLabel.caption, "Can not refuel at this time");
-            EXPECT_EQ(b.g.speechWindow.SPKBX, "Can not refuel at this time");
+            EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Can not refuel at this time");
             EXPECT_EQ(b.m.loop.now, start);
         } else {
             sc::Refuel(b.g);

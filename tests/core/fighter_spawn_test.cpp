@@ -156,7 +156,7 @@ TEST_F(FighterSpawn, TheDeathStarIsAnnouncedUnderVoiceAndAnnounceDamage) {
         TieFighter(g());
         EXPECT_TRUE(g().window.fighters(10).Visible);
         EXPECT_EQ(g().window.statusLabel.caption, "Death star dead ahead");
-        EXPECT_EQ(g().speechWindow.SPKBX, c.spoken ? "Death star dead ahead" : "");
+        EXPECT_EQ(g().speechWindow.pendingPhrase, c.spoken ? "Death star dead ahead" : "");
     }
 }
 

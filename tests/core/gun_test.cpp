@@ -49,7 +49,7 @@ TEST(Gun, OneShotTakesEveryTargetUnderTheSightFightersLast) {
     sc::ShootIt(b.g);
     EXPECT_EQ(b.score(), "750");  // -50 + 100 + 600 + 100
     EXPECT_EQ(b.g.window.statusLabel.caption, "Death star destoyed 500 points");
-    EXPECT_EQ(b.g.speechWindow.SPKBX, "Death star destroyed");
+    EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Death star destroyed");
     EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, last.Left - 300);
     EXPECT_FALSE(rock.Visible);
     EXPECT_EQ(b.g.window.asteroidWidth[7], 10);

@@ -72,8 +72,8 @@ TEST(HeldInput, ANewGameDuringTheWinsClosingWordsCountsAtOnceAndSilencesThem) {
     std::vector<std::string> said;
     for (int i = 1; i <= 200; ++i)
         b.m.loop.at(start + 0.1 * i, [&] {
-            if (!b.g.speechWindow.SPKBX.empty()) said.push_back(b.g.speechWindow.SPKBX);
-            b.g.speechWindow.SPKBX.clear();
+            if (!b.g.speechWindow.pendingPhrase.empty()) said.push_back(b.g.speechWindow.pendingPhrase);
+            b.g.speechWindow.pendingPhrase.clear();
         });
     b.m.random.queue.assign(64, 0.5);  // no repairs drawn
     b.m.loop.runFor(2.5);              // the clock reaches 240 and the game is won

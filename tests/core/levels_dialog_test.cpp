@@ -51,7 +51,7 @@ TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThat
     EXPECT_EQ(m.sound.log, expected);
     EXPECT_EQ(g.globals.levels.levelComputer, 100);
     EXPECT_EQ(g.levelsDialog.VScroll[7], 100);
-    EXPECT_EQ(g.speechWindow.VolumeSldr.Value, 100);
+    EXPECT_EQ(g.speechWindow.volumeSlider.Value, 100);
     EXPECT_EQ(m.speech.currentVolume, 100);
     EXPECT_EQ(g.levelsDialog.VScroll[6], 0);
     EXPECT_EQ(g.globals.levels.levelTie, 0);
@@ -80,7 +80,7 @@ TEST_P(BarChangeTest, AppliesAtOnceAndStoresTheLevel) {
     EXPECT_EQ(g.globals.levels.*c.level, c.value);
     EXPECT_EQ(g.levelsDialog.VScroll[c.bar - 1], c.value);
     if (c.bar == 8) {
-        EXPECT_EQ(g.speechWindow.VolumeSldr.Value, c.value);
+        EXPECT_EQ(g.speechWindow.volumeSlider.Value, c.value);
         EXPECT_EQ(m.speech.currentVolume, c.value);
     } else {
         EXPECT_EQ(m.speech.currentVolume, speechBefore);

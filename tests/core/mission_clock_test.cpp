@@ -64,7 +64,7 @@ TEST(MissionClock, RestoresTwentyPercentOfWeakShieldsOnReaching60And120) {
         EXPECT_EQ(b.g.window.clockLabel.caption, c.label);
         EXPECT_EQ(b.g.window.shields, c.shieldsAfter);
         EXPECT_EQ(b.g.window.statusLabel.caption, c.restored ? "Shields restored by 20 percent" : "");
-        EXPECT_EQ(b.g.speechWindow.SPKBX,
+        EXPECT_EQ(b.g.speechWindow.pendingPhrase,
                   c.restored && c.announceShields ? "Shields have been restored by twenty percent." : "");
         clockSecond(b);
         EXPECT_EQ(b.g.window.shields, c.shieldsAfter);
@@ -97,12 +97,12 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         b.g.window.clockLabel.caption = "239  Shields  100";
         const double start = b.m.loop.now;
         std::vector<std::string> heard;
-        for (double t : {1.0, 3.0, 7.0}) b.m.loop.at(start + t, [&] { heard.push_back(b.g.speechWindow.SPKBX); });
+        for (double t : {1.0, 3.0, 7.0}) b.m.loop.at(start + t, [&] { heard.push_back(b.g.speechWindow.pendingPhrase); });
         clockSecond(b);
         // The clock handler does not wait for the closing words: they follow 2, 6 and 8 s later.
         EXPECT_EQ(b.m.loop.now, start);
         b.m.loop.runFor(8.05);
-        heard.push_back(b.g.speechWindow.SPKBX);
+        heard.push_back(b.g.speechWindow.pendingPhrase);
 
         EXPECT_TRUE(b.g.window.gameOver);
         EXPECT_TRUE(b.g.window.gameOverLabel.Visible);
@@ -154,7 +154,7 @@ TEST(MissionClock, RepairsEveryDamagedSystemOnARollOfTwo) {
         EXPECT_EQ(b.g.window.blackoutPanel.Visible, !c.repaired);
         // Several repairs in one second: the last in the fixed order has the final word.
         EXPECT_EQ(b.g.window.statusLabel.caption, c.repaired ? "Navigation repaired" : "");
-        EXPECT_EQ(b.g.speechWindow.SPKBX, c.repaired ? "Navigation repaired" : "");
+        EXPECT_EQ(b.g.speechWindow.pendingPhrase, c.repaired ? "Navigation repaired" : "");
     }
 }
 
@@ -186,23 +186,23 @@ TEST(MissionClock, EachRepairReportsItselfAndClearsItsFlag) {
         clockSecond(b, 0.0);
         EXPECT_FALSE(c.flag(b.g));
         EXPECT_EQ(b.g.window.statusLabel.caption, c.status);
-        EXPECT_EQ(b.g.speechWindow.SPKBX, c.spoken);
+        EXPECT_EQ(b.g.speechWindow.pendingPhrase, c.spoken);
     }
 }
 
 TEST(MissionClock, RepairingTheComputerRestoresTheRateAndKeepsTheVoiceNamed) {
     Battle b;
     b.muteAnnouncer();
-    sc::TTSSetup& tts = b.g.speechWindow;
-    tts.VoiceCB.Text = "Fake Voice Two";
+    sc::SpeechWindowState& tts = b.g.speechWindow;
+    tts.voiceChoice.Text = "Fake Voice Two";
     b.g.window.computerDamaged = true;
     b.g.window.savedSpeechRate = 3;
-    tts.RateSldr.Value = -7;
+    tts.rateSlider.Value = -7;
     clockSecond(b, 0.0);
     EXPECT_FALSE(b.g.window.computerDamaged);
-    EXPECT_EQ(tts.RateSldr.Value, 3);
+    EXPECT_EQ(tts.rateSlider.Value, 3);
     EXPECT_EQ(b.m.speech.currentRate, 3);
-    EXPECT_EQ(tts.VoiceCB.Text, "Fake Voice Two");
+    EXPECT_EQ(tts.voiceChoice.Text, "Fake Voice Two");
     EXPECT_EQ(b.g.window.statusLabel.caption, "Computer repaired");
 }
 

@@ -51,7 +51,7 @@ TEST(NewGame, TheKeyRestartsTheGameButLeavesShotsExplosionsAndTheComputerAlone) 
     EXPECT_TRUE(f.smallExplosion.Visible);
     EXPECT_TRUE(f.electricalDamaged);
     EXPECT_TRUE(f.computerDamaged);
-    EXPECT_EQ(b.g.speechWindow.RateSldr.Value, -7);
+    EXPECT_EQ(b.g.speechWindow.rateSlider.Value, -7);
 }
 
 TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
@@ -67,7 +67,7 @@ TEST(NewGame, TheMenuClearsFirstAndSoRestoresTheSpeechRate) {
         sc::onMenuClicked(b.g, sc::MenuId::newGame);
         const sc::Cockpit& f = b.g.window;
         EXPECT_FALSE(f.computerDamaged);
-        EXPECT_EQ(b.g.speechWindow.RateSldr.Value, c.rate);
+        EXPECT_EQ(b.g.speechWindow.rateSlider.Value, c.rate);
         EXPECT_EQ(b.m.speech.currentRate, c.rate);
         EXPECT_FALSE(f.electricalDamaged);
         EXPECT_FALSE(f.blackoutPanel.Visible);

@@ -90,7 +90,7 @@ TEST_F(PilotInput, ADamagedControlRefusesAndEndsThePoll) {
             EXPECT_EQ(torpedoes(), c.torpedoes);
             EXPECT_EQ(phaserShots(), c.phaser);
             EXPECT_EQ(gunShots(), c.gun);
-            EXPECT_EQ(g().speechWindow.SPKBX, announced ? c.phrase : "");
+            EXPECT_EQ(g().speechWindow.pendingPhrase, announced ? c.phrase : "");
             EXPECT_EQ(f.asteroids(0).Left, 6552) << "no steering in a refused poll";
             poll(1 | 4 | 8, 1000);
             EXPECT_EQ(torpedoes(), c.torpedoes);

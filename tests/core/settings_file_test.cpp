@@ -103,8 +103,8 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     EXPECT_FALSE(mn.music.Checked);
     EXPECT_TRUE(mn.noFighters.Checked && mn.noAsteroids.Checked && mn.fakeAsteroids.Checked && mn.fakeFighters.Checked);
     EXPECT_FALSE(mn.voice.Checked || mn.announceAsteroids.Checked || mn.announceFighters.Checked || mn.announceShields.Checked || mn.announceDamage.Checked);
-    EXPECT_EQ(g.speechWindow.VoiceCB.Text, "Fake Voice Two");
-    EXPECT_EQ(g.speechWindow.RateSldr.Value, 2);
+    EXPECT_EQ(g.speechWindow.voiceChoice.Text, "Fake Voice Two");
+    EXPECT_EQ(g.speechWindow.rateSlider.Value, 2);
     const Levels& lv = g.globals.levels;
     EXPECT_EQ(lv.levelTheme, -100);
     EXPECT_EQ(lv.levelCantina, -200);
@@ -114,7 +114,7 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     EXPECT_EQ(lv.levelExplosion, -600);
     EXPECT_EQ(lv.levelTie, -700);
     EXPECT_EQ(lv.levelComputer, 55);
-    EXPECT_EQ(g.speechWindow.VolumeSldr.Value, 55);
+    EXPECT_EQ(g.speechWindow.volumeSlider.Value, 55);
     EXPECT_EQ(lv.levelR2D2, -900);
 }
 
@@ -181,7 +181,7 @@ TEST(SettingsFile, partialAndOddFiles) {
         EXPECT_EQ(g.window.menu.music.Checked, c.music) << c.what;
         EXPECT_EQ(g.window.menu.noFighters.Checked, c.noTie) << c.what;
         EXPECT_EQ(g.window.menu.voice.Checked, c.voice) << c.what;
-        EXPECT_EQ(g.speechWindow.RateSldr.Value, c.rate) << c.what;
+        EXPECT_EQ(g.speechWindow.rateSlider.Value, c.rate) << c.what;
     }
 }
 
@@ -228,7 +228,7 @@ TEST(SettingsFile, utf16BeyondAsciiBecomesTheUtf8TheVoiceListHolds) {
         const std::u16string text = widened(crlf({"TRUE", "TRUE", "FALSE", "FALSE", "FALSE", "FALSE", "TRUE", "TRUE",
                                                   "TRUE", "TRUE"})) + c.name + u"\r\n";
         m.writeFile("ShipSettings.txt", utf16(text, false));
-        EXPECT_EQ(m.start().speechWindow.VoiceCB.Text, c.voice) << c.what;
+        EXPECT_EQ(m.start().speechWindow.voiceChoice.Text, c.voice) << c.what;
     }
 }
 
@@ -306,7 +306,7 @@ TEST(SettingsFile, zeroLevelStaysUnsetAndHugeLinesDoNotHurt) {
     Game& g = m.start();
     EXPECT_EQ(g.globals.levels.levelTheme, 0);
     EXPECT_EQ(g.globals.levels.levelCantina, -1234);
-    EXPECT_EQ(g.speechWindow.VoiceCB.ListIndex, 0) << "the voice in use stays";
+    EXPECT_EQ(g.speechWindow.voiceChoice.ListIndex, 0) << "the voice in use stays";
 }
 
 TEST(SettingsFile, aFolderInItsPlaceIsSkippedAtStartAndRefusedAtExit) {
@@ -323,7 +323,7 @@ TEST(SettingsFile, writesTwentyThreeCrlfLinesThatReadBackTheSame) {
     for (const char* l : fullFile) text += std::string(l) + "\r\n";
     m.writeFile("ShipSettings.txt", text);
     Game& g = m.start();
-    g.speechWindow.RateSldr.Value = 2;
+    g.speechWindow.rateSlider.Value = 2;
     unloadCockpit(g);
     const std::string written = m.readFile("ShipSettings.txt");
     EXPECT_EQ(written, text);
@@ -346,13 +346,13 @@ TEST(SettingsFile, voiceNamesWithCommasSurviveTheRoundTrip) {
     fakes::FakeMachine m;
     m.speech.voiceList = {"English, British", "Other"};
     Game& g = m.start();
-    g.speechWindow.VoiceCB.Text = "English, British";
+    g.speechWindow.voiceChoice.Text = "English, British";
     unloadCockpit(g);
     fakes::FakeMachine again;
     again.speech.voiceList = m.speech.voiceList;
     again.writeFile("ShipSettings.txt", m.readFile("ShipSettings.txt"));
     Game& g2 = again.start();
-    EXPECT_EQ(g2.speechWindow.VoiceCB.Text, "English, British");
+    EXPECT_EQ(g2.speechWindow.voiceChoice.Text, "English, British");
 }
 
 TEST(SettingsFile, aFailedSaveAtExitStillSavesTheSpeechSettingsAndNamesWhatFailed) {

@@ -36,7 +36,7 @@ TEST_F(ShipDamage, AHitIsResolvedWhenTheFlashHasBeenSeenEightTimes) {
     EXPECT_EQ(f.shields, 95);
     EXPECT_FALSE(f.hitFlash.Visible);
     EXPECT_EQ(f.shipHitTicks, 0);
-    EXPECT_EQ(g().speechWindow.SPKBX, "Shields are down too  95 percent");
+    EXPECT_EQ(g().speechWindow.pendingPhrase, "Shields are down too  95 percent");
 }
 
 TEST_F(ShipDamage, NothingHappensWithoutTheFlash) {
@@ -69,7 +69,7 @@ TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
     EXPECT_EQ(f.shields, 0);
     EXPECT_TRUE(f.gameOver);
     EXPECT_EQ(f.clockLabel.caption, "Shields Down");
-    EXPECT_EQ(g().speechWindow.SPKBX, "This ship has been destroyed.");
+    EXPECT_EQ(g().speechWindow.pendingPhrase, "This ship has been destroyed.");
     EXPECT_FALSE(f.electricalDamaged);
     EXPECT_FALSE(f.blackoutPanel.Visible);
     EXPECT_TRUE(f.hitFlash.Visible);
@@ -87,7 +87,7 @@ TEST_F(ShipDamage, DestructionIsSilentWithTheVoiceOff) {
     g().window.shields = 5;
     g().window.shipHitTicks = 7;
     EXPECT_TRUE(ShipHitDamage(g()));
-    EXPECT_EQ(g().speechWindow.SPKBX, "");
+    EXPECT_EQ(g().speechWindow.pendingPhrase, "");
 }
 
 // Status texts and spoken texts differ on purpose; both exactly as the players know them.
@@ -116,7 +116,7 @@ TEST_F(ShipDamage, EachDamageRollHasItsReportAndItsEffect) {
         f.statusLabel.caption = "before";
         ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
         EXPECT_EQ(f.statusLabel.caption, c.status ? c.status : "before");
-        EXPECT_EQ(g().speechWindow.SPKBX, c.spoken);
+        EXPECT_EQ(g().speechWindow.pendingPhrase, c.spoken);
         const Globals& G = g().globals;
         const int damaged = G.navigationDamaged + G.torpedoDamaged + G.gunDamaged + G.phaserDamaged +
                             f.computerDamaged + f.electricalDamaged;
@@ -134,11 +134,11 @@ TEST_F(ShipDamage, EachDamageRollHasItsReportAndItsEffect) {
 // The slowed rate is what a second computer hit saves, so the repair cannot bring the old rate back.
 TEST_F(ShipDamage, ComputerDamageSlowsTheVoiceAndSavesTheRateItHad) {
     Cockpit& f = g().window;
-    g().speechWindow.RateSldr.Value = 2;
+    g().speechWindow.rateSlider.Value = 2;
     resolveHit(drawFor(2, 20));
     EXPECT_TRUE(f.computerDamaged);
     EXPECT_EQ(f.savedSpeechRate, 2);
-    EXPECT_EQ(g().speechWindow.RateSldr.Value, -7);
+    EXPECT_EQ(g().speechWindow.rateSlider.Value, -7);
     EXPECT_EQ(m().speech.currentRate, -7);
     resolveHit(drawFor(2, 20));
     EXPECT_EQ(f.savedSpeechRate, -7);
@@ -167,7 +167,7 @@ TEST_F(ShipDamage, ReportsAreGatedByTheirMenuItems) {
         f.menu.announceDamage.Checked = c.damage;
         f.menu.announceShields.Checked = c.shields;
         ASSERT_EQ(resolveHit(drawFor(c.roll, 20)), 8);
-        EXPECT_EQ(g().speechWindow.SPKBX, c.spoken);
+        EXPECT_EQ(g().speechWindow.pendingPhrase, c.spoken);
         EXPECT_EQ(g().globals.navigationDamaged, c.navigationDamaged);
         EXPECT_EQ(f.shields, 95);
     }

@@ -16,7 +16,7 @@ struct SpeechFixture : ::testing::Test {
         for (int id : {game->mainTimer, game->secondTimer, game->warningLampTimer}) game->timers[id].Enabled = false;
         return *game;
     }
-    TTSSetup& tts() { return game->speechWindow; }
+    SpeechWindowState& tts() { return game->speechWindow; }
     // One announcer tick (the timer runs every second).
     void tick() { m.loop.runFor(1); }
     std::vector<std::string> spokenTexts() const {

@@ -19,48 +19,48 @@ TEST_F(SpeechWindow, LoadingFillsTheListsAndAppliesTheDefaultFormat) {
     m.speech.currentRate = 3;
     m.speech.currentVolume = 80;
     Game& g = start();
-    EXPECT_EQ(tts().VoiceCB.items, m.speech.voiceList);
-    EXPECT_EQ(tts().VoiceCB.Text, "Fake Voice One") << "the voice in use shows at load";
-    EXPECT_EQ(tts().RateSldr.Value, 0) << "start-up puts a rate outside -2..2 back to 0";
-    EXPECT_EQ(tts().VolumeSldr.Value, 80);
-    ASSERT_EQ(tts().FormatCB.items.size(), 36u);
+    EXPECT_EQ(tts().voiceChoice.items, m.speech.voiceList);
+    EXPECT_EQ(tts().voiceChoice.Text, "Fake Voice One") << "the voice in use shows at load";
+    EXPECT_EQ(tts().rateSlider.Value, 0) << "start-up puts a rate outside -2..2 back to 0";
+    EXPECT_EQ(tts().volumeSlider.Value, 80);
+    ASSERT_EQ(tts().formatChoice.items.size(), 36u);
     const std::pair<int, const char*> names[] = {{0, "SAFT8kHz8BitMono"},   {1, "SAFT8kHz8BitStereo"},
                                                  {2, "SAFT8kHz16BitMono"},  {3, "SAFT8kHz16BitStereo"},
                                                  {4, "SAFT11kHz8BitMono"},  {18, "SAFT22kHz16BitMono"},
                                                  {29, "SAFT44kHz8BitStereo"}, {35, "SAFT48kHz16BitStereo"}};
     for (const auto& [index, name] : names) {
-        EXPECT_EQ(tts().FormatCB.items[static_cast<std::size_t>(index)], name);
-        EXPECT_EQ(tts().FormatCB.itemData[static_cast<std::size_t>(index)], index + 4) << name;
+        EXPECT_EQ(tts().formatChoice.items[static_cast<std::size_t>(index)], name);
+        EXPECT_EQ(tts().formatChoice.itemData[static_cast<std::size_t>(index)], index + 4) << name;
     }
-    EXPECT_EQ(tts().FormatCB.Text, "SAFT22kHz16BitMono");
+    EXPECT_EQ(tts().formatChoice.Text, "SAFT22kHz16BitMono");
     EXPECT_EQ(m.speech.format, 22);
-    EXPECT_EQ(tts().AudioOutputCB.items, m.speech.outputs);
-    EXPECT_EQ(tts().AudioOutputCB.ListIndex, 0);
+    EXPECT_EQ(tts().outputChoice.items, m.speech.outputs);
+    EXPECT_EQ(tts().outputChoice.ListIndex, 0);
     EXPECT_EQ(g.globals.speakFlags, 11);
     EXPECT_EQ(tts().Height, 5460);
     EXPECT_EQ(tts().Width, 8220);
     EXPECT_FALSE(tts().Visible);
-    EXPECT_TRUE(tts().SpeakBtnEnabled);
-    EXPECT_FALSE(tts().StopBtnEnabled);
+    EXPECT_TRUE(tts().speakButtonEnabled);
+    EXPECT_FALSE(tts().stopButtonEnabled);
 }
 
 TEST_F(SpeechWindow, MachineWithoutOutputsShowsTheDisabledPlaceholder) {
     m.speech.outputs.clear();
     start();
-    EXPECT_EQ(tts().AudioOutputCB.items, std::vector<std::string>{"No audio ouput object available"});
-    EXPECT_FALSE(tts().AudioOutputCB.Enabled);
-    EXPECT_EQ(tts().AudioOutputCB.ListIndex, 0);
+    EXPECT_EQ(tts().outputChoice.items, std::vector<std::string>{"No audio ouput object available"});
+    EXPECT_FALSE(tts().outputChoice.Enabled);
+    EXPECT_EQ(tts().outputChoice.ListIndex, 0);
 }
 
 TEST_F(SpeechWindow, ChoicesReachTheVoiceAtOnce) {
     Game& g = start();
     voiceChosen(g, 1);
     EXPECT_EQ(m.speech.voice, 1);
-    EXPECT_EQ(tts().VoiceCB.Text, "Fake Voice Two");
+    EXPECT_EQ(tts().voiceChoice.Text, "Fake Voice Two");
     selectVoiceByName(g, "Fake Voice One");
     EXPECT_EQ(m.speech.voice, 0);
     selectVoiceByName(g, "Nobody");
-    EXPECT_EQ(tts().VoiceCB.ListIndex, 0) << "an unknown name changes nothing";
+    EXPECT_EQ(tts().voiceChoice.ListIndex, 0) << "an unknown name changes nothing";
     formatChosen(g, 0);
     EXPECT_EQ(m.speech.format, 4);
     m.speech.format = 0;
@@ -73,7 +73,7 @@ TEST_F(SpeechWindow, ChoicesReachTheVoiceAtOnce) {
     setRateSlider(g, -10);
     EXPECT_EQ(m.speech.currentRate, -10) << "the rate changes while the voice speaks";
     setRateSlider(g, 25);
-    EXPECT_EQ(tts().RateSldr.Value, 10);
+    EXPECT_EQ(tts().rateSlider.Value, 10);
     setVolumeSlider(g, 40);
     EXPECT_EQ(m.speech.currentVolume, 40);
 }
@@ -101,7 +101,7 @@ TEST_F(SpeechWindow, TheVoiceBoxStartsOnTheVoiceInUse) {
         if (!c.savedVoice.empty())
             machine.writeFile("ShipSettings.txt", "TRUE\r\nFALSE\r\nTRUE\r\nTRUE\r\nFALSE\r\nFALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n" +
                                                       c.savedVoice + "\r\n");
-        const ComboBox& box = machine.start().speechWindow.VoiceCB;
+        const ComboBox& box = machine.start().speechWindow.voiceChoice;
         EXPECT_EQ(box.ListIndex, c.shown);
         EXPECT_EQ(box.Text, c.shown >= 0 ? machine.speech.voiceList[static_cast<std::size_t>(c.shown)] : "");
         if (c.savedVoice.empty()) EXPECT_EQ(machine.speech.voice, c.inUse) << "showing the voice does not set it";
@@ -112,9 +112,9 @@ TEST_F(SpeechWindow, VoiceChangeNotificationSelectsTheMatchingEntry) {
     m.speech.voiceList = {"Alpha", "Beta", "Beta"};
     start();
     m.speech.events.voiceChange(2);
-    EXPECT_EQ(tts().VoiceCB.ListIndex, 1) << "the first entry with that description";
+    EXPECT_EQ(tts().voiceChoice.ListIndex, 1) << "the first entry with that description";
     m.speech.events.voiceChange(7);
-    EXPECT_EQ(tts().VoiceCB.ListIndex, -1);
+    EXPECT_EQ(tts().voiceChoice.ListIndex, -1);
 }
 
 TEST_F(SpeechWindow, ShowPausesAndTheTwoClosesDiffer) {
@@ -137,9 +137,9 @@ TEST_F(SpeechWindow, ButtonsPutTheirTextIntoTheBoxAndSpeakIt) {
     m.speech.events.streamEnd();
     m.clipboard.text = "from the clipboard";
     playClipboardButton(g);
-    tts().MainTxtBox = "typed";
+    tts().spokenText = "typed";
     m.speech.events.streamEnd();
-    tts().MainTxtBox = "typed";
+    tts().spokenText = "typed";
     speakButton(g);
     EXPECT_EQ(spokenTexts(), (std::vector<std::string>{"This is a test of the Speech Recognition System.",
                                                        "from the clipboard", "typed"}));
@@ -169,17 +169,17 @@ TEST_F(SpeechWindow, ChosenTextFileIsPlacedInTheBoxNotSpoken) {
     for (const Case& c : cases) {
         m.writeFile("chosen.txt", c.bytes);
         textFileChosen(g, m.runDir + "/chosen.txt");
-        EXPECT_EQ(tts().MainTxtBox, c.text) << c.why;
+        EXPECT_EQ(tts().spokenText, c.text) << c.why;
     }
     EXPECT_TRUE(m.speech.spoken.empty());
 
     // Unreadable choices change nothing.
-    tts().MainTxtBox = "kept";
+    tts().spokenText = "kept";
     ASSERT_EQ(::mkfifo((m.runDir + "/pipe").c_str(), 0644), 0);
     ASSERT_EQ(::mkdir((m.runDir + "/folder").c_str(), 0755), 0);
     for (const char* name : {"vanished.txt", "pipe", "folder"}) {
         textFileChosen(g, m.runDir + "/" + name);
-        EXPECT_EQ(tts().MainTxtBox, "kept") << name;
+        EXPECT_EQ(tts().spokenText, "kept") << name;
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(SpeechWindow, HugeTextFileIsCutQuickly) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
     EXPECT_LT(seconds, 1.0);
     // The cut splits the last character: it is left out rather than read as another code page.
-    EXPECT_EQ(tts().MainTxtBox, std::string(textFileLimit - 1, 'a'));
+    EXPECT_EQ(tts().spokenText, std::string(textFileLimit - 1, 'a'));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(TorpedoLaunch, IsRefusedWithEverySlotFlyingOrTheControlsDamagedOrTheGameOve
         sc::FireRocket(b.g);
         EXPECT_FLOAT_EQ(b.g.window.torpedoes(0).Top, topBefore);
         EXPECT_EQ(b.g.window.torpedoes(0).Visible, c.allFlying);
-        EXPECT_EQ(b.g.speechWindow.SPKBX, c.phrase);
+        EXPECT_EQ(b.g.speechWindow.pendingPhrase, c.phrase);
     }
 }
 
@@ -158,7 +158,7 @@ TEST(TorpedoHits, TheDeathStarIsWorth600OnlyAsARealFighter) {
         b.ticks(10);
         EXPECT_EQ(b.score(), c.score);
         EXPECT_EQ(b.g.window.statusLabel.caption, c.status);
-        EXPECT_EQ(b.g.speechWindow.SPKBX, c.phrase);
+        EXPECT_EQ(b.g.speechWindow.pendingPhrase, c.phrase);
         if (c.fake) {
             EXPECT_FALSE(b.g.window.outlineLeftWings(10).Visible);
             EXPECT_FALSE(b.g.window.outlineWingBars(10).Visible);

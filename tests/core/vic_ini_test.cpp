@@ -43,7 +43,7 @@ struct VicIni : SpeechFixture {
     fakes::FakeRecognition recognition;
     Game& startWithRecogniser() {
         Game& g = start();
-        g.speechWindow.debugForm.engine = &recognition;
+        g.speechWindow.recognitionWindow.engine = &recognition;
         return g;
     }
 };
@@ -231,17 +231,17 @@ TEST_F(VicIni, RecognitionIsPreparedInactiveOnlyAtShutdown) {
     EXPECT_EQ(recognition.log, (std::vector<std::string>{"context", "recognizer 0", "dictation", "grammar sol.xml",
                                                          "grammar sol.xml", "release"}));
     EXPECT_TRUE(m.dialogs.messages.empty());
-    EXPECT_FALSE(g.speechWindow.debugForm.grammarLoaded);
-    EXPECT_FALSE(g.speechWindow.debugForm.recognitionActive);
-    EXPECT_TRUE(g.speechWindow.debugForm.dictation);
+    EXPECT_FALSE(g.speechWindow.recognitionWindow.grammarLoaded);
+    EXPECT_FALSE(g.speechWindow.recognitionWindow.recognitionActive);
+    EXPECT_TRUE(g.speechWindow.recognitionWindow.dictation);
 }
 
 TEST_F(VicIni, ReadableGrammarIsLoaded) {
     recognition.readableGrammars = {"sol.xml"};
     Game& g = startWithRecogniser();
     ensureRecognitionWindow(g);
-    EXPECT_TRUE(g.speechWindow.debugForm.grammarLoaded);
-    EXPECT_EQ(g.speechWindow.debugForm.SREngines, recognition.installed);
+    EXPECT_TRUE(g.speechWindow.recognitionWindow.grammarLoaded);
+    EXPECT_EQ(g.speechWindow.recognitionWindow.recognizers, recognition.installed);
 }
 
 TEST_F(VicIni, MissingRecogniserShowsTheMessageOnceAndTheFileIsComplete) {
@@ -261,7 +261,7 @@ TEST_F(VicIni, MissingRecogniserShowsTheMessageOnceAndTheFileIsComplete) {
         engine.dictationFails = c.dictationFails;
         if (c.noRecognisers) engine.installed.clear();
         Game& g = machine.start();
-        if (c.installed) g.speechWindow.debugForm.engine = &engine;
+        if (c.installed) g.speechWindow.recognitionWindow.engine = &engine;
         unloadCockpit(g);
         ASSERT_EQ(machine.dialogs.messages.size(), 1u) << c.why;
         EXPECT_EQ(machine.dialogs.messages[0].first,

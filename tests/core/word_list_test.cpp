@@ -165,22 +165,22 @@ using WordListEditor = SpeechFixture;
 
 TEST_F(WordListEditor, SaveWritesTheFileAndBuildsTheUpperCaseList) {
     Game& g = start();
-    tts().Width = ttsWidthEditor;
-    tts().TalkBox = "rd=road\r\n";
+    tts().Width = speechWindowWidthWithEditor;
+    tts().wordListEditorText = "rd=road\r\n";
     saveWordList(g);
     EXPECT_EQ(tts().wordList, "RD=ROAD") << "trailing separators are removed";
     EXPECT_EQ(m.readFile("Speech.lst"), "rd=road\r\n\r\n");
-    EXPECT_EQ(tts().TalkBox, "");
-    EXPECT_EQ(tts().Width, ttsWidthClosed);
+    EXPECT_EQ(tts().wordListEditorText, "");
+    EXPECT_EQ(tts().Width, speechWindowWidth);
 
-    tts().TalkBox = "RD = Road\r\ncaf\xC3\xA9=Cafe\r\n\r\n\r\n";
+    tts().wordListEditorText = "RD = Road\r\ncaf\xC3\xA9=Cafe\r\n\r\n\r\n";
     saveWordList(g);
     EXPECT_EQ(tts().wordList, "RD = ROAD|CAF\xC3\x89=CAFE");
     EXPECT_EQ(ApplyWordList(tts().wordList, "MAIN RD ST"), "MAIN  ROADST");
     EXPECT_TRUE(m.dialogs.messages.empty());
 
     // Lines typed in the editor end in a bare LF; the file has CR LF between entries all the same.
-    tts().TalkBox = "a=b\nc=d\r\ne=f\n";
+    tts().wordListEditorText = "a=b\nc=d\r\ne=f\n";
     saveWordList(g);
     EXPECT_EQ(m.readFile("Speech.lst"), "a=b\r\nc=d\r\ne=f\r\n\r\n");
     EXPECT_EQ(tts().wordList, "A=B|C=D|E=F");
@@ -189,7 +189,7 @@ TEST_F(WordListEditor, SaveWritesTheFileAndBuildsTheUpperCaseList) {
 TEST_F(WordListEditor, FailedSaveStillBuildsTheListAndSaysSo) {
     Game& g = start();
     ASSERT_EQ(::mkdir((m.runDir + "/Speech.lst").c_str(), 0755), 0);
-    tts().TalkBox = "a=b\r\nc=d";
+    tts().wordListEditorText = "a=b\r\nc=d";
     saveWordList(g);
     EXPECT_EQ(tts().wordList, "A=B|C=D");
     ASSERT_EQ(m.dialogs.messages.size(), 1u);
@@ -200,12 +200,12 @@ TEST_F(WordListEditor, EditListOpensTheEditorFromTheListAndClosesIt) {
     Game& g = start();
     tts().wordList = "A=1|B=2";
     editListMenu(g);
-    EXPECT_EQ(tts().TalkBox, "A=1\r\nB=2\r\n");
-    EXPECT_EQ(tts().Width, ttsWidthEditor);
-    tts().TalkBox += "C=3";
+    EXPECT_EQ(tts().wordListEditorText, "A=1\r\nB=2\r\n");
+    EXPECT_EQ(tts().Width, speechWindowWidthWithEditor);
+    tts().wordListEditorText += "C=3";
     editListMenu(g);
-    EXPECT_EQ(tts().Width, ttsWidthClosed);
-    EXPECT_EQ(tts().TalkBox, "A=1\r\nB=2\r\nC=3") << "closing keeps the editor's text";
+    EXPECT_EQ(tts().Width, speechWindowWidth);
+    EXPECT_EQ(tts().wordListEditorText, "A=1\r\nB=2\r\nC=3") << "closing keeps the editor's text";
     EXPECT_EQ(tts().wordList, "A=1|B=2");
 }
 
@@ -213,11 +213,11 @@ TEST_F(WordListEditor, NoSaveDiscardsTheEditsOnly) {
     Game& g = start();
     tts().wordList = "A=1";
     tts().Visible = true;
-    tts().Width = ttsWidthEditor;
-    tts().TalkBox = "B=2";
+    tts().Width = speechWindowWidthWithEditor;
+    tts().wordListEditorText = "B=2";
     discardWordListEdits(g);
-    EXPECT_EQ(tts().TalkBox, "");
-    EXPECT_EQ(tts().Width, ttsWidthClosed);
+    EXPECT_EQ(tts().wordListEditorText, "");
+    EXPECT_EQ(tts().Width, speechWindowWidth);
     EXPECT_EQ(tts().wordList, "A=1");
 }
 
@@ -236,9 +236,9 @@ TEST_F(WordListEditor, SortOrdersLinesIgnoringCaseAndDropsEmptyOnes) {
         {"bare line feeds end entries too", "y\nx", "x\r\ny\r\n"},
     };
     for (const SortCase& c : cases) {
-        tts().TalkBox = c.editor;
+        tts().wordListEditorText = c.editor;
         sortWordList(g);
-        EXPECT_EQ(tts().TalkBox, c.expected) << c.why;
+        EXPECT_EQ(tts().wordListEditorText, c.expected) << c.why;
     }
     EXPECT_TRUE(m.dialogs.messages.empty());
 }
@@ -247,16 +247,16 @@ TEST_F(WordListEditor, SortRefusesMoreThan2000Entries) {
     Game& g = start();
     std::string list;
     for (int i = 2000; i >= 1; --i) list += "W" + std::to_string(i) + (i > 1 ? "\r\n" : "");
-    tts().TalkBox = list + "\r\n";
+    tts().wordListEditorText = list + "\r\n";
     sortWordList(g);
     ASSERT_EQ(m.dialogs.messages.size(), 1u);
     EXPECT_EQ(m.dialogs.messages[0].first, "Could not sort the list. Only 2000 entries allowed");
-    EXPECT_EQ(tts().TalkBox, list + "\r\n");
+    EXPECT_EQ(tts().wordListEditorText, list + "\r\n");
 
-    tts().TalkBox = list;
+    tts().wordListEditorText = list;
     sortWordList(g);
     EXPECT_EQ(m.dialogs.messages.size(), 1u);
-    EXPECT_EQ(tts().TalkBox.substr(0, 14), "W1\r\nW10\r\nW100\r");
+    EXPECT_EQ(tts().wordListEditorText.substr(0, 14), "W1\r\nW10\r\nW100\r");
 }
 
 TEST_F(WordListEditor, TestSpeaksWhatFollowsTheLastEqualsWithoutFlags) {
@@ -268,7 +268,7 @@ TEST_F(WordListEditor, TestSpeaksWhatFollowsTheLastEqualsWithoutFlags) {
     };
     for (const auto& [editor, said] : cases) {
         m.speech.spoken.clear();
-        tts().TalkBox = editor;
+        tts().wordListEditorText = editor;
         testLastWordInList(g);
         ASSERT_EQ(m.speech.spoken.size(), 1u);
         EXPECT_EQ(m.speech.spoken[0], (std::pair<std::string, int>{said, 0}));

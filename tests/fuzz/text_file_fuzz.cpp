@@ -47,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     sc::Game& g = *machine->game;
     sc::textFileChosen(g, "chosen.txt");
-    FUZZ_CHECK(g.speechWindow.MainTxtBox == sc::decodeTextBytes(bytes.substr(0, sc::textFileLimit)));
+    FUZZ_CHECK(g.speechWindow.spokenText == sc::decodeTextBytes(bytes.substr(0, sc::textFileLimit)));
     return 0;
 }

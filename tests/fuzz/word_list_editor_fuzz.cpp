@@ -59,16 +59,16 @@ std::vector<std::string> nonEmpty(std::vector<std::string> v) {
 
 void checkSort(sc::Game& g, const std::string& box) {
     const auto before = entriesOf(box);
-    g.speechWindow.TalkBox = box;
+    g.speechWindow.wordListEditorText = box;
     machine->dialogs.messages.clear();
     sc::sortWordList(g);
     if (before.size() > static_cast<std::size_t>(sc::sortListEntryLimit)) {
-        FUZZ_CHECK(g.speechWindow.TalkBox == box);
+        FUZZ_CHECK(g.speechWindow.wordListEditorText == box);
         FUZZ_CHECK(machine->dialogs.messages.size() == 1);
         return;
     }
     FUZZ_CHECK(machine->dialogs.messages.empty());
-    auto after = nonEmpty(entriesOf(g.speechWindow.TalkBox));
+    auto after = nonEmpty(entriesOf(g.speechWindow.wordListEditorText));
     auto expected = nonEmpty(before);
     // The same entries, in the order of their upper-case forms, equal ones in their old order.
     std::stable_sort(expected.begin(), expected.end(),
@@ -77,7 +77,7 @@ void checkSort(sc::Game& g, const std::string& box) {
 }
 
 void checkSave(sc::Game& g, std::string box) {
-    g.speechWindow.TalkBox = box;
+    g.speechWindow.wordListEditorText = box;
     g.speechWindow.wordList.clear();
     machine->dialogs.messages.clear();
     sc::saveWordList(g);
@@ -88,11 +88,11 @@ void checkSave(sc::Game& g, std::string box) {
     FUZZ_CHECK(linesOf(file) == linesOf(box) + "\n");
     const std::string& list = g.speechWindow.wordList;
     FUZZ_CHECK(list.find('\r') == std::string::npos && list.find('\n') == std::string::npos);
-    FUZZ_CHECK(g.speechWindow.TalkBox.empty());
+    FUZZ_CHECK(g.speechWindow.wordListEditorText.empty());
     // Reopened, the editor shows the list's entries one per line.
     sc::editListMenu(g);
     std::string shown;
-    for (const std::string& e : entriesOf(g.speechWindow.TalkBox)) shown += e + '|';
+    for (const std::string& e : entriesOf(g.speechWindow.wordListEditorText)) shown += e + '|';
     FUZZ_CHECK(shown == list + "||");
     sc::editListMenu(g);
 }
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string box = sc::fuzz::text(data + 1, size - 1);
     if (data[0] & 1) {
         checkSort(g, box);
-        checkSave(g, g.speechWindow.TalkBox);
+        checkSave(g, g.speechWindow.wordListEditorText);
     } else {
         checkSave(g, box);
     }

@@ -253,7 +253,7 @@ struct Soak {
 
     std::string lastPhrase, lastScore, lastClock;
     void checkTexts() {
-        const std::string& phrase = g.speechWindow.SPKBX;
+        const std::string& phrase = g.speechWindow.pendingPhrase;
         if (phrase != lastPhrase) {
             lastPhrase = phrase;
             if (!isKnownPhrase(phrase)) violation("an unknown phrase waits", "\"" + phrase + "\"");
@@ -374,7 +374,7 @@ struct Soak {
     }
 
     void speechWindow() {
-        TTSSetup& t = g.speechWindow;
+        SpeechWindowState& t = g.speechWindow;
         if (!t.Visible) {
             ++inputs["menu"];
             input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::speechSetup); }); });
@@ -385,7 +385,7 @@ struct Soak {
         const int pick = below(64);
         std::string text = randomListText();
         at([this, which, pick, text] {
-            TTSSetup& t = g.speechWindow;
+            SpeechWindowState& t = g.speechWindow;
             if (!t.Visible) return;
             boundary("TTSSetup", [&] {
                 switch (which) {
@@ -401,19 +401,19 @@ struct Soak {
                         textFileChosen(g, pick % 3 == 0 ? "missing.txt" : pick % 3 == 1 ? "Speech.lst" : ".");
                         break;
                     case 8:
-                        if (!t.VoiceCB.items.empty()) voiceChosen(g, pick % static_cast<int>(t.VoiceCB.items.size()));
+                        if (!t.voiceChoice.items.empty()) voiceChosen(g, pick % static_cast<int>(t.voiceChoice.items.size()));
                         break;
                     case 9:
-                        if (!t.FormatCB.items.empty())
-                            formatChosen(g, pick % static_cast<int>(t.FormatCB.items.size()));
+                        if (!t.formatChoice.items.empty())
+                            formatChosen(g, pick % static_cast<int>(t.formatChoice.items.size()));
                         break;
                     case 10:
-                        if (!t.AudioOutputCB.items.empty())
-                            audioOutputChosen(g, pick % static_cast<int>(t.AudioOutputCB.items.size()));
+                        if (!t.outputChoice.items.empty())
+                            audioOutputChosen(g, pick % static_cast<int>(t.outputChoice.items.size()));
                         break;
                     case 11: editListMenu(g); break;
                     case 12:
-                        t.TalkBox = text;  // typed into the editor
+                        t.wordListEditorText = text;  // typed into the editor
                         if (pick % 2) sortWordList(g);
                         else saveWordList(g);
                         break;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "speech/DebugForm.h"
+#include "speech/RecognitionWindowState.h"
 
 namespace sc {
 
@@ -24,47 +24,47 @@ struct Slider {
 };
 
 // Window sizes in twips: the word-list editor shows between the two widths.
-inline constexpr int ttsWidthClosed = 8220;
-inline constexpr int ttsWidthEditor = 14154;
-inline constexpr int ttsHeight = 5460;
+inline constexpr int speechWindowWidth = 8220;
+inline constexpr int speechWindowWidthWithEditor = 14154;
+inline constexpr int speechWindowHeight = 5460;
 
-enum class TTSFocus { None, MainTxtBox };
+enum class SpeechWindowFocus { None, spokenText };
 
-struct TTSSetup {
+struct SpeechWindowState {
     bool loaded = false;
     bool Visible = false;
     int Left = 0, Top = 0;  // twips on the screen
-    int Width = ttsWidthClosed, Height = ttsHeight;
+    int Width = speechWindowWidth, Height = speechWindowHeight;
 
-    std::string SPKBX;       // the hand-off slot: one phrase waiting to be spoken
-    std::string MainTxtBox;  // text being spoken or last spoken
-    // Selection in MainTxtBox, byte offsets into its UTF-8 text: the word being spoken.
+    std::string pendingPhrase;       // the hand-off slot: one phrase waiting to be spoken
+    std::string spokenText;  // text being spoken or last spoken
+    // Selection in spokenText, byte offsets into its UTF-8 text: the word being spoken.
     int SelStart = 0, SelLength = 0;
     bool speaking = false;
-    bool SpeakBtnEnabled = true;
-    bool StopBtnEnabled = false;
+    bool speakButtonEnabled = true;
+    bool stopButtonEnabled = false;
     bool menuFileOpenTextEnabled = true;
     // Neither box is shown and nothing changes them: monitoring and clearing are always on.
-    bool ChkClipboard = true;
-    bool ClearIt = true;
+    bool readClipboard = true;
+    bool clearAfterSpeaking = true;
     // Where the keyboard focus should go next; the view applies it and sets None.
-    TTSFocus focus = TTSFocus::None;
+    SpeechWindowFocus focus = SpeechWindowFocus::None;
 
-    ComboBox VoiceCB;
-    Slider RateSldr{-10, 10, 0};
-    Slider VolumeSldr{0, 100, 100};
-    ComboBox FormatCB;
-    ComboBox AudioOutputCB;
+    ComboBox voiceChoice;
+    Slider rateSlider{-10, 10, 0};
+    Slider volumeSlider{0, 100, 100};
+    ComboBox formatChoice;
+    ComboBox outputChoice;
 
     // Word-replacement list: KEY=VALUE entries joined by "|", upper case; empty every run.
     std::string wordList;
-    std::string TalkBox;  // the list editor, one entry per CR LF line
+    std::string wordListEditorText;  // the list editor, one entry per CR LF line
     // A taken text whose rewrite went to a thread of its own: spoken by the announcer tick once
     // ready, and nothing else is taken meanwhile.
     std::shared_ptr<WordListRewrite> rewriting;
 
     // The hidden recognition window, created only while VIC.INI is written at shutdown.
-    DebugForm debugForm;
+    RecognitionWindowState recognitionWindow;
 };
 
 }  // namespace sc

@@ -9,24 +9,24 @@ namespace sc {
 
 struct RecognitionEngine;
 
-struct DebugForm {
+struct RecognitionWindowState {
     bool loaded = false;
 
-    std::string Executing = "Executing";
-    std::string SayText = "Say Text";
-    std::string SayAgain = "Please say again";
-    std::string DidYouSay = "Did You Say";
-    bool ConfirmationCB = false;  // "Vocal Confirmation"
-    bool ExecutingCB = false;     // "Vocal Executing Anouncement"
-    bool NotFoundCB = false;      // "Vocal Not Found"
+    std::string executingPhrase = "Executing";
+    std::string sayTextPhrase = "Say Text";
+    std::string sayAgainPhrase = "Please say again";
+    std::string didYouSayPhrase = "Did You Say";
+    bool vocalConfirmation = false;  // "Vocal Confirmation"
+    bool vocalExecuting = false;     // "Vocal executingPhrase Anouncement"
+    bool vocalNotFound = false;      // "Vocal Not Found"
 
     bool dictation = false;  // recognition, if ever started, would use free dictation
     bool grammarLoaded = false;
     bool recognitionActive = false;
 
-    std::vector<std::string> SREngines;  // installed recognisers
-    int SREnginesIndex = -1;
-    bool SREnginesEnabled = true, ActivateMicEnabled = true, PlayAudioEnabled = true;
+    std::vector<std::string> recognizers;  // installed recognisers
+    int recognizerIndex = -1;
+    bool recognizersEnabled = true, ActivateMicEnabled = true, PlayAudioEnabled = true;
     std::uint32_t eventChecks = 0;  // event check boxes ticked from the context's interests
 
     // The machine's recogniser; set by the platform before shutdown. None: no recogniser installed.
