@@ -30,13 +30,13 @@ void applyBar(Game& g, int bar, int v) {
 
 // Setting a bar from code raises its change event only when the value really changes.
 void setBarValue(Game& g, int bar, int v) {
-    if (g.levelsDialog.VScroll[bar - 1] != v) levelBarChanged(g, bar, v);
+    if (g.levelsDialog.bars[bar - 1] != v) levelBarChanged(g, bar, v);
 }
 
 }  // namespace
 
 void loadLevelsDialog(Game& g) {
-    g.levelsDialog = Form2{};
+    g.levelsDialog = LevelsDialogState{};
     g.levelsDialog.loaded = true;
     Levels& lv = g.globals.levels;
     if (lv.levelComputer == 0) lv.levelComputer = 100;
@@ -46,7 +46,7 @@ void loadLevelsDialog(Game& g) {
 }
 
 void unloadLevelsDialog(Game& g) {
-    g.levelsDialog = Form2{};
+    g.levelsDialog = LevelsDialogState{};
     g.globals.paused = false;
 }
 
@@ -63,7 +63,7 @@ void setVolumesClicked(Game& g) {
 void levelBarChanged(Game& g, int bar, int value) {
     if (bar < 1 || bar > static_cast<int>(levelBars.size())) return;
     const std::int16_t v = clamp16(value);
-    g.levelsDialog.VScroll[bar - 1] = v;
+    g.levelsDialog.bars[bar - 1] = v;
     applyBar(g, bar, v);
     g.globals.levels.*levelBars[static_cast<std::size_t>(bar - 1)].level = v;
 }

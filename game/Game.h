@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "audio/Form2.h"
+#include "audio/LevelsDialogState.h"
 #include "audio/SoundBank.h"
 #include "audio/SoundDevice.h"
 #include "game/Cockpit.h"
@@ -27,7 +27,7 @@ struct Game {
     Cockpit window;
     Globals globals;
     SpeechWindowState speechWindow;
-    Form2 levelsDialog;
+    LevelsDialogState levelsDialog;
     SoundBank bank;
 
     Timers timers;

@@ -1,4 +1,4 @@
-// The "Set Levels" dialog drawn with ImGui from the core's Form2 state.
+// The "Set Levels" dialog drawn with ImGui from the core's LevelsDialogState state.
 #include "audio/adapter/LevelsDialogView.h"
 
 #include <SDL_keycode.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "audio/Form2.h"
+#include "audio/LevelsDialogState.h"
 #include "audio/LevelReading.h"
 #include "audio/LevelsDialog.h"
 #include "game/ErrorPolicy.h"
@@ -77,7 +77,7 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
 
             // A level from an edited settings file may lie outside the bar: show it at the end.
             const int low = std::min(bar.top, bar.bottom), high = std::max(bar.top, bar.bottom);
-            int value = std::clamp<int>(g.levelsDialog.VScroll[i], low, high);
+            int value = std::clamp<int>(g.levelsDialog.bars[i], low, high);
             at(bar.left, barTop);
             const std::string id = "##bar" + std::to_string(n);
             // ImGui puts the larger value at the top, which is the loudest end of every bar.
@@ -87,13 +87,13 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
                 ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                                                     ImGui::GetColorU32(ImGuiCol_NavHighlight));
                 if (const int step = keyStep(bar)) {
-                    value = std::clamp(g.levelsDialog.VScroll[i] + step, low, high);
-                    changed = value != g.levelsDialog.VScroll[i];
+                    value = std::clamp(g.levelsDialog.bars[i] + step, low, high);
+                    changed = value != g.levelsDialog.bars[i];
                 }
             }
             if (changed) runHandler([&] { levelBarChanged(g, n, value); });
 
-            centredText(levelReading(bar.scale, g.levelsDialog.VScroll[i]).c_str(), bar.left + barWidth / 2,
+            centredText(levelReading(bar.scale, g.levelsDialog.bars[i]).c_str(), bar.left + barWidth / 2,
                         barTop + barHeight + 40);
         }
         storage->SetInt(focusKey, focused);

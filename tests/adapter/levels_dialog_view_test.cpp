@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/Form2.h"
+#include "audio/LevelsDialogState.h"
 #include "audio/LevelReading.h"
 #include "audio/LevelsDialog.h"
 #include "audio/adapter/LevelsDialogView.h"
@@ -106,16 +106,16 @@ TEST_F(LevelsDialogViewTest, ArrowsStepTheClickedBarByOneAndPageKeysByALargeStep
         SCOPED_TRACE(bar.caption);
         // The click gives the bar the keys (and moves it to the middle of its track).
         click(client(bar.left + barWidth / 2, barTop + barHeight / 2));
-        const int start = game->levelsDialog.VScroll[c.bar];
+        const int start = game->levelsDialog.bars[c.bar];
         for (int i = 0; i < c.taps; ++i) tap(c.key);
         const int sign = bar.top > bar.bottom ? 1 : -1;
-        EXPECT_EQ(game->levelsDialog.VScroll[c.bar], start + sign * c.louder);
-        EXPECT_EQ(game->globals.levels.*bar.level, game->levelsDialog.VScroll[c.bar]) << "the level follows the bar at once";
+        EXPECT_EQ(game->levelsDialog.bars[c.bar], start + sign * c.louder);
+        EXPECT_EQ(game->globals.levels.*bar.level, game->levelsDialog.bars[c.bar]) << "the level follows the bar at once";
     }
     // Held against the loud end, it stays there.
     click(client(levelBars[0].left + barWidth / 2, barTop + barHeight / 2));
     for (int i = 0; i < 30; ++i) tap(SDLK_PAGEUP);
-    EXPECT_EQ(game->levelsDialog.VScroll[0], levelBars[0].top);
+    EXPECT_EQ(game->levelsDialog.bars[0], levelBars[0].top);
 }
 
 TEST_F(LevelsDialogViewTest, DraggingTheGunsBarToTheBottomSetsAllFourGunsAndTheLevel) {
@@ -133,7 +133,7 @@ TEST_F(LevelsDialogViewTest, DraggingTheGunsBarToTheBottomSetsAllFourGunsAndTheL
     frame(below, false);
 
     EXPECT_EQ(game->globals.levels.levelGuns, -4000);
-    EXPECT_EQ(game->levelsDialog.VScroll[2], -4000);
+    EXPECT_EQ(game->levelsDialog.bars[2], -4000);
     for (const auto& b : {0, 1, 2, 3}) EXPECT_EQ(machine.sound.buffers[static_cast<std::size_t>(b)].volume, -4000);
     EXPECT_EQ(std::count(machine.sound.log.end() - 4, machine.sound.log.end(), "volume 0 -4000"), 1);
     EXPECT_EQ(game->globals.levels.levelTheme, -2000) << "only the dragged bar changes";

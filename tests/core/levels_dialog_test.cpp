@@ -50,10 +50,10 @@ TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThat
     };
     EXPECT_EQ(m.sound.log, expected);
     EXPECT_EQ(g.globals.levels.levelComputer, 100);
-    EXPECT_EQ(g.levelsDialog.VScroll[7], 100);
+    EXPECT_EQ(g.levelsDialog.bars[7], 100);
     EXPECT_EQ(g.speechWindow.volumeSlider.Value, 100);
     EXPECT_EQ(m.speech.currentVolume, 100);
-    EXPECT_EQ(g.levelsDialog.VScroll[6], 0);
+    EXPECT_EQ(g.levelsDialog.bars[6], 0);
     EXPECT_EQ(g.globals.levels.levelTie, 0);
 }
 
@@ -78,7 +78,7 @@ TEST_P(BarChangeTest, AppliesAtOnceAndStoresTheLevel) {
 
     EXPECT_EQ(m.sound.log, c.sound);
     EXPECT_EQ(g.globals.levels.*c.level, c.value);
-    EXPECT_EQ(g.levelsDialog.VScroll[c.bar - 1], c.value);
+    EXPECT_EQ(g.levelsDialog.bars[c.bar - 1], c.value);
     if (c.bar == 8) {
         EXPECT_EQ(g.speechWindow.volumeSlider.Value, c.value);
         EXPECT_EQ(m.speech.currentVolume, c.value);
@@ -137,7 +137,7 @@ TEST_F(LevelsDialogTest, CloseButtonUnpausesAndReopeningStartsFromTheLevels) {
 
     m.sound.log.clear();
     setVolumesClicked(g);
-    EXPECT_EQ(g.levelsDialog.VScroll[2], -4000);
+    EXPECT_EQ(g.levelsDialog.bars[2], -4000);
     // A new dialog's bars start at 0, so the guns are applied again on opening.
     EXPECT_EQ(std::count(m.sound.log.begin(), m.sound.log.end(), "volume 0 -4000"), 1);
 }

@@ -8,11 +8,11 @@
 
 namespace sc {
 
-struct Form2 {
+struct LevelsDialogState {
     bool loaded = false;
     bool Visible = false;
     // Bars 1..9 at index 0..8. A freshly loaded dialog starts with every bar at 0.
-    std::int16_t VScroll[9] = {};
+    std::int16_t bars[9] = {};
 };
 
 // One vertical bar of the dialog with its caption label (twips in the dialog's client area).
