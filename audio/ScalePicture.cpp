@@ -19,7 +19,7 @@ bool scaleSide(float& side, double factor) {
 
 }  // namespace
 
-void ScalePicture(Sprite& picture, double factor) {
+void scalePicture(Sprite& picture, double factor) {
     // Width first: when the height is refused, the new width stays.
     if (!scaleSide(picture.Width, factor)) return;
     scaleSide(picture.Height, factor);

@@ -3,5 +3,5 @@
 namespace sc {
 struct Sprite;
 // Multiply a picture's size by `factor`; the renderer always stretches the original image.
-void ScalePicture(Sprite& picture, double factor);
+void scalePicture(Sprite& picture, double factor);
 }  // namespace sc

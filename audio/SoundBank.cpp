@@ -23,9 +23,9 @@ void startPoolVoice(Game& g, const std::array<int, N>& pool) {
 
 }  // namespace
 
-void CreateSoundDevice(Game& g) { g.bank.deviceReady = g.machine.sound && g.machine.sound->create(); }
+void openSoundDevice(Game& g) { g.bank.deviceReady = g.machine.sound && g.machine.sound->create(); }
 
-int LoadSoundBuffer(Game& g, const std::string& file, int slot) {
+int loadSoundBuffer(Game& g, const std::string& file, int slot) {
     if (slot < firstSlot || slot > lastSlot) return -1;
     g.bank.buffer[slot] = -1;
     if (!g.bank.deviceReady) return -1;
@@ -34,12 +34,12 @@ int LoadSoundBuffer(Game& g, const std::string& file, int slot) {
     return g.bank.buffer[slot];
 }
 
-void CreateSoundBank(Game& g) {
+void createSoundBank(Game& g) {
     for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) {
         const SlotInfo& info = slotTable[static_cast<std::size_t>(slot)];
         if (!g.machine.sound || !g.machine.sound->has(info.file)) continue;
         // A file that is there but will not load counts as missing: its level stays unset too.
-        if (LoadSoundBuffer(g, info.file, slot) < 0) continue;
+        if (loadSoundBuffer(g, info.file, slot) < 0) continue;
         // The theme starts before its volume is set, so it is briefly heard at full volume.
         if (slot == sndTheme && g.window.menu.music.Checked) playLooping(g, sndTheme);
         std::int16_t& level = g.globals.levels.*info.level;
@@ -48,7 +48,7 @@ void CreateSoundBank(Game& g) {
     }
 }
 
-void SetVol(Game& g) {
+void applySoundLevels(Game& g) {
     for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) setVolume(g, slot, 0);
     const Levels& lv = g.globals.levels;
     struct Step {

@@ -20,11 +20,11 @@ struct SoundBank {
     int mixAttenuation = 0;  // what the whole mix is lowered by now, hundredths of a dB
 };
 
-void CreateSoundDevice(Game& g);
+void openSoundDevice(Game& g);
 // Put a buffer made from `file` into `slot` and return its id; -1 (slot left empty) on any failure.
-int LoadSoundBuffer(Game& g, const std::string& file, int slot);
-void CreateSoundBank(Game& g);
-void SetVol(Game& g);
+int loadSoundBuffer(Game& g, const std::string& file, int slot);
+void createSoundBank(Game& g);
+void applySoundLevels(Game& g);
 
 // Operations on a slot; an empty slot does nothing and is never playing.
 void playOnce(Game& g, int slot);

@@ -97,11 +97,11 @@ int main(int argc, char** argv) {
 
     const double rss0 = residentMb();
     auto t0 = std::chrono::steady_clock::now();
-    sc::CreateSoundDevice(g);
+    sc::openSoundDevice(g);
     const double deviceMs = msSince(t0);
     const double rss1 = residentMb();
     t0 = std::chrono::steady_clock::now();
-    sc::CreateSoundBank(g);
+    sc::createSoundBank(g);
     const double bankMs = msSince(t0);
     const double rss2 = residentMb();
 

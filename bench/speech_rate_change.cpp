@@ -38,7 +38,7 @@ void RateRaisedWhileSpeaking(benchmark::State& state) {
         clipboard.setText(phrase);
         g.speechWindow.spokenText = phrase;
         const double begin = loop.timeOfDay();
-        sc::SpeakItX(g);
+        sc::speakText(g);
         bool raised = false, wasEnabled = g.speechWindow.speakButtonEnabled;
         flips = 0;
         loop.runUntil([&] {

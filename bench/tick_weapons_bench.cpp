@@ -34,11 +34,11 @@ void armBusyBattle(sc::Game& g) {
         f.asteroidHeight[i] = a.Height;
     }
     for (int j = 0; j <= 6; ++j) {
-        sc::FireRocket(g);
+        sc::fireTorpedo(g);
         f.torpedoes(j).Left += 300.0f * j;
     }
-    sc::ShootPhaser(g);
-    sc::SendR2D2(g);
+    sc::firePhaser(g);
+    sc::sendDroid(g);
     f.laserTickCount = 3;
 }
 

@@ -51,7 +51,7 @@ const WorstCase& worstCase(int index) {
 void BM_ApplyWordList(benchmark::State& state) {
     const WorstCase& c = worstCase(static_cast<int>(state.range(0)));
     state.SetLabel(c.name);
-    for (auto _ : state) benchmark::DoNotOptimize(ApplyWordList(c.list, c.text));
+    for (auto _ : state) benchmark::DoNotOptimize(applyWordList(c.list, c.text));
 }
 BENCHMARK(BM_ApplyWordList)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 

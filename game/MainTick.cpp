@@ -9,7 +9,7 @@
 
 namespace sc {
 
-void Boom(Cockpit& f) {
+void startJolt(Cockpit& f) {
     if (f.joltActive) return;
     addToScore(f, -50);
     f.upperPanel.Top += 100;
@@ -19,7 +19,7 @@ void Boom(Cockpit& f) {
     f.joltActive = true;
 }
 
-void Boom1(Cockpit& f) {
+void endJolt(Cockpit& f) {
     f.upperPanel.Top -= 100;
     f.lowerPanel.Top -= 100;
     f.gunSight.Top -= 100;
@@ -47,7 +47,7 @@ void restoreJolt(Cockpit& f) {
     if (!f.joltActive) return;
     add16(f.joltTicks, 1);
     if (f.joltTicks >= 8) {
-        Boom1(f);
+        endJolt(f);
         f.joltTicks = 0;
         f.joltActive = false;
     }
@@ -58,9 +58,9 @@ void moveFighters(Game& g) {
     for (int i = 0; i < fighterCount; ++i)
         skipErrors([&] {
             if (!fighterSlot(g.window, i).Visible) return;
-            if (i <= lastLeftFighter) p.MoveTieFighter(g, i);
-            else if (i <= lastCentreFighter) p.MoveTieFighter2(g, i);
-            else p.MoveTiefighter1(g, i);
+            if (i <= lastLeftFighter) p.moveLeftFighter(g, i);
+            else if (i <= lastCentreFighter) p.moveCentreFighter(g, i);
+            else p.moveRightFighter(g, i);
         });
 }
 
@@ -78,14 +78,14 @@ void mainTick(Game& g) {
     int spawnRoll = 0;
     skipErrors([&] { spawnRoll = drawSpawnRoll(g); });
     if (f.warpSecondsLeft > 0) return;
-    if (spawnRoll == 2 && !f.menu.noFighters.Checked) skipErrors([&] { p.TieFighter(g); });
+    if (spawnRoll == 2 && !f.menu.noFighters.Checked) skipErrors([&] { p.spawnFighter(g); });
     skipErrors([&] { p.DroidMissionStep(g); });
     skipErrors([&] { restoreJolt(f); });
     skipErrors([&] { p.PhaserBlink(g); });
     if (g.globals.paused) return;
-    skipErrors([&] { p.PollJoystick(g); });
-    skipErrors([&] { p.MoveObj(g); });
-    if (f.menu.useMouse.Checked) skipErrors([&] { p.MMove(g); });
+    skipErrors([&] { p.pollJoystick(g); });
+    skipErrors([&] { p.moveAsteroids(g); });
+    if (f.menu.useMouse.Checked) skipErrors([&] { p.steerByMouse(g); });
     skipErrors([&] { p.TorpedoFlight(g); });
     skipErrors([&] { p.PhaserHits(g); });
     if (f.hitFlash.Visible) {

@@ -5,10 +5,10 @@ namespace sc {
 struct Game;
 struct Cockpit;
 
-// The main tick (Timer1, 64 Hz).
+// The main tick, 64 times a second.
 void mainTick(Game& g);
 // The cockpit jolt: start it (costs 50 points once per jolt) and undo it after 8 ticks.
-void Boom(Cockpit& f);
-void Boom1(Cockpit& f);
+void startJolt(Cockpit& f);
+void endJolt(Cockpit& f);
 
 }  // namespace sc

@@ -29,7 +29,7 @@ void clearAsteroids(Game& g) {
         f.asteroidWidth[i] = 10;
         f.asteroidHeight[i] = 10;
         f.asteroids(i).Visible = false;
-        MinusZoom(g, i);
+        restoreAsteroidPicture(g, i);
         f.asteroidOutlines(i).Visible = false;
         f.asteroidOutlines(i).Width = static_cast<float>(f.asteroidWidth[i]);
         f.asteroidOutlines(i).Height = static_cast<float>(f.asteroidHeight[i]);
@@ -63,7 +63,7 @@ void startNewGame(Game& g) {
 }
 
 // Empties the view; the score, clock, shields, game-over state and weapon damage stay.
-void ClearAll(Game& g) {
+void clearBattleEffects(Game& g) {
     Cockpit& f = g.window;
     f.hitFlash.Visible = false;
     f.smallExplosion.Visible = false;

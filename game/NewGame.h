@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 void startNewGame(Game& g);
-void ClearAll(Game& g);
+void clearBattleEffects(Game& g);
 }  // namespace sc

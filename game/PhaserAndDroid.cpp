@@ -68,8 +68,8 @@ void DroidMissionStep(Game& g) {
     Sprite& droid = f.droid;
     droid.Top = g.ScreenH / 2 - 400;
     droid.Left = droid.Left + 50;
-    skipErrors([&] { SendLaser(g); });
-    skipErrors([&] { ScalePicture(droid, 0.98); });
+    skipErrors([&] { fireDroidLaser(g); });
+    skipErrors([&] { scalePicture(droid, 0.98); });
     // Sizes are exact floats, so the width keeps shrinking until it drops below 100.
     if (droid.Width < 100) {
         droid.Visible = false;

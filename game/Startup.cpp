@@ -25,10 +25,10 @@ void openCockpit(Game& g) {
         return [&g, fn] { runHandler([&] { fn(g); }); };
     };
     // The main tick runs at the rate a 1 ms timer really delivered when the game was tuned: 64 Hz.
-    g.mainTimer = g.timers.add("Timer1", 1.0 / 64, handler(&mainTick), now);
-    g.secondTimer = g.timers.add("Timer2", 1.0, handler(&secondTick), now);
-    g.warningLampTimer = g.timers.add("Timer3", 0.1, handler(&warningLampTick), now);
-    g.announcerTimer = g.timers.add("TTSSetup.Timer1", 1.0, handler(&announcerTick), now);
+    g.mainTimer = g.timers.add("main tick", 1.0 / 64, handler(&mainTick), now);
+    g.secondTimer = g.timers.add("second tick", 1.0, handler(&secondTick), now);
+    g.warningLampTimer = g.timers.add("warning lamp tick", 0.1, handler(&warningLampTick), now);
+    g.announcerTimer = g.timers.add("announcer tick", 1.0, handler(&announcerTick), now);
     loadCockpit(g);
 }
 
@@ -49,7 +49,7 @@ void scatterStars(Game& g) {
 void loadCockpit(Game& g) {
     Cockpit& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH;
-    CreateSoundDevice(g);                                          // 1
+    openSoundDevice(g);                                          // 1
     for (Sprite* s : {&f.fighterFireFlash, &f.lowerPanel, &f.upperPanel, &f.blackoutPanel}) f.bringToFront(*s);  // 2
     f.shields = 100;                                               // 3
     f.gunSight.Left = W / 2 - f.gunSight.Width / 2;                    // 4
@@ -58,7 +58,7 @@ void loadCockpit(Game& g) {
     // What saves cut short by a kill left behind would pile up run after run.
     removeStaleTemporaryFiles({settingsFileName, vicIniTempName, wordListFileName});
     readSettingsFile(g);                                           // 6
-    CreateSoundBank(g);                                            // 7
+    createSoundBank(g);                                            // 7
     f.gameOverLabel.Left = W / 2 - f.gameOverLabel.Width / 2;                    // 8
     // Centred on the sight: at the top it would sit behind the upper panel and the menu bar.
     f.gameOverLabel.Top = H / 2 - f.gameOverLabel.Height / 2;
@@ -91,7 +91,7 @@ void loadCockpit(Game& g) {
     f.crosshairAcross.Left = W / 2 - f.crosshairAcross.Width / 2;                // 20
     f.crosshairAcross.Top = H / 2 - 300;
     f.gunSight.Top = f.upperPanel.Top + 6500;                          // 21
-    InitJoystick(g, 0);                                            // 22
+    initJoystick(g, 0);                                            // 22
     scatterStars(g);                                               // 23
     f.mousePadLabel.Top = H - f.mousePadLabel.Height - 4000;                     // 24
     f.mousePadLabel.Left = W - f.mousePadLabel.Width + 2000;
@@ -133,6 +133,6 @@ void unloadCockpit(Game& g) {
     if (!failures.empty()) throw FatalError{failures};
 }
 
-void onCockpitActivated(Game& g) { runHandler([&] { SetVol(g); }); }
+void onCockpitActivated(Game& g) { runHandler([&] { applySoundLevels(g); }); }
 
 }  // namespace sc

@@ -46,7 +46,7 @@ void resetAsteroidSize(Game& g, int i) {
         f.asteroidOutlines(i).Width = static_cast<float>(f.asteroidWidth[i]);
         f.asteroidOutlines(i).Height = static_cast<float>(f.asteroidHeight[i]);
     } else {
-        MinusZoom(g, i);
+        restoreAsteroidPicture(g, i);
     }
 }
 

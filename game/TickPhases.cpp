@@ -13,10 +13,10 @@
 namespace sc {
 
 TickPhases TickPhases::game() {
-    return TickPhases{&sc::DroidLaserResolution, &sc::TieFighter,     &sc::DroidMissionStep, &sc::PhaserBlink,
-                      &sc::PollJoystick,         &sc::MoveObj,        &sc::MMove,            &sc::TorpedoFlight,
+    return TickPhases{&sc::DroidLaserResolution, &sc::spawnFighter,     &sc::DroidMissionStep, &sc::PhaserBlink,
+                      &sc::pollJoystick,         &sc::moveAsteroids,        &sc::steerByMouse,            &sc::TorpedoFlight,
                       &sc::PhaserHits,           &sc::ShipHitDamage,  &sc::EffectTimeouts,   &sc::AsteroidAppearance,
-                      &sc::StarDrift,            &sc::MoveTieFighter, &sc::MoveTieFighter2,  &sc::MoveTiefighter1};
+                      &sc::StarDrift,            &sc::moveLeftFighter, &sc::moveCentreFighter,  &sc::moveRightFighter};
 }
 
 }  // namespace sc

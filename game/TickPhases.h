@@ -7,12 +7,12 @@ struct Game;
 
 struct TickPhases {
     void (*DroidLaserResolution)(Game&);
-    void (*TieFighter)(Game&);
+    void (*spawnFighter)(Game&);
     void (*DroidMissionStep)(Game&);
     void (*PhaserBlink)(Game&);
-    void (*PollJoystick)(Game&);
-    void (*MoveObj)(Game&);
-    void (*MMove)(Game&);
+    void (*pollJoystick)(Game&);
+    void (*moveAsteroids)(Game&);
+    void (*steerByMouse)(Game&);
     void (*TorpedoFlight)(Game&);
     void (*PhaserHits)(Game&);
     // Returns true when the ship was destroyed: the tick stops at once.
@@ -20,9 +20,9 @@ struct TickPhases {
     void (*EffectTimeouts)(Game&);
     void (*AsteroidAppearance)(Game&);
     void (*StarDrift)(Game&);
-    void (*MoveTieFighter)(Game&, int);
-    void (*MoveTieFighter2)(Game&, int);
-    void (*MoveTiefighter1)(Game&, int);
+    void (*moveLeftFighter)(Game&, int);
+    void (*moveCentreFighter)(Game&, int);
+    void (*moveRightFighter)(Game&, int);
 
     static TickPhases game();
 };

@@ -51,7 +51,7 @@ void spawnPicture(Game& g, int i) {
     rock.Top = entryTop(g);
     rock.Left = static_cast<float>(std::floor(g.rnd() * 23000) + 1);
     resetSize(g.window, i);
-    MinusZoom(g, i);
+    restoreAsteroidPicture(g, i);
     rock.Visible = true;
 }
 
@@ -65,7 +65,7 @@ void strikeShip(Game& g, const Sprite& rock) {
     f.hitFlash.Left = rock.Left - 1000;
     f.hitFlash.Top = rock.Top - 1000;
     f.hitFlash.Visible = true;
-    Boom(f);
+    startJolt(f);
     feelStrike(g);
 }
 
@@ -80,7 +80,7 @@ void AsteroidAppearance(Game& g) {
 }
 
 // Asteroids stand still and grow; each tick one may arrive, striking if it is still on the screen.
-void MoveObj(Game& g) {
+void moveAsteroids(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver || g.globals.paused) return;
     for (int i = 0; i < asteroidCount; ++i) {
@@ -93,7 +93,7 @@ void MoveObj(Game& g) {
             rock.Width = static_cast<float>(f.asteroidWidth[i]);
             rock.Height = static_cast<float>(f.asteroidHeight[i]);
         } else {
-            ScalePicture(rock, 1.025);
+            scalePicture(rock, 1.025);
         }
         const int arrivalLimit = static_cast<int>(std::floor(g.rnd() * 10000)) + 3000;
         if (rock.Width <= arrivalLimit) continue;
@@ -103,7 +103,7 @@ void MoveObj(Game& g) {
             rock.Width = rock.Height = 10;
             rock.Visible = false;
         } else {
-            MinusZoom(g, i);
+            restoreAsteroidPicture(g, i);
             rock.Visible = false;
         }
         f.asteroidWarned = false;

@@ -2,6 +2,6 @@
 // Asteroids: when they appear, and how they fly at the ship.
 namespace sc {
 struct Game;
-void MoveObj(Game& g);
+void moveAsteroids(Game& g);
 void AsteroidAppearance(Game& g);
 }  // namespace sc

@@ -63,7 +63,7 @@ void growFake(Cockpit& f, int i, const FighterFamily& fam) {
 void growPicture(Cockpit& f, int i, const FighterFamily& fam) {
     Sprite& fighter = f.fighters(i);
     fighter.Top += 12;
-    ScalePicture(fighter, fam.growth(i));
+    scalePicture(fighter, fam.growth(i));
     if (fam.pictureDrift != 0 && !driftPaused(f, fam.pictureDriftPausedByRight))
         fighter.Left = static_cast<float>(fighter.Left + fam.pictureDrift);
 }
@@ -86,7 +86,7 @@ void ram(Game& g, int i, Sprite& body, bool fake) {
     f.hitFlash.Left = body.Left;
     f.hitFlash.Top = body.Top;
     f.hitFlash.Visible = true;
-    Boom(f);
+    startJolt(f);
     feelStrike(g);
     body.Visible = false;
     if (fake) {
@@ -135,8 +135,8 @@ void stepFighter(Game& g, int i, const FighterFamily& fam) {
 
 }  // namespace
 
-void MoveTieFighter(Game& g, int i) { stepFighter(g, i, leftFamily); }
-void MoveTieFighter2(Game& g, int i) { stepFighter(g, i, centreFamily); }
-void MoveTiefighter1(Game& g, int i) { stepFighter(g, i, rightFamily); }
+void moveLeftFighter(Game& g, int i) { stepFighter(g, i, leftFamily); }
+void moveCentreFighter(Game& g, int i) { stepFighter(g, i, centreFamily); }
+void moveRightFighter(Game& g, int i) { stepFighter(g, i, rightFamily); }
 
 }  // namespace sc

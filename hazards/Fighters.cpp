@@ -19,7 +19,7 @@ constexpr int maxShrinkSteps = 100;
 void shrinkPicture(Game& g, Sprite& picture, float limit) {
     for (int step = 0; step < maxShrinkSteps && picture.Width > limit; ++step) {
         g.machine.loop->doEvents();
-        ScalePicture(picture, 0.8);
+        scalePicture(picture, 0.8);
     }
 }
 
@@ -66,7 +66,7 @@ void spawnPicture(Game& g, int slot) {
     Cockpit& f = g.window;
     Sprite& fighter = f.fighters(slot);
     if (fighter.Visible) return;
-    MinusZoom1(g, slot);
+    restoreFighterPicture(g, slot);
     f.fakeFighterLineWidth[slot] = 4.0;
     const double left = pictureEntryLeft(g, slot);
     if (slot == deathStarSlot) {
@@ -81,7 +81,7 @@ void spawnPicture(Game& g, int slot) {
 
 }  // namespace
 
-void TieFighter(Game& g) {
+void spawnFighter(Game& g) {
     if (g.window.gameOver || g.globals.paused) return;
     int arrivals = rollUpTo(g, 23);
     if (arrivals > 3) arrivals = 1;
@@ -93,7 +93,7 @@ void TieFighter(Game& g) {
     }
 }
 
-void MinusZoom(Game& g, int i) { shrinkPicture(g, g.window.asteroids(i), 100); }
-void MinusZoom1(Game& g, int i) { shrinkPicture(g, g.window.fighters(i), 300); }
+void restoreAsteroidPicture(Game& g, int i) { shrinkPicture(g, g.window.asteroids(i), 100); }
+void restoreFighterPicture(Game& g, int i) { shrinkPicture(g, g.window.fighters(i), 300); }
 
 }  // namespace sc

@@ -58,7 +58,7 @@ Press weaponButton(Game& g, int button, bool& held, bool damaged, const char* re
 
 }  // namespace
 
-bool InitJoystick(Game& g, int number) {
+bool initJoystick(Game& g, int number) {
     Globals& G = g.globals;
     G.joystickId = number;
     if (!g.machine.joystick || !g.machine.joystick->capabilities(number)) return false;
@@ -68,7 +68,7 @@ bool InitJoystick(Game& g, int number) {
     return true;
 }
 
-void PollJoystick(Game& g) {
+void pollJoystick(Game& g) {
     Globals& G = g.globals;
     if (G.joystickBlocked) return;
     if (g.window.menu.useMouse.Checked) return;
@@ -83,27 +83,27 @@ void PollJoystick(Game& g) {
     if (p == Press::Refused) return;
     if (p == Press::Act) {
         startTorpedoVoice(g);
-        FireRocket(g);
+        fireTorpedo(g);
     }
     p = weaponButton(g, 2, G.phaserButtonHeld, G.phaserDamaged, "Phaser control damaged");
     if (p == Press::Refused) return;
     if (p == Press::Act) {
         playOnce(g, sndGun4);
-        ShootPhaser(g);
+        firePhaser(g);
     }
     p = weaponButton(g, 3, G.gunButtonHeld, G.gunDamaged, "Gun control damaged");
     if (p == Press::Refused) return;
     if (p == Press::Act) {
         startGunVoice(g);
-        ShootIt(g);
+        fireGun(g);
     }
     if (!G.joyButtons[1]) G.droidButtonHeld = false;
     if (G.joyButtons[1] && !G.droidButtonHeld) {
         G.droidButtonHeld = true;
-        SendR2D2(g);  // no steering in the poll that launches the droid
+        sendDroid(g);  // no steering in the poll that launches the droid
         return;
     }
-    MoveShip(g);
+    steerByJoystick(g);
 }
 
 void useJoystickClicked(Game& g) {

@@ -2,8 +2,8 @@
 // Mouse or joystick: choosing the pilot's control, and polling the stick and its fire buttons.
 namespace sc {
 struct Game;
-bool InitJoystick(Game& g, int number);
-void PollJoystick(Game& g);
+bool initJoystick(Game& g, int number);
+void pollJoystick(Game& g);
 void useJoystickClicked(Game& g);
 void useMouseClicked(Game& g);
 }  // namespace sc

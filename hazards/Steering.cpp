@@ -6,7 +6,7 @@
 namespace sc {
 
 // Stick positions run 0..65535 with the centre near 32767; 0 is what an absent stick leaves behind.
-void MoveShip(Game& g) {
+void steerByJoystick(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver || g.globals.paused || g.globals.navigationDamaged) return;
     clearWorldMoving(f);
@@ -20,7 +20,7 @@ void MoveShip(Game& g) {
 }
 
 // The pointer's sense is the stick's reversed vertically: pointing above the centre moves the world down.
-void MMove(Game& g) {
+void steerByMouse(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver || g.globals.navigationDamaged || !f.menu.useMouse.Checked) return;
     clearWorldMoving(f);

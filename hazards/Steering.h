@@ -3,7 +3,7 @@
 namespace sc {
 struct Game;
 // Joystick steering: shift the world against the stick.
-void MoveShip(Game& g);
+void steerByJoystick(Game& g);
 // Mouse steering: shift the world against the pointer's offset from the centre.
-void MMove(Game& g);
+void steerByMouse(Game& g);
 }  // namespace sc

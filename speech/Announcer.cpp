@@ -24,7 +24,7 @@ void speakRewritten(Game& g, std::string rewritten) {
     SpeechWindowState& t = g.speechWindow;
     t.spokenText = std::move(rewritten);
     t.SelStart = t.SelLength = 0;
-    SpeakItX(g);
+    speakText(g);
 }
 
 void speakTaken(Game& g, const std::string& taken) {
@@ -37,7 +37,7 @@ void speakTaken(Game& g, const std::string& taken) {
         t.rewriting = std::make_shared<WordListRewrite>(t.wordList, taken);
     } catch (const std::exception&) {
         // No thread to be had: the rewrite holds the game up, but the text is still spoken.
-        speakRewritten(g, ApplyWordList(t.wordList, taken));
+        speakRewritten(g, applyWordList(t.wordList, taken));
     }
 }
 
@@ -101,7 +101,7 @@ void clipboardTextArrived(Game& g) {
     speakTaken(g, text);
 }
 
-void SpeakItX(Game& g) {
+void speakText(Game& g) {
     SpeechWindowState& t = g.speechWindow;
     if (t.spokenText.empty()) return;
     bool requested = false;
@@ -116,9 +116,7 @@ void SpeakItX(Game& g) {
     applySpeakingState(g, requested);
 }
 
-void SpeakIt(Game& g) { SpeakItX(g); }
-
-void StopVoice(Game& g) {
+void stopSpeaking(Game& g) {
     // A text still being rewritten is dropped with what is being said.
     g.speechWindow.rewriting.reset();
     // The purge flag discards what is being said; the blank itself is silent. The speaking state

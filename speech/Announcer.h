@@ -15,9 +15,9 @@ void applySpeakingState(Game& g, bool speaking);
 
 // The announcer tick (the speech window's 1000 ms timer).
 void announcerTick(Game& g);
-void SpeakItX(Game& g);
-void SpeakIt(Game& g);
-void StopVoice(Game& g);
+// Say the speech window's text with the current speaking flags.
+void speakText(Game& g);
+void stopSpeaking(Game& g);
 
 void voiceStreamStarted(Game& g);
 void voiceWordReached(Game& g, int position, int length);

@@ -59,25 +59,25 @@ void audioOutputChosen(Game& g, int index) {
     formatChosen(g, g.speechWindow.formatChoice.ListIndex);
 }
 
-void speakButton(Game& g) { SpeakItX(g); }
+void speakButton(Game& g) { speakText(g); }
 
 void stopButton(Game& g) {
     g.speechWindow.spokenText.clear();
     g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
     g.speechWindow.pendingPhrase.clear();
-    StopVoice(g);
+    stopSpeaking(g);
 }
 
 void playClipboardButton(Game& g) {
     g.speechWindow.spokenText = g.machine.clipboard ? g.machine.clipboard->getText() : std::string();
     g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
-    SpeakIt(g);
+    speakText(g);
 }
 
 void testButton(Game& g) {
     g.speechWindow.spokenText = testSentence;
     g.speechWindow.SelStart = g.speechWindow.SelLength = 0;
-    SpeakItX(g);
+    speakText(g);
 }
 
 void closeButton(Game& g) {

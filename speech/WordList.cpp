@@ -81,7 +81,7 @@ std::optional<std::string> ApplyWordListWithin(const std::string& wordList, cons
     }
 }
 
-std::string ApplyWordList(const std::string& wordList, const std::string& text) {
+std::string applyWordList(const std::string& wordList, const std::string& text) {
     return *ApplyWordListWithin(wordList, text, std::numeric_limits<std::size_t>::max());
 }
 

@@ -13,7 +13,7 @@ inline constexpr std::size_t wordListTextLimit = 32767;
 // Replacement steps before the list gives up (a value that contains its own key repeats).
 inline constexpr int wordListStepLimit = 10000;
 
-std::string ApplyWordList(const std::string& wordList, const std::string& text);
+std::string applyWordList(const std::string& wordList, const std::string& text);
 
 // The same rewrite, given up (nothing) once it has searched more than `searchBudget` bytes of
 // text or `stop` is set: a long list over a long text can take a while.

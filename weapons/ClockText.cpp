@@ -9,7 +9,7 @@ namespace sc {
 void setClockText(Game& g, const std::string& text) {
     if (g.window.clockLabel.caption == text) return;  // only a change counts
     g.window.clockLabel.caption = text;
-    if (clockValue(g) < 4) SetVol(g);
+    if (clockValue(g) < 4) applySoundLevels(g);
 }
 
 void writeClock(Game& g, long long seconds) {

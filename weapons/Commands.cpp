@@ -28,7 +28,7 @@ void fireGunKey(Game& g) {
         return;
     }
     startGunVoice(g);
-    ShootIt(g);
+    fireGun(g);
 }
 
 void warpKey(Game& g) {
@@ -38,7 +38,7 @@ void warpKey(Game& g) {
         announceDamage(g, "Can not enter warp at this time");
         return;
     }
-    Warp(g);
+    startWarp(g);
 }
 
 void refuelKey(Game& g) {
@@ -47,7 +47,7 @@ void refuelKey(Game& g) {
         announceDamage(g, "Can not refuel at this time");
         return;
     }
-    Refuel(g);
+    flyHomeToRefuel(g);
 }
 
 void torpedoClick(Game& g) {
@@ -56,7 +56,7 @@ void torpedoClick(Game& g) {
         return;
     }
     startTorpedoVoice(g);
-    FireRocket(g);
+    fireTorpedo(g);
 }
 
 void phaserClick(Game& g) {
@@ -64,7 +64,7 @@ void phaserClick(Game& g) {
         announceDamage(g, "Phaser control damaged");
         return;
     }
-    ShootPhaser(g);
+    firePhaser(g);
 }
 
 template <std::size_t N>
@@ -86,7 +86,7 @@ bool inQuitArea(float x) { return 15500 < x && x < 17500; }
 
 void onKeyTyped(Game& g, int keyAscii) {
     switch (keyAscii) {
-        case 's': skipErrors([&] { SendR2D2(g); }); break;
+        case 's': skipErrors([&] { sendDroid(g); }); break;
         case 'p': g.globals.paused = !g.globals.paused; break;
         case 'g': skipErrors([&] { fireGunKey(g); }); break;
         case 'w': skipErrors([&] { warpKey(g); }); break;
@@ -112,10 +112,10 @@ void onMouseDownOver(Game& g, Sprite* element, int button, int, float x, float) 
         // The pad checks no damage itself; the gun fires even when damaged.
         if (button == 2) {
             skipErrors([&] { startTorpedoVoice(g); });
-            skipErrors([&] { FireRocket(g); });
+            skipErrors([&] { fireTorpedo(g); });
         } else {
             skipErrors([&] { startGunVoice(g); });
-            skipErrors([&] { ShootIt(g); });
+            skipErrors([&] { fireGun(g); });
         }
         return;
     }
@@ -141,7 +141,7 @@ void onMenuClicked(Game& g, MenuId item) {
     switch (item) {
         case MenuId::exitGame: endProgram(g);
         case MenuId::newGame:
-            skipErrors([&] { ClearAll(g); });
+            skipErrors([&] { clearBattleEffects(g); });
             skipErrors([&] { startNewGame(g); });
             break;
         case MenuId::useMouse: useMouseClicked(g); break;

@@ -20,7 +20,7 @@ void aimAt(Cockpit& f, const Sprite& target, int i) {
 }  // namespace
 
 // The lock is only ever set here; the tick's resolution clears it.
-void SendLaser(Game& g) {
+void fireDroidLaser(Game& g) {
     Cockpit& f = g.window;
     for (int i = 0; i < fighterCount; ++i) {
         if (i < asteroidCount && asteroidSlot(f, i).Visible) {

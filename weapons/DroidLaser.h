@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 // Aim the droid's laser at the first visible target, asteroid i before fighter i.
-void SendLaser(Game& g);
+void fireDroidLaser(Game& g);
 }  // namespace sc

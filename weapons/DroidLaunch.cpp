@@ -7,7 +7,7 @@
 
 namespace sc {
 
-void SendR2D2(Game& g) {
+void sendDroid(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver) return;
     if (f.r2d2Cooldown >= 1) {
@@ -23,7 +23,7 @@ void SendR2D2(Game& g) {
     playOnce(g, sndR2D2);
     // A mission leaves the droid shrunk below 100 twips: grow it back while the game goes on.
     while (droid.Width < 2100 && droid.Width > 0) {
-        ScalePicture(droid, 1.05);
+        scalePicture(droid, 1.05);
         g.machine.loop->doEvents();
     }
     droid.Left = 4000;

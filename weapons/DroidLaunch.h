@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 // Launch the droid on a strike mission, at most once every 20 seconds.
-void SendR2D2(Game& g);
+void sendDroid(Game& g);
 }  // namespace sc

@@ -17,7 +17,7 @@ bool sightInTarget(const Sprite& s, const Sprite& t) {
 
 }  // namespace
 
-void ShootIt(Game& g) {
+void fireGun(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver) return;
     const Sprite& sight = f.gunSight;

@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 // Callers play the gun sound and check gunDamaged.
-void ShootIt(Game& g);
+void fireGun(Game& g);
 }  // namespace sc

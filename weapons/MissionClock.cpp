@@ -83,7 +83,7 @@ void stretchFlickerPanel(Game& g) {
 
 void secondTick(Game& g) {
     Cockpit& f = g.window;
-    if (f.gameOver) skipErrors([&] { ClearAll(g); });
+    if (f.gameOver) skipErrors([&] { clearBattleEffects(g); });
     if (g.globals.paused) return;
     skipErrors([&] { coolDroid(g); });
     if (f.electricalDamaged) skipErrors([&] { stretchFlickerPanel(g); });

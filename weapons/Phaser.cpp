@@ -6,7 +6,7 @@
 namespace sc {
 
 // Neither game over nor damage is checked here: the callers refuse a damaged phaser.
-void ShootPhaser(Game& g) {
+void firePhaser(Game& g) {
     playOnce(g, sndPhaser);
     g.window.phaserBlinkCount = 10;
     g.window.phaserBeam.Visible = true;

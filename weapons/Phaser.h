@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 // Show the phaser beam for ten ticks of blinking.
-void ShootPhaser(Game& g);
+void firePhaser(Game& g);
 }  // namespace sc

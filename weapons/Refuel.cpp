@@ -21,13 +21,13 @@ void refuseRefuel(Game& g) {
 void approachEarth(Game& g) {
     Cockpit& f = g.window;
     Sprite& earth = f.earth;
-    while (earth.Width > 200) ScalePicture(earth, 0.05);
+    while (earth.Width > 200) scalePicture(earth, 0.05);
     earth.Left = g.ScreenW - 8000;
     earth.Top = g.ScreenH / 2 - 2200;
     earth.Visible = true;
 
     f.statusLabel.caption = "Slowing to him pulse";
-    ClearAll(g);
+    clearBattleEffects(g);
     announceDamage(g, "Slowing to him pulse");
     waitSeconds(g, 1);
 
@@ -36,7 +36,7 @@ void approachEarth(Game& g) {
     for (int n = 0; n < 75; ++n) {
         waitSeconds(g, 0.05);
         g.machine.loop->doEvents();
-        ScalePicture(earth, 1.1);
+        scalePicture(earth, 1.1);
         if (earth.Width >= 13860) break;
     }
 }
@@ -49,13 +49,13 @@ void dockTanker(Game& g) {
     waitSeconds(g, 1);
     announceDamage(g, "Refueling ship leaving earth");
 
-    while (tanker.Width > 800) ScalePicture(tanker, 0.02);
+    while (tanker.Width > 800) scalePicture(tanker, 0.02);
     tanker.Top = earth.Height / 2 + earth.Top - 1500;
     tanker.Left = earth.Left + 100;
     tanker.Visible = true;
     for (int j = 1; j <= 50; ++j) {
         waitSeconds(g, 0.05);
-        ScalePicture(tanker, 1.1);
+        scalePicture(tanker, 1.1);
         tanker.Left -= static_cast<float>(j * 30);
         tanker.Top -= 150;
         if (tanker.Width >= 14736) break;
@@ -72,7 +72,7 @@ void dockTanker(Game& g) {
 
 }  // namespace
 
-void Refuel(Game& g) {
+void flyHomeToRefuel(Game& g) {
     Cockpit& f = g.window;
     // Events run during the waits below; a second "r" must not start a second run.
     if (f.refuelling) return;
@@ -103,7 +103,7 @@ void Refuel(Game& g) {
         stopSound(g, sndCantina);
         playLooping(g, sndTheme);
     }
-    Warp(g);
+    startWarp(g);
     const int s = f.shields;
     f.shields = static_cast<std::int16_t>(s > 80 ? 100 : s + 20);
 }

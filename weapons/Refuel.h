@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 // About fourteen seconds, shields +20, ending in a warp.
-void Refuel(Game& g);
+void flyHomeToRefuel(Game& g);
 }  // namespace sc

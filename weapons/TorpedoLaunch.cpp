@@ -19,7 +19,7 @@ std::int16_t roundTo16(double v) {
 
 }  // namespace
 
-void FireRocket(Game& g) {
+void fireTorpedo(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver) return;
     if (g.globals.torpedoDamaged) {

@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 // Launch a torpedo into the lowest free slot; the tick flies it.
-void FireRocket(Game& g);
+void fireTorpedo(Game& g);
 }  // namespace sc

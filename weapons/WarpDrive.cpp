@@ -8,7 +8,7 @@
 
 namespace sc {
 
-void Warp(Game& g) {
+void startWarp(Game& g) {
     writeClock(g, clockValue(g) + 20);
     g.window.warpSecondsLeft = 4;
     g.window.statusLabel.caption = "Entering Warp Speed. Lose 20 seconds";

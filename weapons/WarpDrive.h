@@ -3,7 +3,7 @@
 namespace sc {
 struct Game;
 // 20 seconds off the clock, four seconds of warp.
-void Warp(Game& g);
+void startWarp(Game& g);
 // The clock's per-second part of a warp: streaks, the sweep, the exit.
 void WarpPhase(Game& g);
 }  // namespace sc

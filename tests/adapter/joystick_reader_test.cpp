@@ -195,19 +195,19 @@ TEST(SdlJoystickReader, TheGamePollSeesTheStickAndKeepsItsLastValuesWhenItIsPull
 
     VirtualStick stick;
     ASSERT_NE(stick.handle, nullptr) << SDL_GetError();
-    EXPECT_TRUE(InitJoystick(g, 0));
+    EXPECT_TRUE(initJoystick(g, 0));
     stick.set(-32768, 32767, {4, 9});  // buttons no weapon listens to
-    PollJoystick(g);
+    pollJoystick(g);
     EXPECT_EQ(g.globals.joyX, 0);
     EXPECT_EQ(g.globals.joyY, 65535);
     EXPECT_EQ(g.globals.joyRecordButtons, (1u << 4) | (1u << 9));
-    PollJoystick(g);
+    pollJoystick(g);
     EXPECT_TRUE(g.globals.joyButtons[4]);
     EXPECT_TRUE(g.globals.joyButtons[9]);
     EXPECT_FALSE(g.globals.joyButtons[0]);
 
     stick.unplug();
-    PollJoystick(g);
+    pollJoystick(g);
     EXPECT_EQ(g.globals.joyX, 0);
     EXPECT_EQ(g.globals.joyY, 65535);
     EXPECT_EQ(g.globals.joyRecordButtons, (1u << 4) | (1u << 9));

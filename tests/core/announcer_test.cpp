@@ -238,8 +238,8 @@ TEST_F(Announcer, TextTypedIntoTheBoxIsReplacedByTheClipboardAtTheNextTick) {
 TEST_F(Announcer, EmptyTextBoxMakesSpeakDoNothing) {
     Game& g = start();
     m.clipboard.text = "untouched";
-    SpeakItX(g);
-    SpeakIt(g);
+    speakText(g);
+    speakText(g);
     EXPECT_TRUE(m.speech.spoken.empty());
     EXPECT_EQ(m.clipboard.text, "untouched") << "the idle state is not applied again";
     EXPECT_FALSE(tts().speaking);

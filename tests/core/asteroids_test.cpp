@@ -114,7 +114,7 @@ TEST_F(Asteroids, AnArrivingAsteroidStrikesOnlyInsideTheScreenBounds) {
             rock.Width = 13000;
             f.asteroidWidth[3] = f.asteroidHeight[3] = 12990;
             queueRandom({0.9999});  // the largest limit, 12999
-            MoveObj(g());
+            moveAsteroids(g());
             EXPECT_FALSE(rock.Visible);
             EXPECT_FALSE(f.asteroidWarned);
             EXPECT_EQ(f.asteroidWidth[3], 10);
@@ -143,13 +143,13 @@ TEST_F(Asteroids, AFakeAsteroidCannotArriveBeforeItsHundredthTick) {
     f.asteroidWidth[0] = f.asteroidHeight[0] = 10;
     for (int tick = 1; tick <= 99; ++tick) {
         queueRandom({0.0});  // the smallest limit, 3000
-        MoveObj(g());
+        moveAsteroids(g());
     }
     EXPECT_TRUE(rock.Visible);
     EXPECT_EQ(rock.Width, 2980);
     EXPECT_EQ(rock.Height, 2980);
     queueRandom({0.0});
-    MoveObj(g());
+    moveAsteroids(g());
     EXPECT_FALSE(rock.Visible);
     EXPECT_TRUE(f.hitFlash.Visible);
 }
@@ -162,7 +162,7 @@ TEST_F(Asteroids, APictureAsteroidGrowsByTwoAndAHalfPercentATick) {
     rock.Height = 800;
     f.asteroidWidth[7] = f.asteroidHeight[7] = 10;
     queueRandom({0.0});
-    MoveObj(g());
+    moveAsteroids(g());
     EXPECT_FLOAT_EQ(rock.Width, 1025);
     EXPECT_FLOAT_EQ(rock.Height, 820);
     EXPECT_EQ(f.asteroidWidth[7], 40);
@@ -187,7 +187,7 @@ TEST_F(Asteroids, FrozenAsteroidsNeitherGrowNorDrawLimits) {
         rock.Width = 13000;
         c.set(g());
         queueRandom({0.0});
-        MoveObj(g());
+        moveAsteroids(g());
         EXPECT_TRUE(rock.Visible);
         EXPECT_EQ(rock.Width, 13000);
         EXPECT_EQ(m().random.queue.size(), 1u);

@@ -15,17 +15,17 @@ namespace sc::testing {
 struct Battle {
     explicit Battle(float screenW = 15360, float screenH = 11520) : m(1, screenW, screenH), g(m.start()) {
         TickPhases& p = g.phases;
-        p.TieFighter = [](Game&) {};
-        p.PollJoystick = [](Game&) {};
-        p.MoveObj = [](Game&) {};
-        p.MMove = [](Game&) {};
+        p.spawnFighter = [](Game&) {};
+        p.pollJoystick = [](Game&) {};
+        p.moveAsteroids = [](Game&) {};
+        p.steerByMouse = [](Game&) {};
         p.ShipHitDamage = [](Game&) { return false; };
         p.EffectTimeouts = [](Game&) {};
         p.AsteroidAppearance = [](Game&) {};
         p.StarDrift = [](Game&) {};
-        p.MoveTieFighter = [](Game&, int) {};
-        p.MoveTieFighter2 = [](Game&, int) {};
-        p.MoveTiefighter1 = [](Game&, int) {};
+        p.moveLeftFighter = [](Game&, int) {};
+        p.moveCentreFighter = [](Game&, int) {};
+        p.moveRightFighter = [](Game&, int) {};
         // Every slot gets a buffer, so the sound log shows what each routine played.
         for (int slot = sndGun1; slot <= sndR2D2; ++slot)
             if (g.bank.buffer[slot] < 0) g.bank.buffer[slot] = m.sound.load("slot" + std::to_string(slot) + ".wav");

@@ -22,14 +22,14 @@ TEST(CockpitJolt, costsFiftyOnceAndIsUndoneAfterEightTicks) {
     quietPhases(g);
     g.window.scoreLabel.caption = "100";
     const float upper = g.window.upperPanel.Top, lower = g.window.lowerPanel.Top, sight = g.window.gunSight.Top, lamp = g.window.heartbeatDot.Top;
-    Boom(g.window);
+    startJolt(g.window);
     EXPECT_EQ(g.window.scoreLabel.caption, "50");
     EXPECT_FLOAT_EQ(g.window.upperPanel.Top, upper + 100);
     EXPECT_FLOAT_EQ(g.window.lowerPanel.Top, lower + 100);
     EXPECT_FLOAT_EQ(g.window.gunSight.Top, sight + 100);
     EXPECT_FLOAT_EQ(g.window.heartbeatDot.Top, lamp + 100);
     for (int tick = 1; tick <= 8; ++tick) {
-        if (tick == 3) Boom(g.window);  // a second hit during the jolt costs nothing and does not prolong it
+        if (tick == 3) startJolt(g.window);  // a second hit during the jolt costs nothing and does not prolong it
         mainTick(g);
         EXPECT_EQ(g.window.joltActive, tick < 8) << tick;
     }
@@ -43,7 +43,7 @@ TEST(CockpitJolt, isHeldThroughAWarpAndRestoredAfterIt) {
     fakes::FakeMachine m;
     Game& g = m.start();
     quietPhases(g);
-    Boom(g.window);
+    startJolt(g.window);
     for (int i = 0; i < 5; ++i) mainTick(g);
     g.window.warpSecondsLeft = 2;
     for (int i = 0; i < 50; ++i) mainTick(g);

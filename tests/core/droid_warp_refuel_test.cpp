@@ -15,10 +15,10 @@ namespace {
 TEST(SendDroid, ASecondLaunchWithinTwentySecondsIsOnlyRefusedAndGameOverDoesNothing) {
     Battle b;
     b.muteAnnouncer();
-    sc::SendR2D2(b.g);
+    sc::sendDroid(b.g);
     b.g.window.r2d2Cooldown = 5;
     b.g.window.droid.Left = 9000;
-    sc::SendR2D2(b.g);
+    sc::sendDroid(b.g);
     EXPECT_EQ(b.g.window.statusLabel.caption, "R2D2 is not back from his last mission");
     EXPECT_EQ(b.g.speechWindow.pendingPhrase, "R 2 D 2 is not back from his last mission.");
     EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
@@ -27,27 +27,27 @@ TEST(SendDroid, ASecondLaunchWithinTwentySecondsIsOnlyRefusedAndGameOverDoesNoth
 
     Battle over;
     over.g.window.gameOver = true;
-    sc::SendR2D2(over.g);
+    sc::sendDroid(over.g);
     EXPECT_EQ(over.g.window.r2d2Cooldown, 0);
     EXPECT_FALSE(over.g.window.r2d2OnMission);
 }
 
 TEST(SendDroid, ACoolDownEndedDuringAMissionRestartsWithoutASecondDroid) {
     Battle b;
-    sc::SendR2D2(b.g);
+    sc::sendDroid(b.g);
     b.g.window.r2d2Cooldown = 0;
     b.g.window.droid.Left = 9000;
-    sc::SendR2D2(b.g);
+    sc::sendDroid(b.g);
     EXPECT_EQ(b.g.window.r2d2Cooldown, 20);
     EXPECT_FLOAT_EQ(b.g.window.droid.Left, 9000);
     EXPECT_EQ(b.plays(sc::sndR2D2), 1);
 }
 
-TEST(Warp, TakesTwentySecondsOffTheClock) {
+TEST(startWarp, TakesTwentySecondsOffTheClock) {
     Battle b;
     b.muteAnnouncer();
     b.g.window.clockLabel.caption = "100  Shields  100";
-    sc::Warp(b.g);
+    sc::startWarp(b.g);
     EXPECT_EQ(b.g.window.clockLabel.caption, "120  Shields  100");
     EXPECT_EQ(b.g.window.warpSecondsLeft, 4);
     EXPECT_EQ(b.g.window.statusLabel.caption, "Entering Warp Speed. Lose 20 seconds");
@@ -55,7 +55,7 @@ TEST(Warp, TakesTwentySecondsOffTheClock) {
 }
 
 // Four clock seconds of warp: streaks, a swept view, the stars back at the end.
-TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
+TEST(startWarp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     Battle b;
     b.muteAnnouncer();
     sc::Cockpit& f = b.g.window;
@@ -66,7 +66,7 @@ TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     f.torpedoes(1).Visible = true;
     f.hitFlash.Visible = true;
     f.clockLabel.caption = "30  Shields  100";
-    sc::Warp(b.g);
+    sc::startWarp(b.g);
 
     bool streaksSeen = false, starsHidden = false;
     for (int i = 1; i <= 40; ++i)
@@ -97,7 +97,7 @@ TEST(Warp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Exiting Warp speed");
 }
 
-TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
+TEST(flyHomeToRefuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
     struct Case {
         int clock, shields;
         bool refused;
@@ -111,12 +111,12 @@ TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
         b.g.window.shields = static_cast<std::int16_t>(c.shields);
         const double start = b.m.loop.now;
         if (c.refused) {
-            sc::Refuel(b.g);
+            sc::flyHomeToRefuel(b.g);
             EXPECT_EQ(b.g.window.statusLabel.caption, "Can not refuel at this time");
             EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Can not refuel at this time");
             EXPECT_EQ(b.m.loop.now, start);
         } else {
-            sc::Refuel(b.g);
+            sc::flyHomeToRefuel(b.g);
             EXPECT_GT(b.m.loop.now - start, 13);
         }
         // Either way the cantina tune has taken over from the theme.
@@ -125,7 +125,7 @@ TEST(Refuel, IsRefusedWhenItWouldEndTheMissionOrTheShieldsAreAbove80) {
     }
 }
 
-TEST(Refuel, RaisesTheShieldsBy20UpTo100) {
+TEST(flyHomeToRefuel, RaisesTheShieldsBy20UpTo100) {
     struct Case {
         int before, after;
     };
@@ -133,13 +133,13 @@ TEST(Refuel, RaisesTheShieldsBy20UpTo100) {
         Battle b;
         b.g.window.clockLabel.caption = "10";
         b.g.window.shields = static_cast<std::int16_t>(c.before);
-        sc::Refuel(b.g);
+        sc::flyHomeToRefuel(b.g);
         EXPECT_EQ(b.g.window.shields, c.after) << c.before;
     }
 }
 
 // The whole run in virtual time, with the clock and the tick going on around it.
-TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
+TEST(flyHomeToRefuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
     Battle b;
     sc::Cockpit& f = b.g.window;
     f.clockLabel.caption = "200  Shields  40";
@@ -156,11 +156,11 @@ TEST(Refuel, RunsAboutFourteenSecondsWithTheTickIdleAndEndsInAWarp) {
         });
     // A torpedo launched mid-refuel hangs still; a second "r" does not start a second run.
     b.m.loop.at(start + 3.01, [&] {
-        sc::FireRocket(b.g);
+        sc::fireTorpedo(b.g);
         torpedoLaunched = true;
     });
-    b.m.loop.at(start + 4.01, [&] { sc::Refuel(b.g); });
-    sc::Refuel(b.g);
+    b.m.loop.at(start + 4.01, [&] { sc::flyHomeToRefuel(b.g); });
+    sc::flyHomeToRefuel(b.g);
     const double took = b.m.loop.now - start;
 
     EXPECT_GT(took, 13.9);

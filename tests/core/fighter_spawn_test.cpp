@@ -36,7 +36,7 @@ TEST_F(FighterSpawn, EachFamilyEntersInItsPartOfTheScreen) {
         queueRandom({oneFighter, slotDraw(c.slot)});
         if (!centre) queueRandom({half});
         queueRandom({half});
-        TieFighter(g());
+        spawnFighter(g());
         const Sprite& body = c.fake ? g().window.fighterOutlines(c.slot) : g().window.fighters(c.slot);
         EXPECT_TRUE(body.Visible);
         EXPECT_EQ(body.Left, c.left);
@@ -55,7 +55,7 @@ TEST_F(FighterSpawn, AFakeFighterGetsItsWingsAndStrutAroundTheBody) {
     f.fighterOutlines(3).Width = f.fighterOutlines(3).Height = 900;
     f.outlineRightWings(3).lineWidth = 9;
     queueRandom({oneFighter, slotDraw(3), half, half});
-    TieFighter(g());
+    spawnFighter(g());
     const Sprite& body = f.fighterOutlines(3);
     EXPECT_EQ(body.Width, 255);
     EXPECT_EQ(body.Height, 255);
@@ -81,7 +81,7 @@ TEST_F(FighterSpawn, AFakeFighterGetsItsWingsAndStrutAroundTheBody) {
 TEST_F(FighterSpawn, TheThirdOfThreeFakeFightersStarts1600Lower) {
     g().window.menu.fakeFighters.Checked = true;
     queueRandom({drawFor(3, 23), slotDraw(3), half, half, slotDraw(4), half, half, slotDraw(5), half, half});
-    TieFighter(g());
+    spawnFighter(g());
     EXPECT_EQ(g().window.fighterOutlines(3).Top, 7560);
     EXPECT_EQ(g().window.fighterOutlines(4).Top, 8360);
     EXPECT_EQ(g().window.fighterOutlines(5).Top, 9160);
@@ -99,7 +99,7 @@ TEST_F(FighterSpawn, TheCountDrawGivesOneToThreeFighters) {
         g().window.menu.fakeFighters.Checked = true;
         queueRandom({drawFor(c.drawn, 23)});
         for (int k = 0; k < 3; ++k) queueRandom({slotDraw(2 + k), half, half});
-        TieFighter(g());
+        spawnFighter(g());
         int visible = 0;
         for (const Sprite& s : g().window.fighterOutlines) visible += s.Visible;
         EXPECT_EQ(visible, c.spawned);
@@ -110,7 +110,7 @@ TEST_F(FighterSpawn, ABusySlotLosesItsPass) {
     Cockpit& f = g().window;
     f.menu.fakeFighters.Checked = true;
     queueRandom({drawFor(2, 23), slotDraw(6), half, half, slotDraw(6), 0.9, 0.9});
-    TieFighter(g());
+    spawnFighter(g());
     EXPECT_EQ(f.fighterOutlines(6).Top, 7560) << "placed by the first pass only";
     EXPECT_EQ(m().random.queue.size(), 2u) << "the second pass drew only its slot";
 
@@ -119,7 +119,7 @@ TEST_F(FighterSpawn, ABusySlotLosesItsPass) {
     for (Sprite& s : f2.fighters) s.Visible = true, s.Left = 123;
     const std::string status = f2.statusLabel.caption;
     queueRandom({drawFor(3, 23), slotDraw(1), slotDraw(10), slotDraw(15)});
-    TieFighter(g());
+    spawnFighter(g());
     for (const Sprite& s : f2.fighters) EXPECT_EQ(s.Left, 123);
     EXPECT_EQ(f2.statusLabel.caption, status);
 }
@@ -130,7 +130,7 @@ TEST_F(FighterSpawn, NothingSpawnsWhilePausedOrAfterTheGame) {
         g().globals.paused = paused;
         g().window.gameOver = !paused;
         queueRandom({oneFighter, slotDraw(3), half, half});
-        TieFighter(g());
+        spawnFighter(g());
         EXPECT_FALSE(g().window.fighters(3).Visible);
     }
 }
@@ -153,7 +153,7 @@ TEST_F(FighterSpawn, TheDeathStarIsAnnouncedUnderVoiceAndAnnounceDamage) {
         menu.announceDamage.Checked = c.damage;
         menu.announceFighters.Checked = c.bogies;
         queueRandom({oneFighter, slotDraw(10), half});
-        TieFighter(g());
+        spawnFighter(g());
         EXPECT_TRUE(g().window.fighters(10).Visible);
         EXPECT_EQ(g().window.statusLabel.caption, "Death star dead ahead");
         EXPECT_EQ(g().speechWindow.pendingPhrase, c.spoken ? "Death star dead ahead" : "");
@@ -164,7 +164,7 @@ TEST_F(FighterSpawn, APictureFighterIsShrunkBackBeforeItEnters) {
     g().window.fighters(3).Width = 4100;
     g().window.fighters(3).Height = 4000;
     queueRandom({oneFighter, slotDraw(3), half, half});
-    TieFighter(g());
+    spawnFighter(g());
     EXPECT_LE(g().window.fighters(3).Width, 300);
     EXPECT_GT(g().window.fighters(3).Width, 240);
 }
@@ -185,8 +185,8 @@ TEST_F(FighterSpawn, ShrinkingStopsAtTheLimitAndLetsEventsRunFirst) {
         pic.Width = c.width;
         std::vector<float> widthsSeenByEvents;
         m().loop.at(m().loop.now, [&] { widthsSeenByEvents.push_back(pic.Width); });
-        if (c.asteroid) MinusZoom(g(), 2);
-        else MinusZoom1(g(), 2);
+        if (c.asteroid) restoreAsteroidPicture(g(), 2);
+        else restoreFighterPicture(g(), 2);
         m().loop.pending.clear();
         EXPECT_FLOAT_EQ(pic.Width, static_cast<float>(c.width * std::pow(0.8, c.steps)));
         if (c.steps == 0) {
@@ -199,7 +199,7 @@ TEST_F(FighterSpawn, ShrinkingStopsAtTheLimitAndLetsEventsRunFirst) {
 
 TEST_F(FighterSpawn, APictureThatCannotShrinkEndsTheLoopAnyway) {
     g().window.asteroids(5).Width = INFINITY;
-    MinusZoom(g(), 5);
+    restoreAsteroidPicture(g(), 5);
     EXPECT_TRUE(std::isinf(g().window.asteroids(5).Width));
 }
 

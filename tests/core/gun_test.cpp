@@ -30,7 +30,7 @@ TEST(Gun, HitsFightersByTheirCornerAndAsteroidsByEitherOverlap) {
         const sc::Sprite& sight = b.g.window.gunSight;
         sc::Sprite& t = c.asteroid ? b.asteroid(4, sight.Left + c.dx, sight.Top + c.dy)
                                    : b.fighter(4, sight.Left + c.dx, sight.Top + c.dy);
-        sc::ShootIt(b.g);
+        sc::fireGun(b.g);
         EXPECT_EQ(b.score(), c.hit ? "100" : "0");
         EXPECT_EQ(t.Visible, !c.hit);
         EXPECT_EQ(b.plays(sc::sndExplosion), c.hit ? 1 : 0);
@@ -46,7 +46,7 @@ TEST(Gun, OneShotTakesEveryTargetUnderTheSightFightersLast) {
     b.fighterUnderSight(10);
     sc::Sprite& last = b.fighterUnderSight(12);
     last.Left += 20;
-    sc::ShootIt(b.g);
+    sc::fireGun(b.g);
     EXPECT_EQ(b.score(), "750");  // -50 + 100 + 600 + 100
     EXPECT_EQ(b.g.window.statusLabel.caption, "Death star destoyed 500 points");
     EXPECT_EQ(b.g.speechWindow.pendingPhrase, "Death star destroyed");
@@ -61,7 +61,7 @@ TEST(Gun, DoesNothingOnceTheGameIsOverButFiresWhilePaused) {
         b.g.globals.paused = true;
         b.g.window.gameOver = over;
         b.fighterUnderSight(3);
-        sc::ShootIt(b.g);
+        sc::fireGun(b.g);
         EXPECT_EQ(b.score(), over ? "0" : "100");
     }
 }

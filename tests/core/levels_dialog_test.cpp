@@ -105,7 +105,7 @@ TEST_F(LevelsDialogTest, ACantinaChangeSurvivesALaterSetVol) {
     Game& g = *game;
     setVolumesClicked(g);
     levelBarChanged(g, 2, -3000);
-    SetVol(g);
+    applySoundLevels(g);
     EXPECT_EQ(m.sound.buffers[12].volume, -3000);
     for (int torpedo : {5, 8, 9, 10}) EXPECT_EQ(m.sound.buffers[static_cast<std::size_t>(torpedo)].volume, -1600);
     EXPECT_EQ(m.sound.buffers[6].volume, -2000);

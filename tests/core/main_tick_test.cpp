@@ -141,7 +141,7 @@ TEST_F(TickFixture, fighterShotsLastOneTick) {
 }
 
 TEST_F(TickFixture, aFailingPhaseDoesNotStopTheTick) {
-    g->phases.MoveObj = [](Game& gg) { gg.window.fighters(99).Visible = true; };
+    g->phases.moveAsteroids = [](Game& gg) { gg.window.fighters(99).Visible = true; };
     tickWithSpawnRoll(1);
     EXPECT_EQ(joined(), "laser mission blink joy mouse torpedoes phaser effects appear stars");
 }

@@ -76,7 +76,7 @@ TEST(MissionClock, AWarpFrom50To70JumpsOverTheBonus) {
     Battle b;
     b.g.window.clockLabel.caption = "50  Shields  70";
     b.g.window.shields = 70;
-    sc::Warp(b.g);
+    sc::startWarp(b.g);
     EXPECT_EQ(sc::clockValue(b.g), 70);
     b.m.loop.runFor(6);
     EXPECT_EQ(b.g.window.shields, 70);
@@ -126,7 +126,7 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
 TEST(MissionClock, ARefuelsFinalWarpPastTheEndWinsAtTheNextSecond) {
     Battle b;
     b.g.window.clockLabel.caption = "230  Shields  100";
-    sc::Warp(b.g);  // as the refuel's last step does
+    sc::startWarp(b.g);  // as the refuel's last step does
     EXPECT_FALSE(b.g.window.gameOver);
     b.m.loop.runFor(1.5);
     EXPECT_TRUE(b.g.window.gameOver);

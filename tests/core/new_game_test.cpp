@@ -92,7 +92,7 @@ TEST(NewGame, AfterAWinTheMenuStartsAFreshGameAndTheTickRunsAgain) {
     EXPECT_EQ(f.scoreLabel.caption, "0");
     EXPECT_EQ(f.clockLabel.caption, "0");
     EXPECT_EQ(f.shields, 100);
-    sc::FireRocket(b.g);
+    sc::fireTorpedo(b.g);
     b.ticks(1);
     EXPECT_FLOAT_EQ(f.torpedoes(0).Top, 8320);
 }
@@ -109,7 +109,7 @@ TEST(NewGame, MusicSwitchesBackToTheThemeOnlyWhenTicked) {
     }
 }
 
-TEST(ClearAll, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
+TEST(clearBattleEffects, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
     Battle b;
     midFight(b);
     sc::Cockpit& f = b.g.window;
@@ -123,7 +123,7 @@ TEST(ClearAll, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
     f.phaserBeam.Visible = true;
     f.phaserBlinkCount = 4;
     f.asteroidWarned = true;
-    sc::ClearAll(b.g);
+    sc::clearBattleEffects(b.g);
     EXPECT_FALSE(f.r2d2OnMission || f.droid.Visible);
     EXPECT_FALSE(f.beamLines(15).Visible);
     EXPECT_FALSE(f.fighters(5).Visible || f.torpedoes(2).Visible || f.smallExplosion.Visible);

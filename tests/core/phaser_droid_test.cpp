@@ -12,7 +12,7 @@ namespace {
 
 TEST(PhaserBlink, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
     Battle b;
-    sc::ShootPhaser(b.g);
+    sc::firePhaser(b.g);
     EXPECT_EQ(b.plays(sc::sndPhaser), 1);
     for (int tick = 1; tick <= 12; ++tick) {
         b.ticks(1);
@@ -27,7 +27,7 @@ TEST(PhaserBlink, WhilePausedTheBeamBlinksOutWithoutDestroyingAnything) {
     b.g.globals.paused = true;
     const sc::Sprite& beam = b.g.window.phaserBeam;
     sc::Sprite& f = b.fighter(0, beam.Left, beam.Top + 600 - 3360);
-    sc::ShootPhaser(b.g);
+    sc::firePhaser(b.g);
     b.ticks(10);
     EXPECT_TRUE(f.Visible);
     EXPECT_EQ(b.score(), "0");
@@ -56,7 +56,7 @@ TEST(PhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) 
         slot.Width = c.fake ? 375 : 3375;
         slot.Height = c.fake ? 255 : 3360;
         b.fighter(6, beam.Left + c.dx, beam.Top + c.bottom - slot.Height);
-        sc::ShootPhaser(b.g);
+        sc::firePhaser(b.g);
         sc::PhaserHits(b.g);
         EXPECT_EQ(b.score(), c.hit ? "100" : "0");
         EXPECT_EQ(slot.Visible, !c.hit);
@@ -78,7 +78,7 @@ TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
             sc::Sprite& s = sc::fighterSlot(b.g.window, i);
             b.fighter(i, beam.Left - 10, beam.Top + 100 - s.Height);
         }
-        sc::ShootPhaser(b.g);
+        sc::firePhaser(b.g);
         sc::PhaserHits(b.g);
         EXPECT_EQ(b.score(), c.score);
     }
@@ -90,7 +90,7 @@ TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
     sc::Sprite& rock = b.asteroid(5, beam.Left - 10, beam.Top + 5000);  // far below: only its lower edge counts
     b.g.window.asteroidWarned = true;
     b.g.window.asteroidWidth[5] = 700;
-    sc::ShootPhaser(b.g);
+    sc::firePhaser(b.g);
     sc::PhaserHits(b.g);
     EXPECT_FALSE(rock.Visible);
     EXPECT_EQ(b.score(), "100");
@@ -101,7 +101,7 @@ TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
     const sc::Sprite& beam2 = c.g.window.phaserBeam;
     sc::Sprite& f = c.fighter(0, beam2.Left - 10, beam2.Top + 100 - 3360);
     sc::Sprite& rock2 = c.asteroid(5, beam2.Left - 10, beam2.Top);
-    sc::ShootPhaser(c.g);
+    sc::firePhaser(c.g);
     sc::PhaserHits(c.g);
     EXPECT_FALSE(f.Visible);
     EXPECT_TRUE(rock2.Visible);
@@ -128,7 +128,7 @@ TEST(DroidLaser, AimsAtTheFirstVisibleTargetAsteroidIBeforeFighterI) {
         f.droid.Top = 5000;
         for (int i : c.asteroids) b.asteroid(i, 1000.0f * i, 2000);
         for (int i : c.fighters) b.fighter(i, 500.0f * i, 3000);
-        sc::SendLaser(b.g);
+        sc::fireDroidLaser(b.g);
         EXPECT_EQ(f.laserTargetIndex, c.index);
         EXPECT_EQ(f.laserOnAsteroid, c.onAsteroid);
         EXPECT_EQ(f.laserOnFighter, c.onFighter);
@@ -145,7 +145,7 @@ TEST(DroidLaser, AimsAtTheFirstVisibleTargetAsteroidIBeforeFighterI) {
 
 TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
     Battle b;
-    sc::SendR2D2(b.g);
+    sc::sendDroid(b.g);
     sc::Sprite& droid = b.g.window.droid;
     ASSERT_TRUE(b.g.window.r2d2OnMission);
     EXPECT_FLOAT_EQ(droid.Left, 4000);
@@ -164,7 +164,7 @@ TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
 
     // The next launch grows the shrunken droid back to its full size.
     b.g.window.r2d2Cooldown = 0;
-    sc::SendR2D2(b.g);
+    sc::sendDroid(b.g);
     EXPECT_GE(droid.Width, 2100);
     EXPECT_LT(droid.Width, 2100 * 1.05);
     EXPECT_TRUE(droid.Visible);
@@ -183,7 +183,7 @@ TEST(DroidMission, EverySeventhTickOfALockDestroysTheThenLockedTarget) {
         Battle b;
         b.g.globals.paused = paused;
         for (int i : {0, 1, 2}) b.fighter(i, 8000.0f + 500 * i, 2000);
-        sc::SendR2D2(b.g);
+        sc::sendDroid(b.g);
         int done = 0;
         for (const Row& r : rows) {
             b.ticks(r.tick - done);

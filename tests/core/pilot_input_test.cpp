@@ -20,7 +20,7 @@ protected:
     void poll(std::uint32_t mask, std::uint32_t x = 32767) {
         m().joystick.state.buttons = mask;
         m().joystick.state.x = x;
-        PollJoystick(g());
+        pollJoystick(g());
     }
     int torpedoes() {
         int n = 0;
@@ -131,7 +131,7 @@ TEST_F(PilotInput, TheMaskDecodesIntoSixteenButtons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mask " << c.mask);
         G.joyRecordButtons = c.mask;
-        PollJoystick(g());
+        pollJoystick(g());
         for (int i = 0; i < 16; ++i) EXPECT_EQ(G.joyButtons[i], ((c.pressed >> i) & 1) != 0) << "button " << i;
     }
 }
@@ -168,7 +168,7 @@ TEST_F(PilotInput, WithNoStickAttachedNothingIsReadOrSteered) {
     m().joystick.attached = false;
     g().window.asteroids(0).Left = 5000;
     m().joystick.state = JoystickState{1000, 1000, 1};
-    for (int i = 0; i < 3; ++i) PollJoystick(g());
+    for (int i = 0; i < 3; ++i) pollJoystick(g());
     EXPECT_EQ(g().globals.joyX, 0);
     EXPECT_EQ(g().globals.joyY, 0);
     EXPECT_EQ(g().window.asteroids(0).Left, 5000);
@@ -177,12 +177,12 @@ TEST_F(PilotInput, WithNoStickAttachedNothingIsReadOrSteered) {
 
 TEST_F(PilotInput, InitJoystickCapturesTheRestPositionOnlyWhenAStickAnswers) {
     m().joystick.state = JoystickState{30000, 34000, 0};
-    EXPECT_TRUE(InitJoystick(g(), 0));
+    EXPECT_TRUE(initJoystick(g(), 0));
     EXPECT_EQ(g().globals.joyRestX, 30000u);
     EXPECT_EQ(g().globals.joyRestY, 34000u);
     m().joystick.attached = false;
     m().joystick.state = JoystickState{1, 2, 0};
-    EXPECT_FALSE(InitJoystick(g(), 0));
+    EXPECT_FALSE(initJoystick(g(), 0));
     EXPECT_EQ(g().globals.joyRestX, 30000u);
     EXPECT_EQ(g().globals.joystickId, 0);
 }

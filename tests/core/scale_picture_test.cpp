@@ -26,7 +26,7 @@ TEST_P(ScalePictureTest, ScalesWidthThenHeightAndStopsQuietlyAtASizeThatCannotBe
     picture.Width = c.width;
     picture.Height = c.height;
 
-    ScalePicture(picture, c.factor);
+    scalePicture(picture, c.factor);
 
     EXPECT_EQ(picture.Width, c.expectedWidth);
     EXPECT_EQ(picture.Height, c.expectedHeight);

@@ -151,7 +151,7 @@ TEST(SoundBank, WithoutADeviceNothingLoadsAndNoLevelIsSet) {
     for (int slot = 1; slot <= 18; ++slot) EXPECT_EQ(g.bank.buffer[slot], -1);
     EXPECT_EQ(g.globals.levels.levelGuns, 0);
     startGunVoice(g);
-    SetVol(g);
+    applySoundLevels(g);
     EXPECT_EQ(m.sound.log, Log{"create failed"});
 }
 
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Pools, SoundPoolTest,
                                            PoolCase{"Torpedoes", &startTorpedoVoice, {5, 8, 9, 10}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SetVol, ResetsEveryBufferThenAppliesTheLevelsInItsOrder) {
+TEST(applySoundLevels, ResetsEveryBufferThenAppliesTheLevelsInItsOrder) {
     FakeMachine m;
     writeSoundFiles(m);
     Game& g = m.start();
@@ -206,7 +206,7 @@ TEST(SetVol, ResetsEveryBufferThenAppliesTheLevelsInItsOrder) {
     m.speech.currentVolume = 77;
     m.sound.log.clear();
 
-    SetVol(g);
+    applySoundLevels(g);
 
     Log expected;
     for (int b = 0; b < 14; ++b) expected.push_back("volume " + std::to_string(b) + " 0");

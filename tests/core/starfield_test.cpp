@@ -71,7 +71,7 @@ TEST_F(Starfield, EachEffectIsHiddenAfterItsTicks) {
 }
 
 // The shared counter rises twice a tick and fighterFireFlash resets it, so fighterHitBlot outlives its 18 ticks.
-TEST_F(Starfield, Image7OutlivesEighteenTicksWhilePicture7IsUp) {
+TEST_F(Starfield, theHitBlotOutlivesEighteenTicksWhileTheFireFlashIsUp) {
     Cockpit& f = g().window;
     f.fighterHitBlot.Visible = f.fighterFireFlash.Visible = true;
     int ticks = 0;

@@ -70,7 +70,7 @@ TEST_F(Steering, StickPositionSetsTheShiftOfEveryObject) {
         Cockpit& f = g().window;
         g().globals.joyX = c.x;
         g().globals.joyY = c.y;
-        MoveShip(g());
+        steerByJoystick(g());
         expectShift(f.asteroids(0), 5000, 5000, c.dx, c.dy);
         expectShift(f.asteroids(9), 5000, 5000, c.dx, c.dy);
         expectShift(f.fighters(0), 6000, 4000, c.dx, c.dy);
@@ -114,7 +114,7 @@ TEST_F(Steering, PointerOffsetSetsTheShiftOfEveryObject) {
         Cockpit& f = g().window;
         f.mouseX = static_cast<std::int16_t>(c.mx);
         f.mouseY = static_cast<std::int16_t>(c.my);
-        MMove(g());
+        steerByMouse(g());
         expectShift(f.asteroids(0), 5000, 5000, c.dx, c.dy);
         expectShift(f.fighters(15), 6000, 4000, c.dx, c.dy);
         const double starDx = c.dx > 0 ? 100 : c.dx < 0 ? -100 : 0;
@@ -130,7 +130,7 @@ TEST_F(Steering, PointerNearTheLeftEdgeIsClampedTo1000) {
     Cockpit& f = g().window;
     f.mouseX = 500;
     f.mouseY = 5760;
-    MMove(g());
+    steerByMouse(g());
     EXPECT_EQ(f.mouseX, 1000);  // stays until the pointer moves again
     expectShift(f.asteroids(0), 5000, 5000, 460, 0);
     expectShift(f.asteroids(9), 5000, 5000, 460, 0);
@@ -147,7 +147,7 @@ TEST_F(Steering, FakeSlotsAreShiftedInFakeMode) {
     f.outlineLeftWings(4).X1 = 100;
     g().globals.joyX = 1000;
     g().globals.joyY = 32767;
-    MoveShip(g());
+    steerByJoystick(g());
     EXPECT_FLOAT_EQ(f.asteroidOutlines(4).Left, 6652);  // hidden asteroid slots move too
     EXPECT_FLOAT_EQ(f.fighterOutlines(4).Left, 6652);
     EXPECT_FLOAT_EQ(f.asteroids(4).Left, 100);
@@ -176,8 +176,8 @@ TEST_F(Steering, NothingSteersWhileAGuardHolds) {
             c.set(g());
             g().globals.joyX = 1000, g().globals.joyY = 32767;
             f.mouseX = 2000, f.mouseY = 5760;
-            if (stick) MoveShip(g());
-            else MMove(g());
+            if (stick) steerByJoystick(g());
+            else steerByMouse(g());
             const bool steers = stick ? c.stickSteers : c.mouseSteers;
             EXPECT_EQ(f.asteroids(0).Left != 5000, steers) << (stick ? "stick" : "mouse");
             EXPECT_EQ(f.worldMovingUp, !steers) << "flags are only rewritten by a call that steers";

@@ -12,7 +12,7 @@ namespace {
 TEST(TorpedoLaunch, StartsAtTheBottomCentreInTheLowestFreeSlot) {
     Battle b;
     b.g.window.torpedoes(0).Visible = true;  // slot 0 still flying
-    sc::FireRocket(b.g);
+    sc::fireTorpedo(b.g);
     const sc::Sprite& t = b.g.window.torpedoes(1);
     EXPECT_TRUE(t.Visible);
     EXPECT_FLOAT_EQ(t.Left, 7580);
@@ -44,7 +44,7 @@ TEST(TorpedoLaunch, IsRefusedWithEverySlotFlyingOrTheControlsDamagedOrTheGameOve
         b.g.window.gameOver = c.gameOver;
         b.g.window.menu.announceDamage.Checked = c.announceDamage;
         const float topBefore = b.g.window.torpedoes(0).Top;
-        sc::FireRocket(b.g);
+        sc::fireTorpedo(b.g);
         EXPECT_FLOAT_EQ(b.g.window.torpedoes(0).Top, topBefore);
         EXPECT_EQ(b.g.window.torpedoes(0).Visible, c.allFlying);
         EXPECT_EQ(b.g.speechWindow.pendingPhrase, c.phrase);
@@ -62,7 +62,7 @@ TEST(TorpedoFlight, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
                         {15, 5520, 275, true}, {16, 5320, 240, false}, {17, 5320, 240, false}};
     Battle b;
     ASSERT_FLOAT_EQ(sc::torpedoHitLine(b.g.window), 6655);
-    sc::FireRocket(b.g);
+    sc::fireTorpedo(b.g);
     int done = 0;
     for (const Row& r : rows) {
         b.ticks(r.tick - done);
@@ -81,7 +81,7 @@ TEST(TorpedoFlight, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
 // last size and place it was given.
 TEST(TorpedoFlight, OnATallScreenDiesOfSmallnessKeepingItsLastDrawnSize) {
     Battle b(30000, 20000);
-    sc::FireRocket(b.g);
+    sc::fireTorpedo(b.g);
     b.ticks(22);
     EXPECT_TRUE(b.g.window.torpedoes(0).Visible);
     b.ticks(1);
@@ -95,7 +95,7 @@ TEST(TorpedoFlight, OnATallScreenDiesOfSmallnessKeepingItsLastDrawnSize) {
 TEST(TorpedoHits, AFighterOnThePathIsHitOnlyAfterTheTorpedoPassesTheSight) {
     Battle b;
     b.fighter(3, 7000, 5000);  // 3375 x 3360: near the torpedo for its whole climb
-    sc::FireRocket(b.g);
+    sc::fireTorpedo(b.g);
     b.ticks(9);
     EXPECT_EQ(b.score(), "0");
     EXPECT_TRUE(b.g.window.fighters(3).Visible);
@@ -153,7 +153,7 @@ TEST(TorpedoHits, TheDeathStarIsWorth600OnlyAsARealFighter) {
         b.muteAnnouncer();
         b.g.window.menu.fakeFighters.Checked = c.fake;
         b.g.window.statusLabel.caption = "";
-        sc::FireRocket(b.g);
+        sc::fireTorpedo(b.g);
         b.fighter(10, 7000, 6000);  // near for both shapes once the torpedo is above the line
         b.ticks(10);
         EXPECT_EQ(b.score(), c.score);
@@ -174,7 +174,7 @@ TEST(TorpedoHits, AFakeAsteroidIsLeftTenTwipsSquareHiddenAndNoLongerWarned) {
     a.Height = 400;
     b.g.window.asteroidWarned = true;
     b.g.window.asteroidWidth[2] = 400;
-    sc::FireRocket(b.g);
+    sc::fireTorpedo(b.g);
     b.ticks(10);  // top 6520: inside 6300..6700 and above the line
     EXPECT_EQ(b.score(), "100");
     EXPECT_FALSE(a.Visible);
@@ -198,7 +198,7 @@ TEST(TorpedoHits, AnAsteroidMustContainTheTorpedoCornerWithoutMargin) {
         sc::Sprite& a = b.asteroid(3, c.asteroidLeft, 6300);
         a.Width = 1290;
         a.Height = 1050;
-        sc::FireRocket(b.g);
+        sc::fireTorpedo(b.g);
         b.ticks(10);
         EXPECT_EQ(b.score(), c.score);
         EXPECT_EQ(a.Visible, std::string(c.score) == "0");
@@ -210,7 +210,7 @@ TEST(TorpedoHits, ATorpedoCanTakeSeveralOverlappingTargetsInOneTick) {
     b.fighter(0, 7000, 6000);
     b.fighter(5, 7200, 6100);
     b.asteroid(1, 7500, 6400);
-    sc::FireRocket(b.g);
+    sc::fireTorpedo(b.g);
     b.g.window.torpedoTop[0] = 6700;  // 6500 after the next step: above the line
     sc::TorpedoFlight(b.g);
     EXPECT_EQ(b.score(), "300");

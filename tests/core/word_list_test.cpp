@@ -54,7 +54,7 @@ TEST(WordList, RewritesTextsAsTheTableSays) {
         {"a value holding its key behind new text stops growing at the text limit", "A=" + std::string(254, 'B') + "A",
          "A", std::string(32766, 'B') + "A"},
     };
-    for (const Replacement& c : cases) EXPECT_EQ(ApplyWordList(c.list, c.text), c.expected) << c.why;
+    for (const Replacement& c : cases) EXPECT_EQ(applyWordList(c.list, c.text), c.expected) << c.why;
 }
 
 // The rewrite step by step, as the game first did it: every search from the first character,
@@ -117,7 +117,7 @@ TEST(WordList, GivesTheStepByStepTextForListsThatRepeatOrStall) {
         {"a long text near the limit with a value holding its key behind", "Z=YZ", std::string(32600, 'Y') + "Z"},
         {"the same entry many times over a long text", entries("ST=STREET", 200), std::string(3000, 'S') + "ST"},
     };
-    for (const ListAndText& c : cases) EXPECT_EQ(ApplyWordList(c.list, c.text), stepByStepWordList(c.list, c.text)) << c.why;
+    for (const ListAndText& c : cases) EXPECT_EQ(applyWordList(c.list, c.text), stepByStepWordList(c.list, c.text)) << c.why;
 }
 
 TEST(WordList, GivesTheStepByStepTextForRandomListsAndTexts) {
@@ -130,7 +130,7 @@ TEST(WordList, GivesTheStepByStepTextForRandomListsAndTexts) {
         for (int n = static_cast<int>(random() % 12); n > 0; --n) list += letters[random() % 4];
         for (int n = static_cast<int>(random() % 30); n > 0; --n) text += "AB"[random() % 2];
         if (random() % 4 == 0) text += std::string(random() % 400, "AB"[random() % 2]);
-        ASSERT_EQ(ApplyWordList(list, text), stepByStepWordList(list, text)) << "list " << list << " text " << text;
+        ASSERT_EQ(applyWordList(list, text), stepByStepWordList(list, text)) << "list " << list << " text " << text;
     }
 }
 
@@ -148,7 +148,7 @@ TEST(WordList, WorstListsOverTheLongestTextGiveTheirPinnedText) {
         {"a value holding its key behind new text", "A=BA", std::string(32000, 'B') + "A", std::string(32766, 'B') + "A"},
         {"an empty key", "=X", sText, std::string(256, 'X')},
     };
-    for (const Replacement& c : cases) EXPECT_EQ(ApplyWordList(c.list, c.text), c.expected) << c.why;
+    for (const Replacement& c : cases) EXPECT_EQ(applyWordList(c.list, c.text), c.expected) << c.why;
 }
 
 TEST(WordList, GivesUpPastItsSearchBudgetAndOnlyThen) {
@@ -176,7 +176,7 @@ TEST_F(WordListEditor, SaveWritesTheFileAndBuildsTheUpperCaseList) {
     tts().wordListEditorText = "RD = Road\r\ncaf\xC3\xA9=Cafe\r\n\r\n\r\n";
     saveWordList(g);
     EXPECT_EQ(tts().wordList, "RD = ROAD|CAF\xC3\x89=CAFE");
-    EXPECT_EQ(ApplyWordList(tts().wordList, "MAIN RD ST"), "MAIN  ROADST");
+    EXPECT_EQ(applyWordList(tts().wordList, "MAIN RD ST"), "MAIN  ROADST");
     EXPECT_TRUE(m.dialogs.messages.empty());
 
     // Lines typed in the editor end in a bare LF; the file has CR LF between entries all the same.

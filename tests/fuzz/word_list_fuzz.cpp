@@ -1,4 +1,4 @@
-// ApplyWordList with any list and any text (the input is the list, a NUL byte, then the text):
+// applyWordList with any list and any text (the input is the list, a NUL byte, then the text):
 // it ends quickly, keeps the text within its limit, passes a longer text through untouched and
 // keeps UTF-8 text UTF-8.
 #include <cstddef>
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A short input stands for a text just over the limit.
     if (text.size() == 1 && text[0] == '+') text.assign(sc::wordListTextLimit + 1, 'A');
 
-    const std::string out = sc::ApplyWordList(list, text);
+    const std::string out = sc::applyWordList(list, text);
     if (text.size() > sc::wordListTextLimit) FUZZ_CHECK(out == text);
     else FUZZ_CHECK(out.size() <= sc::wordListTextLimit);
     if (list.find('=') == std::string::npos) FUZZ_CHECK(out == text);

@@ -305,7 +305,7 @@ struct Soak {
         else if (r < 0.9) c = 'g';
         else do c = static_cast<char>(32 + below(95)); while (c == 'q');  // 'q' would end the program
         ++inputs["key"];
-        input([this, c] { boundary("KyDown", [&] { onKeyTyped(g, c); }); });
+        input([this, c] { boundary("typed key", [&] { onKeyTyped(g, c); }); });
     }
 
     float x() { return static_cast<float>(uniform() * (g.ScreenW + 2000) - 1000); }
@@ -387,7 +387,7 @@ struct Soak {
         at([this, which, pick, text] {
             SpeechWindowState& t = g.speechWindow;
             if (!t.Visible) return;
-            boundary("TTSSetup", [&] {
+            boundary("speech window", [&] {
                 switch (which) {
                     case 0: speakButton(g); break;
                     case 1: stopButton(g); break;
@@ -483,9 +483,9 @@ struct Soak {
     void playerHabits() {
         const std::uint64_t before = actions;
         if (g.globals.paused && !g.speechWindow.Visible && !g.levelsDialog.Visible && uniform() < 0.02)
-            input([this] { boundary("KyDown", [&] { onKeyTyped(g, 'p'); }); });
-        if (g.window.gameOver && uniform() < 0.005) input([this] { boundary("KyDown", [&] { onKeyTyped(g, 'n'); }); });
-        if (g.speechWindow.Visible && uniform() < 0.02) at([this] { boundary("TTSSetup", [&] { closeButton(g); }); });
+            input([this] { boundary("typed key", [&] { onKeyTyped(g, 'p'); }); });
+        if (g.window.gameOver && uniform() < 0.005) input([this] { boundary("typed key", [&] { onKeyTyped(g, 'n'); }); });
+        if (g.speechWindow.Visible && uniform() < 0.02) at([this] { boundary("speech window", [&] { closeButton(g); }); });
         if (g.levelsDialog.Visible && uniform() < 0.02)
             input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::setVolumes); }); });
         inputs["follow-up"] += actions - before;
@@ -549,12 +549,12 @@ void observeTickPhases(Game& g) {
     p.DroidLaserResolution = [](Game& g) {
         observePhase("DroidLaserResolution", [&] { original.DroidLaserResolution(g); });
     };
-    p.TieFighter = [](Game& g) { observePhase("TieFighter", [&] { original.TieFighter(g); }); };
+    p.spawnFighter = [](Game& g) { observePhase("TieFighter", [&] { original.spawnFighter(g); }); };
     p.DroidMissionStep = [](Game& g) { observePhase("DroidMissionStep", [&] { original.DroidMissionStep(g); }); };
     p.PhaserBlink = [](Game& g) { observePhase("PhaserBlink", [&] { original.PhaserBlink(g); }); };
-    p.PollJoystick = [](Game& g) { observePhase("PollJoystick", [&] { original.PollJoystick(g); }); };
-    p.MoveObj = [](Game& g) { observePhase("MoveObj", [&] { original.MoveObj(g); }); };
-    p.MMove = [](Game& g) { observePhase("MMove", [&] { original.MMove(g); }); };
+    p.pollJoystick = [](Game& g) { observePhase("PollJoystick", [&] { original.pollJoystick(g); }); };
+    p.moveAsteroids = [](Game& g) { observePhase("MoveObj", [&] { original.moveAsteroids(g); }); };
+    p.steerByMouse = [](Game& g) { observePhase("MMove", [&] { original.steerByMouse(g); }); };
     p.TorpedoFlight = [](Game& g) { observePhase("TorpedoFlight", [&] { original.TorpedoFlight(g); }); };
     p.PhaserHits = [](Game& g) { observePhase("PhaserHits", [&] { original.PhaserHits(g); }); };
     p.ShipHitDamage = [](Game& g) {
@@ -565,16 +565,16 @@ void observeTickPhases(Game& g) {
     p.EffectTimeouts = [](Game& g) { observePhase("EffectTimeouts", [&] { original.EffectTimeouts(g); }); };
     p.AsteroidAppearance = [](Game& g) { observePhase("AsteroidAppearance", [&] { original.AsteroidAppearance(g); }); };
     p.StarDrift = [](Game& g) { observePhase("StarDrift", [&] { original.StarDrift(g); }); };
-    p.MoveTieFighter = [](Game& g, int i) {
-        observePhase("MoveTieFighter", [&] { original.MoveTieFighter(g, i); });
+    p.moveLeftFighter = [](Game& g, int i) {
+        observePhase("MoveTieFighter", [&] { original.moveLeftFighter(g, i); });
         active->checkFighter(i);
     };
-    p.MoveTieFighter2 = [](Game& g, int i) {
-        observePhase("MoveTieFighter2", [&] { original.MoveTieFighter2(g, i); });
+    p.moveCentreFighter = [](Game& g, int i) {
+        observePhase("MoveTieFighter2", [&] { original.moveCentreFighter(g, i); });
         active->checkFighter(i);
     };
-    p.MoveTiefighter1 = [](Game& g, int i) {
-        observePhase("MoveTiefighter1", [&] { original.MoveTiefighter1(g, i); });
+    p.moveRightFighter = [](Game& g, int i) {
+        observePhase("MoveTiefighter1", [&] { original.moveRightFighter(g, i); });
         active->checkFighter(i);
     };
 }
@@ -595,12 +595,12 @@ int runSoak(HeadlessMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed
     // The timers run through boundaries that count what reaches them.
     g.timers[g.mainTimer].handler = [&soak, &g] {
         soak.countTick();
-        soak.boundary("Timer1", [&] { mainTick(g); });
+        soak.boundary("main tick", [&] { mainTick(g); });
         soak.afterTick();
     };
-    g.timers[g.secondTimer].handler = [&soak, &g] { soak.boundary("Timer2", [&] { secondTick(g); }); };
-    g.timers[g.warningLampTimer].handler = [&soak, &g] { soak.boundary("Timer3", [&] { warningLampTick(g); }); };
-    g.timers[g.announcerTimer].handler = [&soak, &g] { soak.boundary("TTSSetup.Timer1", [&] { announcerTick(g); }); };
+    g.timers[g.secondTimer].handler = [&soak, &g] { soak.boundary("second tick", [&] { secondTick(g); }); };
+    g.timers[g.warningLampTimer].handler = [&soak, &g] { soak.boundary("warning lamp tick", [&] { warningLampTick(g); }); };
+    g.timers[g.announcerTimer].handler = [&soak, &g] { soak.boundary("announcer tick", [&] { announcerTick(g); }); };
 
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
