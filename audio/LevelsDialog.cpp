@@ -22,9 +22,9 @@ void applyBar(Game& g, int bar, int v) {
             for (int slot : torpedoPool) setVolume(g, slot, v);
             break;
         case 6: setVolume(g, sndExplosion, v); break;
-        case 7: setVolume(g, sndTie, v); break;
+        case 7: setVolume(g, sndFighter, v); break;
         case 8: setVolumeSlider(g, v); break;  // the speech volume, 0..100
-        case 9: setVolume(g, sndR2D2, v); break;
+        case 9: setVolume(g, sndDroid, v); break;
     }
 }
 

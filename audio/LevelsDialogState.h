@@ -37,9 +37,9 @@ inline constexpr std::array<LevelBar, 9> levelBars{{
     {"Phaser", &Levels::levelPhaser, 0, -4000, LevelScale::Attenuation, 2040, 1920, 615},
     {"Torpedo", &Levels::levelTorpedo, 0, -4000, LevelScale::Attenuation, 2640, 2520, 615},
     {"Explosion", &Levels::levelExplosion, 0, -4000, LevelScale::Attenuation, 3360, 3240, 615},
-    {"Tie", &Levels::levelTie, 0, -4000, LevelScale::Attenuation, 4080, 4080, 375},
+    {"Tie", &Levels::levelFighter, 0, -4000, LevelScale::Attenuation, 4080, 4080, 375},
     {"Computer", &Levels::levelComputer, 100, 0, LevelScale::SpeechVolume, 4680, 4440, 735},
-    {"R2D2", &Levels::levelR2D2, 0, -4000, LevelScale::Attenuation, 5280, 5280, 495},
+    {"R2D2", &Levels::levelDroid, 0, -4000, LevelScale::Attenuation, 5280, 5280, 495},
 }};
 
 }  // namespace sc

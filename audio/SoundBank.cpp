@@ -60,10 +60,10 @@ void applySoundLevels(Game& g) {
         {&Levels::levelGuns, sndGun1},        {&Levels::levelGuns, sndGun2},
         {&Levels::levelGuns, sndGun3},        {&Levels::levelGuns, sndGun4},
         {&Levels::levelExplosion, sndExplosion}, {&Levels::levelTorpedo, sndTorpedo1},
-        {&Levels::levelTheme, sndTheme},      {&Levels::levelTie, sndTie},
+        {&Levels::levelTheme, sndTheme},      {&Levels::levelFighter, sndFighter},
         {&Levels::levelTorpedo, sndTorpedo2}, {&Levels::levelTorpedo, sndTorpedo3},
         {&Levels::levelTorpedo, sndTorpedo4}, {&Levels::levelPhaser, sndPhaser},
-        {&Levels::levelCantina, sndCantina},  {&Levels::levelR2D2, sndR2D2},
+        {&Levels::levelCantina, sndCantina},  {&Levels::levelDroid, sndDroid},
     };
     for (const Step& s : order) {
         if (lv.*s.level != 0) setVolume(g, s.slot, lv.*s.level);

@@ -24,13 +24,13 @@ inline constexpr std::array<SlotInfo, lastLoadedSlot + 1> slotTable{{
     {"explosion1.wav", &Levels::levelExplosion, -1600},
     {"rpg.wav", &Levels::levelTorpedo, -1600},
     {"starwars.wav", &Levels::levelTheme, -2000},
-    {"rpg1.wav", &Levels::levelTie, -500},
+    {"rpg1.wav", &Levels::levelFighter, -500},
     {"rpg.wav", &Levels::levelTorpedo, -1600},
     {"rpg.wav", &Levels::levelTorpedo, -1600},
     {"rpg.wav", &Levels::levelTorpedo, -1600},
     {"Phaserxx.wav", &Levels::levelPhaser, -1600},
     {"cantina.wav", &Levels::levelCantina, -1000},
-    {"r2d2.wav", &Levels::levelR2D2, -1000},
+    {"r2d2.wav", &Levels::levelDroid, -1000},
 }};
 
 // Voices in the order a pool tries them.

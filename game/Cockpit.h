@@ -80,12 +80,12 @@ struct Cockpit {
     bool electricalDamaged = false;
     bool computerDamaged = false;
     std::int16_t savedSpeechRate = 0;
-    bool r2d2OnMission = false;
+    bool droidOnMission = false;
     bool laserOnFighter = false;
     bool laserOnAsteroid = false;
     std::int16_t laserTickCount = 0;
     std::int16_t laserTargetIndex = 0;
-    std::int16_t r2d2Cooldown = 0;
+    std::int16_t droidCooldown = 0;
 
     int zCounter = 0;
     void bringToFront(Sprite& s) { s.z = ++zCounter; }

@@ -50,7 +50,7 @@ void startNewGame(Game& g) {
     }
     damageFlags(f, gl).clearControls();
     f.worldMovingUp = false;
-    f.r2d2OnMission = false;
+    f.droidOnMission = false;
     f.droid.Visible = false;
     f.worldMovingDown = f.worldMovingRight = f.worldMovingLeft = false;
     clearFighters(f);
@@ -68,7 +68,7 @@ void clearBattleEffects(Game& g) {
     f.hitFlash.Visible = false;
     f.smallExplosion.Visible = false;
     f.fighterFireFlash.Visible = false;
-    f.r2d2OnMission = false;
+    f.droidOnMission = false;
     f.droid.Visible = false;
     if (f.computerDamaged) {
         f.computerDamaged = false;

@@ -64,7 +64,7 @@ void DroidLaserResolution(Game& g) {
 
 void DroidMissionStep(Game& g) {
     Cockpit& f = g.window;
-    if (!f.r2d2OnMission) return;
+    if (!f.droidOnMission) return;
     Sprite& droid = f.droid;
     droid.Top = g.ScreenH / 2 - 400;
     droid.Left = droid.Left + 50;
@@ -73,7 +73,7 @@ void DroidMissionStep(Game& g) {
     // Sizes are exact floats, so the width keeps shrinking until it drops below 100.
     if (droid.Width < 100) {
         droid.Visible = false;
-        f.r2d2OnMission = false;
+        f.droidOnMission = false;
     }
 }
 

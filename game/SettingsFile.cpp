@@ -185,9 +185,9 @@ constexpr SettingLine settingsLayout[] = {
     {18, SettingKind::Level, nullptr, &Levels::levelPhaser},
     {19, SettingKind::Level, nullptr, &Levels::levelTorpedo},
     {20, SettingKind::Level, nullptr, &Levels::levelExplosion},
-    {21, SettingKind::Level, nullptr, &Levels::levelTie},
+    {21, SettingKind::Level, nullptr, &Levels::levelFighter},
     {22, SettingKind::ComputerLevel, nullptr, &Levels::levelComputer},
-    {23, SettingKind::Level, nullptr, &Levels::levelR2D2},
+    {23, SettingKind::Level, nullptr, &Levels::levelDroid},
 };
 
 // One row per line, in file order, each naming the field its kind reads and writes.

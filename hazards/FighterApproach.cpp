@@ -99,7 +99,7 @@ void ram(Game& g, int i, Sprite& body, bool fake) {
 // The shot aims at a random point on the lower panel's top edge; the tick clears it again.
 void firePicture(Game& g, int i, const Sprite& fighter) {
     Cockpit& f = g.window;
-    playOnce(g, sndTie);
+    playOnce(g, sndFighter);
     f.fighterFireFlash.Left = fighter.Width / 2 + fighter.Left;
     f.fighterFireFlash.Top = fighter.Height / 2 + fighter.Top;
     f.fighterFireFlash.Visible = true;
@@ -111,7 +111,7 @@ void firePicture(Game& g, int i, const Sprite& fighter) {
 
 void fireFake(Game& g, const Sprite& body) {
     Cockpit& f = g.window;
-    playOnce(g, sndTie);
+    playOnce(g, sndFighter);
     f.fighterHitBlot.Left = body.Left;
     f.fighterHitBlot.Top = body.Top;
     f.fighterHitBlot.Visible = true;

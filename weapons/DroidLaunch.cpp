@@ -10,17 +10,17 @@ namespace sc {
 void sendDroid(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver) return;
-    if (f.r2d2Cooldown >= 1) {
+    if (f.droidCooldown >= 1) {
         f.statusLabel.caption = "R2D2 is not back from his last mission";
         announceDamage(g, "R 2 D 2 is not back from his last mission.");
         return;
     }
-    f.r2d2Cooldown = 20;
+    f.droidCooldown = 20;
     // A droid still flying keeps flying; only the cool-down restarts.
-    if (f.r2d2OnMission) return;
+    if (f.droidOnMission) return;
     Sprite& droid = f.droid;
     droid.Visible = false;
-    playOnce(g, sndR2D2);
+    playOnce(g, sndDroid);
     // A mission leaves the droid shrunk below 100 twips: grow it back while the game goes on.
     while (droid.Width < 2100 && droid.Width > 0) {
         scalePicture(droid, 1.05);
@@ -29,7 +29,7 @@ void sendDroid(Game& g) {
     droid.Left = 4000;
     droid.Top = f.lowerPanel.Top;
     droid.Visible = true;
-    f.r2d2OnMission = true;
+    f.droidOnMission = true;
 }
 
 }  // namespace sc

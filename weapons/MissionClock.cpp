@@ -21,11 +21,11 @@ namespace {
 void coolDroid(Game& g) {
     Cockpit& f = g.window;
     // The joystick rests for the first two seconds after a launch.
-    if (f.r2d2Cooldown > 0) {
+    if (f.droidCooldown > 0) {
         g.globals.joystickBlocked = true;
-        f.r2d2Cooldown = static_cast<std::int16_t>(f.r2d2Cooldown - 1);
+        f.droidCooldown = static_cast<std::int16_t>(f.droidCooldown - 1);
     }
-    if (f.r2d2Cooldown < 18) g.globals.joystickBlocked = false;
+    if (f.droidCooldown < 18) g.globals.joystickBlocked = false;
 }
 
 void shieldBonusAt(Game& g, long long second) {

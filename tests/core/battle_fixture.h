@@ -27,7 +27,7 @@ struct Battle {
         p.moveCentreFighter = [](Game&, int) {};
         p.moveRightFighter = [](Game&, int) {};
         // Every slot gets a buffer, so the sound log shows what each routine played.
-        for (int slot = sndGun1; slot <= sndR2D2; ++slot)
+        for (int slot = sndGun1; slot <= sndDroid; ++slot)
             if (g.bank.buffer[slot] < 0) g.bank.buffer[slot] = m.sound.load("slot" + std::to_string(slot) + ".wav");
         g.window.scoreLabel.caption = "0";
         g.window.clockLabel.caption = "0";

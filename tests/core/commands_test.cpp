@@ -30,7 +30,7 @@ TEST(Keys, OnlyLowerCaseLettersAct) {
     EXPECT_FALSE(b.g.globals.paused);
     EXPECT_EQ(b.g.window.clockLabel.caption, "50  Shields  100");
     EXPECT_EQ(b.g.window.statusLabel.caption, "before");
-    EXPECT_FALSE(b.g.window.r2d2OnMission);
+    EXPECT_FALSE(b.g.window.droidOnMission);
 }
 
 TEST(Keys, ADamagedGunNeitherSoundsNorFires) {

@@ -16,31 +16,31 @@ TEST(SendDroid, ASecondLaunchWithinTwentySecondsIsOnlyRefusedAndGameOverDoesNoth
     Battle b;
     b.muteAnnouncer();
     sc::sendDroid(b.g);
-    b.g.window.r2d2Cooldown = 5;
+    b.g.window.droidCooldown = 5;
     b.g.window.droid.Left = 9000;
     sc::sendDroid(b.g);
     EXPECT_EQ(b.g.window.statusLabel.caption, "R2D2 is not back from his last mission");
     EXPECT_EQ(b.g.speechWindow.pendingPhrase, "R 2 D 2 is not back from his last mission.");
-    EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
+    EXPECT_EQ(b.g.window.droidCooldown, 5);
     EXPECT_FLOAT_EQ(b.g.window.droid.Left, 9000);
-    EXPECT_EQ(b.plays(sc::sndR2D2), 1);
+    EXPECT_EQ(b.plays(sc::sndDroid), 1);
 
     Battle over;
     over.g.window.gameOver = true;
     sc::sendDroid(over.g);
-    EXPECT_EQ(over.g.window.r2d2Cooldown, 0);
-    EXPECT_FALSE(over.g.window.r2d2OnMission);
+    EXPECT_EQ(over.g.window.droidCooldown, 0);
+    EXPECT_FALSE(over.g.window.droidOnMission);
 }
 
 TEST(SendDroid, ACoolDownEndedDuringAMissionRestartsWithoutASecondDroid) {
     Battle b;
     sc::sendDroid(b.g);
-    b.g.window.r2d2Cooldown = 0;
+    b.g.window.droidCooldown = 0;
     b.g.window.droid.Left = 9000;
     sc::sendDroid(b.g);
-    EXPECT_EQ(b.g.window.r2d2Cooldown, 20);
+    EXPECT_EQ(b.g.window.droidCooldown, 20);
     EXPECT_FLOAT_EQ(b.g.window.droid.Left, 9000);
-    EXPECT_EQ(b.plays(sc::sndR2D2), 1);
+    EXPECT_EQ(b.plays(sc::sndDroid), 1);
 }
 
 TEST(startWarp, TakesTwentySecondsOffTheClock) {

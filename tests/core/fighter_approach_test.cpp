@@ -47,7 +47,7 @@ TEST_F(FighterApproach, AFakeFighterFiresInItsBandsAndRamsPast1200) {
     const std::vector<float> bands{402, 405, 408, 501,  504,  507,  510, 600, 603, 606, 609, 702, 705, 708,
                                    801, 804, 807, 810, 900, 903, 906, 909, 1002, 1005, 1008};
     EXPECT_EQ(firedAt, bands);
-    EXPECT_EQ(plays(sndTie), static_cast<long>(bands.size()));
+    EXPECT_EQ(plays(sndFighter), static_cast<long>(bands.size()));
     EXPECT_EQ(body.Width, 1203);
     EXPECT_EQ(steps, 316);
     EXPECT_TRUE(f.hitFlash.Visible);
@@ -105,7 +105,7 @@ TEST_F(FighterApproach, APictureFighterFiresInItsBandsWithAShotAtTheLowerPanel) 
         step(4);
         EXPECT_EQ(f.fighterFireFlash.Visible, c.fires);
         EXPECT_EQ(f.beamLines(14).Visible, c.fires);
-        EXPECT_EQ(plays(sndTie), c.fires ? 1 : 0);
+        EXPECT_EQ(plays(sndFighter), c.fires ? 1 : 0);
         EXPECT_EQ(m().rumble.strikes, 0);
         if (!c.fires) continue;
         EXPECT_FLOAT_EQ(f.fighterFireFlash.Left, s.Width / 2 + s.Left);

@@ -33,7 +33,7 @@ using LevelsDialogTest = DialogFixture;
 
 TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThatMove) {
     Game& g = *game;
-    g.globals.levels.levelTie = 0;  // a bar already at its level raises no change
+    g.globals.levels.levelFighter = 0;  // a bar already at its level raises no change
     setVolumeSlider(g, 40);
     ASSERT_EQ(g.globals.levels.levelComputer, 0);
 
@@ -54,7 +54,7 @@ TEST_F(LevelsDialogTest, OpeningMovesEveryBarToItsLevelAndAppliesOnlyTheBarsThat
     EXPECT_EQ(g.speechWindow.volumeSlider.Value, 100);
     EXPECT_EQ(m.speech.currentVolume, 100);
     EXPECT_EQ(g.levelsDialog.bars[6], 0);
-    EXPECT_EQ(g.globals.levels.levelTie, 0);
+    EXPECT_EQ(g.globals.levels.levelFighter, 0);
 }
 
 struct BarCase {
@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{4, -1, {"volume 11 -1"}, &Levels::levelPhaser},
         BarCase{5, -250, {"volume 5 -250", "volume 8 -250", "volume 9 -250", "volume 10 -250"}, &Levels::levelTorpedo},
         BarCase{6, 0, {"volume 4 0"}, &Levels::levelExplosion},
-        BarCase{7, -3999, {"volume 7 -3999"}, &Levels::levelTie},
+        BarCase{7, -3999, {"volume 7 -3999"}, &Levels::levelFighter},
         BarCase{8, 35, {}, &Levels::levelComputer},
-        BarCase{9, -1200, {"volume 13 -1200"}, &Levels::levelR2D2}),
+        BarCase{9, -1200, {"volume 13 -1200"}, &Levels::levelDroid}),
     [](const auto& info) { return "Bar" + std::to_string(info.param.bar); });
 
 TEST_F(LevelsDialogTest, ACantinaChangeSurvivesALaterSetVol) {

@@ -213,10 +213,10 @@ TEST(MissionClock, TheDroidCoolDownBlocksTheJoystickForTwoSeconds) {
     };
     const Row rows[] = {{19, true}, {18, true}, {17, false}, {16, false}};
     Battle b;
-    b.g.window.r2d2Cooldown = 20;
+    b.g.window.droidCooldown = 20;
     for (const Row& r : rows) {
         clockSecond(b);
-        EXPECT_EQ(b.g.window.r2d2Cooldown, r.cooldown);
+        EXPECT_EQ(b.g.window.droidCooldown, r.cooldown);
         EXPECT_EQ(b.g.globals.joystickBlocked, r.blocked) << r.cooldown;
     }
 }
@@ -225,13 +225,13 @@ TEST(MissionClock, StandsStillWhilePausedButTheAsteroidLampStillBlinks) {
     Battle b;
     b.g.globals.paused = true;
     b.g.window.clockLabel.caption = "30  Shields  100";
-    b.g.window.r2d2Cooldown = 5;
+    b.g.window.droidCooldown = 5;
     b.g.window.warpSecondsLeft = 2;
     b.g.globals.gunDamaged = true;
     const bool lamp = b.g.window.heartbeatDot.Visible;
     clockSecond(b, 0.0);
     EXPECT_EQ(b.g.window.clockLabel.caption, "30  Shields  100");
-    EXPECT_EQ(b.g.window.r2d2Cooldown, 5);
+    EXPECT_EQ(b.g.window.droidCooldown, 5);
     EXPECT_EQ(b.g.window.warpSecondsLeft, 2);
     EXPECT_TRUE(b.g.globals.gunDamaged);
     EXPECT_EQ(b.g.window.heartbeatDot.Visible, lamp);

@@ -115,7 +115,7 @@ TEST(clearBattleEffects, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
     sc::Cockpit& f = b.g.window;
     f.gameOver = true;
     f.gameOverLabel.Visible = true;
-    f.r2d2OnMission = true;
+    f.droidOnMission = true;
     f.droid.Visible = true;
     f.laserOnFighter = true;
     f.beamLines(9).Visible = true;
@@ -124,7 +124,7 @@ TEST(clearBattleEffects, EmptiesTheViewButKeepsScoreClockDamageAndTheLock) {
     f.phaserBlinkCount = 4;
     f.asteroidWarned = true;
     sc::clearBattleEffects(b.g);
-    EXPECT_FALSE(f.r2d2OnMission || f.droid.Visible);
+    EXPECT_FALSE(f.droidOnMission || f.droid.Visible);
     EXPECT_FALSE(f.beamLines(15).Visible);
     EXPECT_FALSE(f.fighters(5).Visible || f.torpedoes(2).Visible || f.smallExplosion.Visible);
     EXPECT_FALSE(f.electricalDamaged || f.computerDamaged);

@@ -147,13 +147,13 @@ TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
     Battle b;
     sc::sendDroid(b.g);
     sc::Sprite& droid = b.g.window.droid;
-    ASSERT_TRUE(b.g.window.r2d2OnMission);
+    ASSERT_TRUE(b.g.window.droidOnMission);
     EXPECT_FLOAT_EQ(droid.Left, 4000);
     EXPECT_FLOAT_EQ(droid.Top, b.g.window.lowerPanel.Top);
     EXPECT_GE(droid.Width, 2100);
-    EXPECT_EQ(b.plays(sc::sndR2D2), 1);
+    EXPECT_EQ(b.plays(sc::sndDroid), 1);
     int ticks = 0;
-    while (b.g.window.r2d2OnMission && ticks < 1000) {
+    while (b.g.window.droidOnMission && ticks < 1000) {
         b.ticks(1);
         ++ticks;
     }
@@ -163,7 +163,7 @@ TEST(DroidMission, FromItsLaunchTheDroidFlies151TicksAnd7550TwipsRight) {
     EXPECT_FLOAT_EQ(droid.Top, 11520 / 2 - 400);
 
     // The next launch grows the shrunken droid back to its full size.
-    b.g.window.r2d2Cooldown = 0;
+    b.g.window.droidCooldown = 0;
     sc::sendDroid(b.g);
     EXPECT_GE(droid.Width, 2100);
     EXPECT_LT(droid.Width, 2100 * 1.05);

@@ -110,8 +110,8 @@ TEST_F(PilotInput, TheDroidButtonSkipsSteeringForOnePoll) {
         poll(2, 1000);
         shifts.push_back(f.asteroids(0).Left - before);
         if (i == 1) {
-            EXPECT_EQ(f.r2d2Cooldown, 20) << "the droid was sent";
-            EXPECT_TRUE(f.r2d2OnMission);
+            EXPECT_EQ(f.droidCooldown, 20) << "the droid was sent";
+            EXPECT_TRUE(f.droidOnMission);
         }
     }
     EXPECT_EQ(shifts, (std::vector<float>{6552, 0, 6552}));

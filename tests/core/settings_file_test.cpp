@@ -112,10 +112,10 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     EXPECT_EQ(lv.levelPhaser, -400);
     EXPECT_EQ(lv.levelTorpedo, -500);
     EXPECT_EQ(lv.levelExplosion, -600);
-    EXPECT_EQ(lv.levelTie, -700);
+    EXPECT_EQ(lv.levelFighter, -700);
     EXPECT_EQ(lv.levelComputer, 55);
     EXPECT_EQ(g.speechWindow.volumeSlider.Value, 55);
-    EXPECT_EQ(lv.levelR2D2, -900);
+    EXPECT_EQ(lv.levelDroid, -900);
 }
 
 TEST(SettingsFile, eachCheckLineHoldsItsOwnMenuItem) {

@@ -45,7 +45,7 @@ TEST(SoundBank, LoadsSlotsInOrderStartsThemeBeforeItsVolumeAndStoresDefaults) {
 
     const Levels& lv = g.globals.levels;
     const std::array<int, 9> stored{lv.levelTheme, lv.levelCantina, lv.levelGuns, lv.levelPhaser, lv.levelTorpedo,
-                                    lv.levelExplosion, lv.levelTie, lv.levelComputer, lv.levelR2D2};
+                                    lv.levelExplosion, lv.levelFighter, lv.levelComputer, lv.levelDroid};
     EXPECT_EQ(stored, (std::array<int, 9>{-2000, -1000, -1600, -1600, -1600, -1600, -500, 0, -1000}));
 }
 
@@ -65,7 +65,7 @@ TEST(SoundBank, LoadsWhatTheDeviceFindsInTheFolderOrElsewhere) {
         if (c.elsewhere) m.sound.elsewhere.assign(soundFileNames.begin(), soundFileNames.end());
         Game& g = m.start();
         int loaded = 0;
-        for (int slot = sndGun1; slot <= sndR2D2; ++slot) loaded += g.bank.buffer[slot] >= 0;
+        for (int slot = sndGun1; slot <= sndDroid; ++slot) loaded += g.bank.buffer[slot] >= 0;
         EXPECT_EQ(loaded, c.loaded);
         EXPECT_EQ(std::count(m.sound.log.begin(), m.sound.log.end(), "load rpg.wav"), c.loaded ? 4 : 0);
     }
@@ -86,7 +86,7 @@ TEST(SoundBank, StoredLevelsReplaceTheDefaultsAndMusicOffLeavesTheThemeSilent) {
         EXPECT_EQ(m.sound.buffers[static_cast<std::size_t>(slot - 1)].volume, volumeBySlot[slot - 1]) << "slot " << slot;
     }
     EXPECT_EQ(g.globals.levels.levelTheme, -10);
-    EXPECT_EQ(g.globals.levels.levelR2D2, -90);
+    EXPECT_EQ(g.globals.levels.levelDroid, -90);
 }
 
 struct BrokenSound {
@@ -200,9 +200,9 @@ TEST(applySoundLevels, ResetsEveryBufferThenAppliesTheLevelsInItsOrder) {
     lv.levelPhaser = -400;
     lv.levelTorpedo = -500;
     lv.levelExplosion = -600;
-    lv.levelTie = 0;  // not set: stays at full volume
+    lv.levelFighter = 0;  // not set: stays at full volume
     lv.levelComputer = 50;
-    lv.levelR2D2 = -900;
+    lv.levelDroid = -900;
     m.speech.currentVolume = 77;
     m.sound.log.clear();
 

@@ -149,7 +149,7 @@ struct Soak {
             if (now && !before) ++count;
             before = now;
         };
-        rising(f.r2d2OnMission, seen.droid, droidMissions);
+        rising(f.droidOnMission, seen.droid, droidMissions);
         rising(f.laserOnFighter, seen.fighterLock, fighterLocks);
         rising(f.laserOnAsteroid, seen.asteroidLock, asteroidLocks);
         rising(f.warpSecondsLeft > 0, seen.warp, warps);
