@@ -49,61 +49,61 @@ void scatterStars(Game& g) {
 void loadCockpit(Game& g) {
     Cockpit& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH;
-    openSoundDevice(g);                                          // 1
-    for (Sprite* s : {&f.fighterFireFlash, &f.lowerPanel, &f.upperPanel, &f.blackoutPanel}) f.bringToFront(*s);  // 2
-    f.shields = 100;                                               // 3
-    f.gunSight.Left = W / 2 - f.gunSight.Width / 2;                    // 4
+    openSoundDevice(g);
+    for (Sprite* s : {&f.fighterFireFlash, &f.lowerPanel, &f.upperPanel, &f.blackoutPanel}) f.bringToFront(*s);
+    f.shields = 100;
+    f.gunSight.Left = W / 2 - f.gunSight.Width / 2;
     f.gunSight.Top = H / 2 - f.gunSight.Height / 2;
-    for (Sprite& s : f.fighters) s.Visible = false;                // 5
+    for (Sprite& s : f.fighters) s.Visible = false;
     // What saves cut short by a kill left behind would pile up run after run.
     removeStaleTemporaryFiles({settingsFileName, vicIniTempName, wordListFileName});
-    readSettingsFile(g);                                           // 6
-    createSoundBank(g);                                            // 7
-    f.gameOverLabel.Left = W / 2 - f.gameOverLabel.Width / 2;                    // 8
+    readSettingsFile(g);
+    createSoundBank(g);
+    f.gameOverLabel.Left = W / 2 - f.gameOverLabel.Width / 2;
     // Centred on the sight: at the top it would sit behind the upper panel and the menu bar.
     f.gameOverLabel.Top = H / 2 - f.gameOverLabel.Height / 2;
-    f.bringToFront(f.scoreLabel);                                      // 9
+    f.bringToFront(f.scoreLabel);
     f.scoreLabel.Top = 1575;
     f.scoreLabel.Left = W - 1900;
-    f.clockLabel.Left = 1000;                                          // 10
+    f.clockLabel.Left = 1000;
     f.clockLabel.Top = 1575;
-    f.statusLabel.Left = W / 2 - f.statusLabel.Width / 2 - 1000;             // 11
+    f.statusLabel.Left = W / 2 - f.statusLabel.Width / 2 - 1000;
     f.statusLabel.Top = 1575;
-    f.quitButton.Top = H - 1500;                                     // 12
+    f.quitButton.Top = H - 1500;
     f.quitButton.Left = 16000;
-    for (int i = 0; i < asteroidCount; ++i) {                      // 13
+    for (int i = 0; i < asteroidCount; ++i) {
         f.asteroidOutlines(i).Visible = false;
         f.asteroids(i).Visible = false;
     }
-    // 14: the generator was seeded once when the game started.
-    f.Top = 0;                                                     // 15
+    // The random generator is not reseeded here: it was seeded once when the game started.
+    f.Top = 0;
     f.Left = 0;
     f.Width = W;
     f.Height = H;
-    f.upperPanel.Left = (W - f.upperPanel.Width) / 2;                  // 16
+    f.upperPanel.Left = (W - f.upperPanel.Width) / 2;
     f.upperPanel.Top = -2000;
-    f.unusedWallA.Visible = false;                                      // 17
+    f.unusedWallA.Visible = false;
     f.unusedWallB.Visible = false;
-    f.lowerPanel.Left = f.upperPanel.Left;                             // 18
+    f.lowerPanel.Left = f.upperPanel.Left;
     f.lowerPanel.Top = f.upperPanel.Top + 11000;
-    f.crosshairUpright.Left = W / 2 - f.crosshairUpright.Width / 2;                // 19
+    f.crosshairUpright.Left = W / 2 - f.crosshairUpright.Width / 2;
     f.crosshairUpright.Top = H / 2 - 1200;
-    f.crosshairAcross.Left = W / 2 - f.crosshairAcross.Width / 2;                // 20
+    f.crosshairAcross.Left = W / 2 - f.crosshairAcross.Width / 2;
     f.crosshairAcross.Top = H / 2 - 300;
-    f.gunSight.Top = f.upperPanel.Top + 6500;                          // 21
-    initJoystick(g, 0);                                            // 22
-    scatterStars(g);                                               // 23
-    f.mousePadLabel.Top = H - f.mousePadLabel.Height - 4000;                     // 24
+    f.gunSight.Top = f.upperPanel.Top + 6500;
+    initJoystick(g, 0);
+    scatterStars(g);
+    f.mousePadLabel.Top = H - f.mousePadLabel.Height - 4000;
     f.mousePadLabel.Left = W - f.mousePadLabel.Width + 2000;
-    f.heartbeatDot.Left = f.clockLabel.Left - 300;                           // 25
+    f.heartbeatDot.Left = f.clockLabel.Left - 300;
     f.heartbeatDot.Top = 1700;
-    for (Sprite* s : {&f.unusedWallB, &f.unusedWallC, &f.unusedWallD(0), &f.unusedWallA}) s->Visible = false;  // 26
-    ensureSpeechWindow(g);                                         // 27
-    if (g.speechWindow.rateSlider.Value < -2) setRateSlider(g, 0);            // 28
+    for (Sprite* s : {&f.unusedWallB, &f.unusedWallC, &f.unusedWallD(0), &f.unusedWallA}) s->Visible = false;
+    ensureSpeechWindow(g);
+    if (g.speechWindow.rateSlider.Value < -2) setRateSlider(g, 0);
     if (g.speechWindow.rateSlider.Value > 2) setRateSlider(g, 0);
-    f.phaserBeam.Left = W / 2 - f.phaserBeam.Width / 2;              // 29
+    f.phaserBeam.Left = W / 2 - f.phaserBeam.Width / 2;
     f.phaserBeam.Top = f.crosshairAcross.Top;
-    f.asteroidWarningLamp.Left = f.lowerPanel.Left + 7100;                     // 30
+    f.asteroidWarningLamp.Left = f.lowerPanel.Left + 7100;
     f.asteroidWarningLamp.Top = f.lowerPanel.Top + 1000;
     f.bringToFront(f.asteroidWarningLamp);
     f.asteroidWarningLamp.Visible = false;

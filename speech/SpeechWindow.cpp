@@ -28,30 +28,30 @@ void ensureSpeechWindow(Game& g) {
     SpeechWindowState& t = g.speechWindow;
     if (t.loaded) return;
     t.loaded = true;
-    connectVoiceEvents(g);                                                // 1
+    connectVoiceEvents(g);
     SpeechEngine* voice = workingVoice(g);
-    t.voiceChoice = ComboBox{};                                               // 2
+    t.voiceChoice = ComboBox{};
     if (voice) {
         t.voiceChoice.items = voice->voices();
         // The voice already speaking shows from the start, as if the engine had just reported it.
         voiceChanged(g, voice->currentVoice());
     }
-    fillFormats(t.formatChoice);                                              // 3
-    if (voice) {                                                          // 4
+    fillFormats(t.formatChoice);
+    if (voice) {
         t.rateSlider.Value = std::clamp(voice->rate(), t.rateSlider.Min, t.rateSlider.Max);
         t.volumeSlider.Value = std::clamp(voice->volume(), t.volumeSlider.Min, t.volumeSlider.Max);
     }
-    formatChosen(g, defaultFormatIndex);                                  // 5
-    t.outputChoice = ComboBox{};                                         // 6
+    formatChosen(g, defaultFormatIndex);
+    t.outputChoice = ComboBox{};
     if (voice) t.outputChoice.items = voice->audioOutputs();
     if (t.outputChoice.items.empty()) {
         t.outputChoice.items.push_back(noAudioOutput);
         t.outputChoice.Enabled = false;
     }
-    audioOutputChosen(g, 0);                                              // 7
-    g.globals.speakFlags = SpeakAsync | SpeakPurge | SpeakMarkup;               // 8
+    audioOutputChosen(g, 0);
+    g.globals.speakFlags = SpeakAsync | SpeakPurge | SpeakMarkup;
     applySpeakingState(g, false);
-    t.Height = speechWindowHeight;                                                 // 9
+    t.Height = speechWindowHeight;
     t.Width = speechWindowWidth;
     t.Left = static_cast<int>(std::lround((g.ScreenW - speechWindowWidth) / 2));
     t.Top = static_cast<int>(std::lround((g.ScreenH - speechWindowHeight) / 2));
