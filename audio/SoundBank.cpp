@@ -57,13 +57,13 @@ void applySoundLevels(Game& g) {
     };
     // The order in which the buffers receive their levels; observable on the device.
     static constexpr Step order[] = {
-        {&Levels::levelGuns, sndGun1},        {&Levels::levelGuns, sndGun2},
-        {&Levels::levelGuns, sndGun3},        {&Levels::levelGuns, sndGun4},
+        {&Levels::levelGuns, sndGun1},           {&Levels::levelGuns, sndGun2},
+        {&Levels::levelGuns, sndGun3},           {&Levels::levelGuns, sndGun4},
         {&Levels::levelExplosion, sndExplosion}, {&Levels::levelTorpedo, sndTorpedo1},
-        {&Levels::levelTheme, sndTheme},      {&Levels::levelFighter, sndFighter},
-        {&Levels::levelTorpedo, sndTorpedo2}, {&Levels::levelTorpedo, sndTorpedo3},
-        {&Levels::levelTorpedo, sndTorpedo4}, {&Levels::levelPhaser, sndPhaser},
-        {&Levels::levelCantina, sndCantina},  {&Levels::levelDroid, sndDroid},
+        {&Levels::levelTheme, sndTheme},         {&Levels::levelFighter, sndFighter},
+        {&Levels::levelTorpedo, sndTorpedo2},    {&Levels::levelTorpedo, sndTorpedo3},
+        {&Levels::levelTorpedo, sndTorpedo4},    {&Levels::levelPhaser, sndPhaser},
+        {&Levels::levelCantina, sndCantina},     {&Levels::levelDroid, sndDroid},
     };
     for (const Step& s : order) {
         if (lv.*s.level != 0) setVolume(g, s.slot, lv.*s.level);

@@ -7,8 +7,20 @@ namespace sc {
 struct Game;
 
 enum SoundSlot : int {
-    sndGun1 = 1, sndGun2, sndGun3, sndGun4, sndExplosion, sndTorpedo1, sndTheme, sndFighter,
-    sndTorpedo2, sndTorpedo3, sndTorpedo4, sndPhaser, sndCantina, sndDroid
+    sndGun1 = 1,
+    sndGun2,
+    sndGun3,
+    sndGun4,
+    sndExplosion,
+    sndTorpedo1,
+    sndTheme,
+    sndFighter,
+    sndTorpedo2,
+    sndTorpedo3,
+    sndTorpedo4,
+    sndPhaser,
+    sndCantina,
+    sndDroid
 };
 
 // The loader takes slots 1..18; only 1..14 are ever filled.

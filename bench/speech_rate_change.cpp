@@ -48,7 +48,8 @@ void RateRaisedWhileSpeaking(benchmark::State& state) {
             }
             if (g.speechWindow.speakButtonEnabled != wasEnabled) ++flips;
             wasEnabled = g.speechWindow.speakButtonEnabled;
-            if (g.speechWindow.SelLength > 0 && g.speechWindow.SelLength < static_cast<int>(g.speechWindow.spokenText.size()))
+            if (g.speechWindow.SelLength > 0 &&
+                g.speechWindow.SelLength < static_cast<int>(g.speechWindow.spokenText.size()))
                 lastWord = g.speechWindow.SelStart;
             return raised && g.speechWindow.speakButtonEnabled;
         });

@@ -65,8 +65,8 @@ void BM_MainTickWithEveryWeaponBusy(benchmark::State& state) {
         std::nth_element(samples.begin(), mid, samples.end());
         state.counters["median_us"] = *mid * 1e6;
     }
-    state.counters["torpedoes_flying"] = static_cast<double>(
-        std::count_if(g.window.torpedoes.begin(), g.window.torpedoes.end(), [](const sc::Sprite& s) { return s.Visible; }));
+    state.counters["torpedoes_flying"] = static_cast<double>(std::count_if(
+        g.window.torpedoes.begin(), g.window.torpedoes.end(), [](const sc::Sprite& s) { return s.Visible; }));
 }
 BENCHMARK(BM_MainTickWithEveryWeaponBusy)->UseManualTime();
 

@@ -77,10 +77,14 @@ Cockpit::Cockpit() {
     for (int i = 0; i < 20; ++i) {
         float w = 3375, h = 3360;
         if (i == 1) w = 4500, h = 4380;
-        else if (i == 9) w = 5895, h = 4320;
-        else if (i == 10) w = 4410, h = 4020;
-        else if (i == 11) w = 8250, h = 6555;
-        else if (i >= 12) w = 5025, h = 5115;
+        else if (i == 9)
+            w = 5895, h = 4320;
+        else if (i == 10)
+            w = 4410, h = 4020;
+        else if (i == 11)
+            w = 8250, h = 6555;
+        else if (i >= 12)
+            w = 5025, h = 5115;
         Sprite s = make("Picture6", SpriteKind::Picture, w, h, true, fighterImageFor(i));
         s.index = i;
         fighters.items[static_cast<std::size_t>(i)] = s;
@@ -159,8 +163,8 @@ std::vector<Sprite*> Cockpit::allSprites() {
     add(crosshairUpright);
     add(crosshairAcross);
     addPool(fighters);
-    for (Sprite* s : {&fighterFireFlash, &smallExplosion, &hitFlash, &phaserBeam, &earth, &tanker, &blackoutPanel, &droid,
-                      &asteroidWarningLamp, &gunSight, &unusedWallA, &unusedWallB, &unusedWallC})
+    for (Sprite* s : {&fighterFireFlash, &smallExplosion, &hitFlash, &phaserBeam, &earth, &tanker, &blackoutPanel,
+                      &droid, &asteroidWarningLamp, &gunSight, &unusedWallA, &unusedWallB, &unusedWallC})
         add(*s);
     addPool(unusedWallD);
     add(fighterHitBlot);
@@ -178,17 +182,22 @@ std::vector<Sprite*> Cockpit::allSprites() {
 }
 
 Sprite& fighterSlot(Cockpit& f, int i) { return f.menu.fakeFighters.Checked ? f.fighterOutlines(i) : f.fighters(i); }
-Sprite& asteroidSlot(Cockpit& f, int i) { return f.menu.fakeAsteroids.Checked ? f.asteroidOutlines(i) : f.asteroids(i); }
+Sprite& asteroidSlot(Cockpit& f, int i) {
+    return f.menu.fakeAsteroids.Checked ? f.asteroidOutlines(i) : f.asteroids(i);
+}
 // The named ranges share beamLines without overlapping, and each pool holds the slots the rules use.
 static_assert(warpStreakCount <= droidLaserLine && droidLaserLine < firstFighterShot);
 static_assert(firstFighterShot + fighterShotCount == decltype(Cockpit::beamLines)::size());
 static_assert(fighterCount <= fighterShotCount);
-static_assert(asteroidCount == decltype(Cockpit::asteroids)::size() && asteroidCount <= decltype(Cockpit::asteroidOutlines)::size());
-static_assert(fighterCount == decltype(Cockpit::fighters)::size() && fighterCount == decltype(Cockpit::fighterOutlines)::size() &&
+static_assert(asteroidCount == decltype(Cockpit::asteroids)::size() &&
+              asteroidCount <= decltype(Cockpit::asteroidOutlines)::size());
+static_assert(fighterCount == decltype(Cockpit::fighters)::size() &&
+              fighterCount == decltype(Cockpit::fighterOutlines)::size() &&
               fighterCount == decltype(Cockpit::outlineLeftWings)::size());
 static_assert(torpedoCount == decltype(Cockpit::torpedoes)::size());
 static_assert(driftingStarCount <= decltype(Cockpit::stars)::size());
-static_assert(lastLeftFighter < deathStarSlot && deathStarSlot <= lastCentreFighter && lastCentreFighter < fighterCount);
+static_assert(lastLeftFighter < deathStarSlot && deathStarSlot <= lastCentreFighter &&
+              lastCentreFighter < fighterCount);
 
 Sprite& warpStreak(Cockpit& f, int k) {
     if (k < 0 || k >= warpStreakCount) throw PoolIndexError("index outside the warp streaks");

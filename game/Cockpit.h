@@ -42,7 +42,8 @@ struct Cockpit {
     Pool<10> asteroids;
     Sprite crosshairUpright, crosshairAcross;
     Pool<20> fighters;
-    Sprite fighterFireFlash, smallExplosion, hitFlash, phaserBeam, earth, tanker, blackoutPanel, droid, asteroidWarningLamp;
+    Sprite fighterFireFlash, smallExplosion, hitFlash, phaserBeam, earth, tanker, blackoutPanel, droid,
+        asteroidWarningLamp;
     Sprite gunSight, unusedWallA, unusedWallB, unusedWallC;
     Pool<1> unusedWallD;
     Sprite fighterHitBlot;
@@ -100,9 +101,9 @@ inline constexpr int asteroidCount = 10;  // asteroids and asteroidOutlines 0..9
 inline constexpr int fighterCount = 20;   // fighters, fighterOutlines, outlineLeftWings..outlineWingBars
 inline constexpr int torpedoCount = 7;    // torpedoes
 inline constexpr int driftingStarCount = 26;  // stars 0..25 scatter, steer and drift; the rest only show after warp
-inline constexpr int warpStreakCount = 8;      // beamLines 0..7
-inline constexpr int droidLaserLine = 9;       // beamLines 9; beamLines 8 is never used
-inline constexpr int firstFighterShot = 10;    // beamLines 10..30; the tick clears all of them, fighters fire on 10..29
+inline constexpr int warpStreakCount = 8;     // beamLines 0..7
+inline constexpr int droidLaserLine = 9;      // beamLines 9; beamLines 8 is never used
+inline constexpr int firstFighterShot = 10;   // beamLines 10..30; the tick clears all of them, fighters fire on 10..29
 inline constexpr int fighterShotCount = 21;
 // Fighter slots by the way they fly in: 0..8 from the left, 9..11 at the centre, 12..19 from the right.
 inline constexpr int lastLeftFighter = 8;

@@ -7,8 +7,8 @@ namespace sc {
 struct Levels {
     // Hundredths of a dB of attenuation (0 = not set until the sound bank stores a default),
     // except levelComputer: the speech volume 0..100.
-    std::int16_t levelTheme = 0, levelCantina = 0, levelGuns = 0, levelPhaser = 0, levelTorpedo = 0,
-                 levelExplosion = 0, levelFighter = 0, levelComputer = 0, levelDroid = 0;
+    std::int16_t levelTheme = 0, levelCantina = 0, levelGuns = 0, levelPhaser = 0, levelTorpedo = 0, levelExplosion = 0,
+                 levelFighter = 0, levelComputer = 0, levelDroid = 0;
 };
 
 struct Globals {

@@ -59,8 +59,10 @@ void moveFighters(Game& g) {
         skipErrors([&] {
             if (!fighterSlot(g.window, i).Visible) return;
             if (i <= lastLeftFighter) p.moveLeftFighter(g, i);
-            else if (i <= lastCentreFighter) p.moveCentreFighter(g, i);
-            else p.moveRightFighter(g, i);
+            else if (i <= lastCentreFighter)
+                p.moveCentreFighter(g, i);
+            else
+                p.moveRightFighter(g, i);
         });
 }
 

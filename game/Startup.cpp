@@ -133,6 +133,8 @@ void unloadCockpit(Game& g) {
     if (!failures.empty()) throw FatalError{failures};
 }
 
-void onCockpitActivated(Game& g) { runHandler([&] { applySoundLevels(g); }); }
+void onCockpitActivated(Game& g) {
+    runHandler([&] { applySoundLevels(g); });
+}
 
 }  // namespace sc

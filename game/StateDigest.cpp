@@ -33,9 +33,10 @@ std::string fmt(const char* f, double v) {
 
 std::string stateDigest(Game& g, double seconds) {
     Cockpit& f = g.window;
-    std::string out = "t=" + fmt("%.3f", seconds) + " score=\"" + f.scoreLabel.caption + "\" clock=\"" + f.clockLabel.caption +
-                      "\" status=\"" + f.statusLabel.caption + "\" shields=" + std::to_string(f.shields) +
-                      " gameOver=" + std::to_string(f.gameOver) + " paused=" + std::to_string(g.globals.paused) + "\n";
+    std::string out = "t=" + fmt("%.3f", seconds) + " score=\"" + f.scoreLabel.caption + "\" clock=\"" +
+                      f.clockLabel.caption + "\" status=\"" + f.statusLabel.caption +
+                      "\" shields=" + std::to_string(f.shields) + " gameOver=" + std::to_string(f.gameOver) +
+                      " paused=" + std::to_string(g.globals.paused) + "\n";
     Hash hash;
     std::string visible;
     int count = 0;

@@ -13,10 +13,22 @@
 namespace sc {
 
 TickPhases TickPhases::game() {
-    return TickPhases{&sc::DroidLaserResolution, &sc::spawnFighter,     &sc::DroidMissionStep, &sc::PhaserBlink,
-                      &sc::pollJoystick,         &sc::moveAsteroids,        &sc::steerByMouse,            &sc::TorpedoFlight,
-                      &sc::PhaserHits,           &sc::ShipHitDamage,  &sc::EffectTimeouts,   &sc::AsteroidAppearance,
-                      &sc::StarDrift,            &sc::moveLeftFighter, &sc::moveCentreFighter,  &sc::moveRightFighter};
+    return TickPhases{&sc::DroidLaserResolution,
+                      &sc::spawnFighter,
+                      &sc::DroidMissionStep,
+                      &sc::PhaserBlink,
+                      &sc::pollJoystick,
+                      &sc::moveAsteroids,
+                      &sc::steerByMouse,
+                      &sc::TorpedoFlight,
+                      &sc::PhaserHits,
+                      &sc::ShipHitDamage,
+                      &sc::EffectTimeouts,
+                      &sc::AsteroidAppearance,
+                      &sc::StarDrift,
+                      &sc::moveLeftFighter,
+                      &sc::moveCentreFighter,
+                      &sc::moveRightFighter};
 }
 
 }  // namespace sc

@@ -75,7 +75,8 @@ void AsteroidAppearance(Game& g) {
     for (int i = 0; i < asteroidCount; ++i)
         skipErrors([&] {
             if (g.window.menu.fakeAsteroids.Checked) spawnFake(g, i);
-            else spawnPicture(g, i);
+            else
+                spawnPicture(g, i);
         });
 }
 

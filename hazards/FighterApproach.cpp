@@ -27,7 +27,9 @@ constexpr FighterFamily centreFamily{0, 0, false, true};
 // Fake fighters of this family keep drifting left while the player steers left; pictures stop.
 constexpr FighterFamily rightFamily{-200, -180, true, false};
 
-bool driftPaused(const Cockpit& f, bool pausedByRight) { return pausedByRight ? f.worldMovingRight : f.worldMovingLeft; }
+bool driftPaused(const Cockpit& f, bool pausedByRight) {
+    return pausedByRight ? f.worldMovingRight : f.worldMovingLeft;
+}
 
 bool within(float w, float lo, float hi) { return w >= lo && w <= hi; }
 
@@ -104,8 +106,8 @@ void firePicture(Game& g, int i, const Sprite& fighter) {
     f.fighterFireFlash.Top = fighter.Height / 2 + fighter.Top;
     f.fighterFireFlash.Visible = true;
     Sprite& shot = fighterShot(f, i);
-    placeLine(shot, f.fighterFireFlash.Left + 400.0, f.fighterFireFlash.Top + 400.0, std::floor(g.rnd() * g.ScreenW) + 1,
-              f.lowerPanel.Top);
+    placeLine(shot, f.fighterFireFlash.Left + 400.0, f.fighterFireFlash.Top + 400.0,
+              std::floor(g.rnd() * g.ScreenW) + 1, f.lowerPanel.Top);
     shot.Visible = true;
 }
 

@@ -56,7 +56,8 @@ CentredLabel centreLabelOn(const Sprite& label, float x, float y, const InkBox& 
 }
 
 ScreenPoint crosshairCentre(const Cockpit& f) {
-    return {f.crosshairUpright.Left + f.crosshairUpright.Width / 2, f.crosshairAcross.Top + f.crosshairAcross.Height / 2};
+    return {f.crosshairUpright.Left + f.crosshairUpright.Width / 2,
+            f.crosshairAcross.Top + f.crosshairAcross.Height / 2};
 }
 
 }  // namespace sc

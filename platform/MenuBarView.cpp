@@ -14,13 +14,22 @@ struct Entry {
 };
 
 constexpr Entry gameItems[] = {
-    {MenuId::exitGame, &CockpitMenus::exitGame},         {MenuId::newGame, &CockpitMenus::newGame}, {MenuId::useMouse, &CockpitMenus::useMouse},
-    {MenuId::useJoystick, &CockpitMenus::useJoystick},     {MenuId::music, &CockpitMenus::music},     {MenuId::noAsteroids, &CockpitMenus::noAsteroids},
-    {MenuId::fakeAsteroids, &CockpitMenus::fakeAsteroids},   {MenuId::noFighters, &CockpitMenus::noFighters}, {MenuId::fakeFighters, &CockpitMenus::fakeFighters},
+    {MenuId::exitGame, &CockpitMenus::exitGame},
+    {MenuId::newGame, &CockpitMenus::newGame},
+    {MenuId::useMouse, &CockpitMenus::useMouse},
+    {MenuId::useJoystick, &CockpitMenus::useJoystick},
+    {MenuId::music, &CockpitMenus::music},
+    {MenuId::noAsteroids, &CockpitMenus::noAsteroids},
+    {MenuId::fakeAsteroids, &CockpitMenus::fakeAsteroids},
+    {MenuId::noFighters, &CockpitMenus::noFighters},
+    {MenuId::fakeFighters, &CockpitMenus::fakeFighters},
 };
 constexpr Entry voiceItems[] = {
-    {MenuId::voice, &CockpitMenus::voice},     {MenuId::announceAsteroids, &CockpitMenus::announceAsteroids},   {MenuId::announceFighters, &CockpitMenus::announceFighters},
-    {MenuId::announceShields, &CockpitMenus::announceShields}, {MenuId::announceDamage, &CockpitMenus::announceDamage},
+    {MenuId::voice, &CockpitMenus::voice},
+    {MenuId::announceAsteroids, &CockpitMenus::announceAsteroids},
+    {MenuId::announceFighters, &CockpitMenus::announceFighters},
+    {MenuId::announceShields, &CockpitMenus::announceShields},
+    {MenuId::announceDamage, &CockpitMenus::announceDamage},
 };
 
 template <std::size_t N>

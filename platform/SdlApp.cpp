@@ -357,7 +357,9 @@ void SdlApp::drawFrame() {
     readings.panelDark = lightBehindFlickerPanel(g.window, now) < lampsFailBelow;
     cockpit_.update(std::move(readings), now);
     drawPlayfield(g, textures_, fonts_, cockpit_, ppt, now);
-    drawMenuBar(g, [this, &g](MenuId id) { deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { onMenuClicked(g, id); }); }); });
+    drawMenuBar(g, [this, &g](MenuId id) {
+        deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { onMenuClicked(g, id); }); });
+    });
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });
     if (dialogs_) dialogs_->draw(ppt);

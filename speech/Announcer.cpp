@@ -136,7 +136,8 @@ void voiceStreamStarted(Game& g) { applySpeakingState(g, true); }
 void voiceWordReached(Game& g, int position, int length) {
     SpeechWindowState& t = g.speechWindow;
     // A selection outside the text is ignored.
-    if (position < 0 || length < 0 || static_cast<std::size_t>(position) + static_cast<std::size_t>(length) > t.spokenText.size())
+    if (position < 0 || length < 0 ||
+        static_cast<std::size_t>(position) + static_cast<std::size_t>(length) > t.spokenText.size())
         return;
     t.SelStart = position;
     t.SelLength = length;

@@ -70,7 +70,8 @@ void setRateSlider(Game& g, int rate) {
 }
 
 void setVolumeSlider(Game& g, int volume) {
-    g.speechWindow.volumeSlider.Value = std::clamp(volume, g.speechWindow.volumeSlider.Min, g.speechWindow.volumeSlider.Max);
+    g.speechWindow.volumeSlider.Value =
+        std::clamp(volume, g.speechWindow.volumeSlider.Min, g.speechWindow.volumeSlider.Max);
     if (SpeechEngine* voice = workingVoice(g)) voice->setVolume(g.speechWindow.volumeSlider.Value);
 }
 

@@ -36,8 +36,8 @@ struct SpeechWindowState {
     int Left = 0, Top = 0;  // twips on the screen
     int Width = speechWindowWidth, Height = speechWindowHeight;
 
-    std::string pendingPhrase;       // the hand-off slot: one phrase waiting to be spoken
-    std::string spokenText;  // text being spoken or last spoken
+    std::string pendingPhrase;  // the hand-off slot: one phrase waiting to be spoken
+    std::string spokenText;     // text being spoken or last spoken
     // Selection in spokenText, byte offsets into its UTF-8 text: the word being spoken.
     int SelStart = 0, SelLength = 0;
     bool speaking = false;

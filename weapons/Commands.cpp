@@ -75,8 +75,8 @@ bool inPool(const Pool<N>& pool, const Sprite* s) {
 // Shapes and lines take no clicks, so what lies on them belongs to the window.
 bool isView(Cockpit& f, const Sprite* e) {
     if (e == nullptr || e->kind == SpriteKind::Shape || e->kind == SpriteKind::Line) return true;
-    return e == &f.gunSight || e == &f.upperPanel || e == &f.lowerPanel || e == &f.blackoutPanel || inPool(f.asteroids, e) ||
-           inPool(f.fighters, e);
+    return e == &f.gunSight || e == &f.upperPanel || e == &f.lowerPanel || e == &f.blackoutPanel ||
+           inPool(f.asteroids, e) || inPool(f.fighters, e);
 }
 
 // The "Quit" painted on the lower panel, in the panel's own twips.

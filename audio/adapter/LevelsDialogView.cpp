@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "audio/LevelsDialogState.h"
 #include "audio/LevelReading.h"
 #include "audio/LevelsDialog.h"
+#include "audio/LevelsDialogState.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
 #include "platform/KeyTaps.h"

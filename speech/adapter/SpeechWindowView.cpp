@@ -247,13 +247,15 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     if (button(l, "Test", 6480, 1440, columnWidth, 375)) runHandler([&] { testButton(g); });
 
     label(l, "Voice", 1680, 2520);
-    if (int i = dropDown(l, "##VoiceCB", t.voiceChoice, 240, 2760, 3300); i >= 0) runHandler([&] { voiceChosen(g, i); });
+    if (int i = dropDown(l, "##VoiceCB", t.voiceChoice, 240, 2760, 3300); i >= 0)
+        runHandler([&] { voiceChosen(g, i); });
 
     label(l, "Rate", 1680, 3240);
     l.at(240, 3480);
     ImGui::SetNextItemWidth(3300 * s);
     int rate = t.rateSlider.Value;
-    if (ImGui::SliderInt("##RateSldr", &rate, t.rateSlider.Min, t.rateSlider.Max)) runHandler([&] { setRateSlider(g, rate); });
+    if (ImGui::SliderInt("##RateSldr", &rate, t.rateSlider.Min, t.rateSlider.Max))
+        runHandler([&] { setRateSlider(g, rate); });
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Changes voice playback rate");
 
     label(l, "Volume", 1560, 3960);
@@ -265,7 +267,8 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Changes voice playback volume");
 
     label(l, "Format", 5880, 2520);
-    if (int i = dropDown(l, "##FormatCB", t.formatChoice, 4680, 2760, 3300); i >= 0) runHandler([&] { formatChosen(g, i); });
+    if (int i = dropDown(l, "##FormatCB", t.formatChoice, 4680, 2760, 3300); i >= 0)
+        runHandler([&] { formatChosen(g, i); });
     label(l, "Audio Output", 5640, 3240);
     if (int i = dropDown(l, "##AudioOutputCB", t.outputChoice, 4680, 3480, 3300); i >= 0)
         runHandler([&] { audioOutputChosen(g, i); });

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/LevelsDialogState.h"
 #include "audio/LevelReading.h"
 #include "audio/LevelsDialog.h"
+#include "audio/LevelsDialogState.h"
 #include "audio/adapter/LevelsDialogView.h"
 #include "platform/KeyTaps.h"
 #include "tests/fakes/Fakes.h"
@@ -110,7 +110,8 @@ TEST_F(LevelsDialogViewTest, ArrowsStepTheClickedBarByOneAndPageKeysByALargeStep
         for (int i = 0; i < c.taps; ++i) tap(c.key);
         const int sign = bar.top > bar.bottom ? 1 : -1;
         EXPECT_EQ(game->levelsDialog.bars[c.bar], start + sign * c.louder);
-        EXPECT_EQ(game->globals.levels.*bar.level, game->levelsDialog.bars[c.bar]) << "the level follows the bar at once";
+        EXPECT_EQ(game->globals.levels.*bar.level, game->levelsDialog.bars[c.bar])
+            << "the level follows the bar at once";
     }
     // Held against the loud end, it stays there.
     click(client(levelBars[0].left + barWidth / 2, barTop + barHeight / 2));

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/DrawOrder.h"
 #include "game/Cockpit.h"
+#include "game/DrawOrder.h"
 #include "game/Game.h"
 #include "platform/Assets.h"
 #include "platform/PanelPieces.h"

@@ -25,7 +25,8 @@ TEST(SphinxRecognizer, ShutdownPreparesRecognitionInactiveWithinAFewHundredMilli
         EXPECT_LT(seconds, 0.3);
         EXPECT_TRUE(m.dialogs.messages.empty()) << "pocketsphinx and its English model are installed";
         EXPECT_EQ(g.speechWindow.recognitionWindow.recognizers.front(), "Pocketsphinx en-us");
-        EXPECT_FALSE(g.speechWindow.recognitionWindow.grammarLoaded) << "a grammar in another engine's format does not load";
+        EXPECT_FALSE(g.speechWindow.recognitionWindow.grammarLoaded)
+            << "a grammar in another engine's format does not load";
         EXPECT_FALSE(g.speechWindow.recognitionWindow.recognitionActive);
     }
 }

@@ -210,19 +210,29 @@ TEST(AtomicFile, aKillAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     // Big enough that one write takes several system calls.
     const std::string bigOld(200000, 'o'), bigNew(300000, 'n');
     killWhileSaving(m, "big.lst", [&](bool v) { std::string e; writeFileAtomically("big.lst", v ? bigNew : bigOld, e); }, 40);
-    killWhileSaving(m, settingsFileName, [&](bool v) {
-        g.window.menu.music.Checked = v;
-        writeSettingsFile(g);
-    }, 40);
-    killWhileSaving(m, "VIC.INI", [&](bool v) {
-        g.speechWindow.rateSlider.Value = v ? 5 : -5;
-        std::string e;
-        writeVicIni(g, e);
-    }, 40);
-    killWhileSaving(m, "Speech.lst", [&](bool v) {
-        g.speechWindow.wordListEditorText = v ? "ASAP|AS SOON AS POSSIBLE\r\n" : "ETA|ESTIMATED TIME OF ARRIVAL\r\n";
-        saveWordList(g);
-    }, 40);
+    killWhileSaving(
+        m, settingsFileName,
+        [&](bool v) {
+            g.window.menu.music.Checked = v;
+            writeSettingsFile(g);
+        },
+        40);
+    killWhileSaving(
+        m, "VIC.INI",
+        [&](bool v) {
+            g.speechWindow.rateSlider.Value = v ? 5 : -5;
+            std::string e;
+            writeVicIni(g, e);
+        },
+        40);
+    killWhileSaving(
+        m, "Speech.lst",
+        [&](bool v) {
+            g.speechWindow.wordListEditorText =
+                v ? "ASAP|AS SOON AS POSSIBLE\r\n" : "ETA|ESTIMATED TIME OF ARRIVAL\r\n";
+            saveWordList(g);
+        },
+        40);
 }
 
 TEST(AtomicFile, twoCopiesSavingTheSpeechSettingsTogetherBothSucceedAndTheLastWinsWhole) {

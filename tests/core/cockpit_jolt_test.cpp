@@ -21,7 +21,8 @@ TEST(CockpitJolt, costsFiftyOnceAndIsUndoneAfterEightTicks) {
     Game& g = m.start();
     quietPhases(g);
     g.window.scoreLabel.caption = "100";
-    const float upper = g.window.upperPanel.Top, lower = g.window.lowerPanel.Top, sight = g.window.gunSight.Top, lamp = g.window.heartbeatDot.Top;
+    const float upper = g.window.upperPanel.Top, lower = g.window.lowerPanel.Top, sight = g.window.gunSight.Top,
+                lamp = g.window.heartbeatDot.Top;
     startJolt(g.window);
     EXPECT_EQ(g.window.scoreLabel.caption, "50");
     EXPECT_FLOAT_EQ(g.window.upperPanel.Top, upper + 100);

@@ -222,8 +222,12 @@ TEST(Menus, TogglesAndPause) {
         sc::MenuId id;
         sc::MenuItem* item;
     };
-    const Case cases[] = {{sc::MenuId::noAsteroids, &m.noAsteroids}, {sc::MenuId::fakeAsteroids, &m.fakeAsteroids}, {sc::MenuId::noFighters, &m.noFighters},
-                          {sc::MenuId::announceAsteroids, &m.announceAsteroids},   {sc::MenuId::announceFighters, &m.announceFighters},     {sc::MenuId::announceShields, &m.announceShields},
+    const Case cases[] = {{sc::MenuId::noAsteroids, &m.noAsteroids},
+                          {sc::MenuId::fakeAsteroids, &m.fakeAsteroids},
+                          {sc::MenuId::noFighters, &m.noFighters},
+                          {sc::MenuId::announceAsteroids, &m.announceAsteroids},
+                          {sc::MenuId::announceFighters, &m.announceFighters},
+                          {sc::MenuId::announceShields, &m.announceShields},
                           {sc::MenuId::announceDamage, &m.announceDamage}};
     for (const Case& c : cases) {
         const bool before = c.item->Checked;

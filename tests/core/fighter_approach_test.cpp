@@ -11,8 +11,10 @@ class FighterApproach : public HazardsTest {
 protected:
     void step(int i) {
         if (i <= 8) moveLeftFighter(g(), i);
-        else if (i <= 11) moveCentreFighter(g(), i);
-        else moveRightFighter(g(), i);
+        else if (i <= 11)
+            moveCentreFighter(g(), i);
+        else
+            moveRightFighter(g(), i);
     }
     Sprite& fake(int i, float left, float top) {
         g().window.menu.fakeFighters.Checked = true;

@@ -186,7 +186,8 @@ TEST_F(FighterSpawn, ShrinkingStopsAtTheLimitAndLetsEventsRunFirst) {
         std::vector<float> widthsSeenByEvents;
         m().loop.at(m().loop.now, [&] { widthsSeenByEvents.push_back(pic.Width); });
         if (c.asteroid) restoreAsteroidPicture(g(), 2);
-        else restoreFighterPicture(g(), 2);
+        else
+            restoreFighterPicture(g(), 2);
         m().loop.pending.clear();
         EXPECT_FLOAT_EQ(pic.Width, static_cast<float>(c.width * std::pow(0.8, c.steps)));
         if (c.steps == 0) {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "game/ScoreText.h"
 #include "tests/core/battle_fixture.h"
 #include "tests/fakes/Fakes.h"
-#include "game/ScoreText.h"
 #include "weapons/Commands.h"
 
 using sc::testing::Battle;

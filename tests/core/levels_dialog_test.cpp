@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         BarCase{4, -1, {"volume 11 -1"}, &Levels::levelPhaser},
         BarCase{5, -250, {"volume 5 -250", "volume 8 -250", "volume 9 -250", "volume 10 -250"}, &Levels::levelTorpedo},
         BarCase{6, 0, {"volume 4 0"}, &Levels::levelExplosion},
-        BarCase{7, -3999, {"volume 7 -3999"}, &Levels::levelFighter},
-        BarCase{8, 35, {}, &Levels::levelComputer},
+        BarCase{7, -3999, {"volume 7 -3999"}, &Levels::levelFighter}, BarCase{8, 35, {}, &Levels::levelComputer},
         BarCase{9, -1200, {"volume 13 -1200"}, &Levels::levelDroid}),
     [](const auto& info) { return "Bar" + std::to_string(info.param.bar); });
 

@@ -97,7 +97,8 @@ TEST(MissionClock, At240TheGameIsWonWithTheEndingSpokenOnlyWithVoice) {
         b.g.window.clockLabel.caption = "239  Shields  100";
         const double start = b.m.loop.now;
         std::vector<std::string> heard;
-        for (double t : {1.0, 3.0, 7.0}) b.m.loop.at(start + t, [&] { heard.push_back(b.g.speechWindow.pendingPhrase); });
+        for (double t : {1.0, 3.0, 7.0})
+            b.m.loop.at(start + t, [&] { heard.push_back(b.g.speechWindow.pendingPhrase); });
         clockSecond(b);
         // The clock handler does not wait for the closing words: they follow 2, 6 and 8 s later.
         EXPECT_EQ(b.m.loop.now, start);

@@ -223,7 +223,8 @@ TEST_F(PilotInput, ElementsWithoutAMouseHandlerLeaveThePointerAlone) {
     Cockpit& f = g().window;
     f.mouseX = 123;
     f.mouseY = 456;
-    for (Sprite* s : {&f.asteroidWarningLamp, &f.scoreLabel, &f.crosshairUpright, &f.quitButton}) onMouseMoveOver(g(), s, 0, 0, 7000, 7000);
+    for (Sprite* s : {&f.asteroidWarningLamp, &f.scoreLabel, &f.crosshairUpright, &f.quitButton})
+        onMouseMoveOver(g(), s, 0, 0, 7000, 7000);
     EXPECT_EQ(f.mouseX, 123);
     EXPECT_EQ(f.mouseY, 456);
 }
@@ -234,8 +235,10 @@ TEST_F(PilotInput, EitherDeviceMenuSwapsTheTwoItems) {
         void (*click)(Game&);
         bool mouseAfter;
     } cases[] = {
-        {true, useMouseClicked, false}, {false, useMouseClicked, true},
-        {true, useJoystickClicked, false},   {false, useJoystickClicked, true},
+        {true, useMouseClicked, false},
+        {false, useMouseClicked, true},
+        {true, useJoystickClicked, false},
+        {false, useJoystickClicked, true},
     };
     CockpitMenus& menu = g().window.menu;
     for (const Case& c : cases) {

@@ -85,8 +85,10 @@ TEST(SettingsFile, missingFileKeepsTheDesignMarks) {
     EXPECT_TRUE(mn.useMouse.Checked);
     EXPECT_FALSE(mn.useJoystick.Checked);
     EXPECT_TRUE(mn.music.Checked);
-    EXPECT_TRUE(mn.voice.Checked && mn.announceAsteroids.Checked && mn.announceFighters.Checked && mn.announceShields.Checked && mn.announceDamage.Checked);
-    EXPECT_FALSE(mn.noAsteroids.Checked || mn.fakeAsteroids.Checked || mn.noFighters.Checked || mn.fakeFighters.Checked);
+    EXPECT_TRUE(mn.voice.Checked && mn.announceAsteroids.Checked && mn.announceFighters.Checked &&
+                mn.announceShields.Checked && mn.announceDamage.Checked);
+    EXPECT_FALSE(mn.noAsteroids.Checked || mn.fakeAsteroids.Checked || mn.noFighters.Checked ||
+                 mn.fakeFighters.Checked);
     EXPECT_TRUE(g.window.mousePadLabel.Visible);
 }
 
@@ -102,7 +104,8 @@ TEST(SettingsFile, everyLineReachesItsSetting) {
     EXPECT_FALSE(g.window.mousePadLabel.Visible);
     EXPECT_FALSE(mn.music.Checked);
     EXPECT_TRUE(mn.noFighters.Checked && mn.noAsteroids.Checked && mn.fakeAsteroids.Checked && mn.fakeFighters.Checked);
-    EXPECT_FALSE(mn.voice.Checked || mn.announceAsteroids.Checked || mn.announceFighters.Checked || mn.announceShields.Checked || mn.announceDamage.Checked);
+    EXPECT_FALSE(mn.voice.Checked || mn.announceAsteroids.Checked || mn.announceFighters.Checked ||
+                 mn.announceShields.Checked || mn.announceDamage.Checked);
     EXPECT_EQ(g.speechWindow.voiceChoice.Text, "Fake Voice Two");
     EXPECT_EQ(g.speechWindow.rateSlider.Value, 2);
     const Levels& lv = g.globals.levels;
@@ -126,11 +129,16 @@ TEST(SettingsFile, eachCheckLineHoldsItsOwnMenuItem) {
         MenuItem CockpitMenus::*item;
         const char* name;
     };
-    const Case cases[] = {{2, &CockpitMenus::music, "Mus"},         {3, &CockpitMenus::noFighters, "NoTie"},
-                          {4, &CockpitMenus::noAsteroids, "NoAs"},       {5, &CockpitMenus::fakeAsteroids, "FakeA"},
-                          {6, &CockpitMenus::fakeFighters, "FakeTie"}, {7, &CockpitMenus::voice, "SR"},
-                          {8, &CockpitMenus::announceAsteroids, "ANS"},         {9, &CockpitMenus::announceFighters, "ANF"},
-                          {10, &CockpitMenus::announceShields, "ANSH"},      {14, &CockpitMenus::announceDamage, "ANND"}};
+    const Case cases[] = {{2, &CockpitMenus::music, "Mus"},
+                          {3, &CockpitMenus::noFighters, "NoTie"},
+                          {4, &CockpitMenus::noAsteroids, "NoAs"},
+                          {5, &CockpitMenus::fakeAsteroids, "FakeA"},
+                          {6, &CockpitMenus::fakeFighters, "FakeTie"},
+                          {7, &CockpitMenus::voice, "SR"},
+                          {8, &CockpitMenus::announceAsteroids, "ANS"},
+                          {9, &CockpitMenus::announceFighters, "ANF"},
+                          {10, &CockpitMenus::announceShields, "ANSH"},
+                          {14, &CockpitMenus::announceDamage, "ANND"}};
     auto isTrue = [](std::size_t line) { return std::string(fullFile[line - 1]) == "TRUE"; };
     for (const Case& c : cases) {
         fakes::FakeMachine m;

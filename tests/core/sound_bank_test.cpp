@@ -44,8 +44,9 @@ TEST(SoundBank, LoadsSlotsInOrderStartsThemeBeforeItsVolumeAndStoresDefaults) {
     EXPECT_EQ(m.sound.log, expected);
 
     const Levels& lv = g.globals.levels;
-    const std::array<int, 9> stored{lv.levelTheme, lv.levelCantina, lv.levelGuns, lv.levelPhaser, lv.levelTorpedo,
-                                    lv.levelExplosion, lv.levelFighter, lv.levelComputer, lv.levelDroid};
+    const std::array<int, 9> stored{lv.levelTheme,   lv.levelCantina,  lv.levelGuns,
+                                    lv.levelPhaser,  lv.levelTorpedo,  lv.levelExplosion,
+                                    lv.levelFighter, lv.levelComputer, lv.levelDroid};
     EXPECT_EQ(stored, (std::array<int, 9>{-2000, -1000, -1600, -1600, -1600, -1600, -500, 0, -1000}));
 }
 

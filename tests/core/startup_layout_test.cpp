@@ -54,8 +54,10 @@ TEST(StartupLayout, leavesTheGameRunningWithNothingHostileInView) {
     EXPECT_EQ(f.scoreLabel.caption, "");
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(f.fighters(i).Visible) << i;
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(f.asteroids(i).Visible || f.asteroidOutlines(i).Visible) << i;
-    for (Sprite* s : {&f.asteroidWarningLamp, &f.unusedWallA, &f.unusedWallB, &f.unusedWallC, &f.unusedWallD(0)}) EXPECT_FALSE(s->Visible) << s->name;
-    for (Sprite* s : {&f.upperPanel, &f.lowerPanel, &f.crosshairUpright, &f.crosshairAcross, &f.heartbeatDot, &f.mousePadLabel, &f.quitButton})
+    for (Sprite* s : {&f.asteroidWarningLamp, &f.unusedWallA, &f.unusedWallB, &f.unusedWallC, &f.unusedWallD(0)})
+        EXPECT_FALSE(s->Visible) << s->name;
+    for (Sprite* s : {&f.upperPanel, &f.lowerPanel, &f.crosshairUpright, &f.crosshairAcross, &f.heartbeatDot,
+                      &f.mousePadLabel, &f.quitButton})
         EXPECT_TRUE(s->Visible) << s->name;
     EXPECT_TRUE(g.speechWindow.loaded);
 }

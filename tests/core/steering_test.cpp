@@ -177,7 +177,8 @@ TEST_F(Steering, NothingSteersWhileAGuardHolds) {
             g().globals.joyX = 1000, g().globals.joyY = 32767;
             f.mouseX = 2000, f.mouseY = 5760;
             if (stick) steerByJoystick(g());
-            else steerByMouse(g());
+            else
+                steerByMouse(g());
             const bool steers = stick ? c.stickSteers : c.mouseSteers;
             EXPECT_EQ(f.asteroids(0).Left != 5000, steers) << (stick ? "stick" : "mouse");
             EXPECT_EQ(f.worldMovingUp, !steers) << "flags are only rewritten by a call that steers";

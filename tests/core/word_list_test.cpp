@@ -117,7 +117,8 @@ TEST(WordList, GivesTheStepByStepTextForListsThatRepeatOrStall) {
         {"a long text near the limit with a value holding its key behind", "Z=YZ", std::string(32600, 'Y') + "Z"},
         {"the same entry many times over a long text", entries("ST=STREET", 200), std::string(3000, 'S') + "ST"},
     };
-    for (const ListAndText& c : cases) EXPECT_EQ(applyWordList(c.list, c.text), stepByStepWordList(c.list, c.text)) << c.why;
+    for (const ListAndText& c : cases)
+        EXPECT_EQ(applyWordList(c.list, c.text), stepByStepWordList(c.list, c.text)) << c.why;
 }
 
 TEST(WordList, GivesTheStepByStepTextForRandomListsAndTexts) {

@@ -17,12 +17,24 @@ namespace sc::headless {
 
 namespace {
 
-const std::map<std::string, MenuId> menuNames = {
-    {"ex", MenuId::exitGame},       {"NGame", MenuId::newGame}, {"UMouse", MenuId::useMouse}, {"UJoy", MenuId::useJoystick},
-    {"Mus", MenuId::music},     {"NoAs", MenuId::noAsteroids},   {"FakeA", MenuId::fakeAsteroids},   {"NoTie", MenuId::noFighters},
-    {"FakeTie", MenuId::fakeFighters}, {"SR", MenuId::voice},   {"ANS", MenuId::announceAsteroids},       {"ANF", MenuId::announceFighters},
-    {"ANSH", MenuId::announceShields},   {"ANND", MenuId::announceDamage},   {"PP", MenuId::pause},         {"TTS", MenuId::speechSetup},
-    {"SetV", MenuId::setVolumes},   {"Hlp", MenuId::help}};
+const std::map<std::string, MenuId> menuNames = {{"ex", MenuId::exitGame},
+                                                 {"NGame", MenuId::newGame},
+                                                 {"UMouse", MenuId::useMouse},
+                                                 {"UJoy", MenuId::useJoystick},
+                                                 {"Mus", MenuId::music},
+                                                 {"NoAs", MenuId::noAsteroids},
+                                                 {"FakeA", MenuId::fakeAsteroids},
+                                                 {"NoTie", MenuId::noFighters},
+                                                 {"FakeTie", MenuId::fakeFighters},
+                                                 {"SR", MenuId::voice},
+                                                 {"ANS", MenuId::announceAsteroids},
+                                                 {"ANF", MenuId::announceFighters},
+                                                 {"ANSH", MenuId::announceShields},
+                                                 {"ANND", MenuId::announceDamage},
+                                                 {"PP", MenuId::pause},
+                                                 {"TTS", MenuId::speechSetup},
+                                                 {"SetV", MenuId::setVolumes},
+                                                 {"Hlp", MenuId::help}};
 
 }  // namespace
 

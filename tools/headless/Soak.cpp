@@ -331,7 +331,8 @@ struct Soak {
             Sprite* el = elementAt(g.window, px, py);
             const float ex = el ? px - el->Left : px, ey = el ? py - el->Top : py;
             // "Quit" and the quit area of the lower panel end the program: those clicks are not made.
-            if (button == 1 && (el == &g.window.quitButton || (el == &g.window.lowerPanel && ex > 15500 && ex < 17500))) return;
+            if (button == 1 && (el == &g.window.quitButton || (el == &g.window.lowerPanel && ex > 15500 && ex < 17500)))
+                return;
             boundary("MouseDown", [&] { onMouseDownOver(g, el, button, 0, ex, ey); });
         });
     }
@@ -355,10 +356,23 @@ struct Soak {
     }
 
     void menu() {
-        static const MenuId items[] = {MenuId::newGame, MenuId::useMouse, MenuId::useJoystick, MenuId::music,  MenuId::noAsteroids,
-                                       MenuId::fakeAsteroids, MenuId::noFighters,  MenuId::fakeFighters, MenuId::voice, MenuId::announceAsteroids,
-                                       MenuId::announceFighters,   MenuId::announceShields,   MenuId::announceDamage,  MenuId::pause,   MenuId::speechSetup,
-                                       MenuId::setVolumes,  MenuId::help};
+        static const MenuId items[] = {MenuId::newGame,
+                                       MenuId::useMouse,
+                                       MenuId::useJoystick,
+                                       MenuId::music,
+                                       MenuId::noAsteroids,
+                                       MenuId::fakeAsteroids,
+                                       MenuId::noFighters,
+                                       MenuId::fakeFighters,
+                                       MenuId::voice,
+                                       MenuId::announceAsteroids,
+                                       MenuId::announceFighters,
+                                       MenuId::announceShields,
+                                       MenuId::announceDamage,
+                                       MenuId::pause,
+                                       MenuId::speechSetup,
+                                       MenuId::setVolumes,
+                                       MenuId::help};
         const MenuId id = items[below(sizeof items / sizeof items[0])];
         ++inputs["menu"];
         input([this, id] { boundary("MenuClick", [&] { onMenuClicked(g, id); }); });
@@ -401,7 +415,8 @@ struct Soak {
                         textFileChosen(g, pick % 3 == 0 ? "missing.txt" : pick % 3 == 1 ? "Speech.lst" : ".");
                         break;
                     case 8:
-                        if (!t.voiceChoice.items.empty()) voiceChosen(g, pick % static_cast<int>(t.voiceChoice.items.size()));
+                        if (!t.voiceChoice.items.empty())
+                            voiceChosen(g, pick % static_cast<int>(t.voiceChoice.items.size()));
                         break;
                     case 9:
                         if (!t.formatChoice.items.empty())
@@ -415,7 +430,8 @@ struct Soak {
                     case 12:
                         t.wordListEditorText = text;  // typed into the editor
                         if (pick % 2) sortWordList(g);
-                        else saveWordList(g);
+                        else
+                            saveWordList(g);
                         break;
                     case 13: discardWordListEdits(g); break;
                     case 14: testLastWordInList(g); break;
@@ -484,8 +500,10 @@ struct Soak {
         const std::uint64_t before = actions;
         if (g.globals.paused && !g.speechWindow.Visible && !g.levelsDialog.Visible && uniform() < 0.02)
             input([this] { boundary("typed key", [&] { onKeyTyped(g, 'p'); }); });
-        if (g.window.gameOver && uniform() < 0.005) input([this] { boundary("typed key", [&] { onKeyTyped(g, 'n'); }); });
-        if (g.speechWindow.Visible && uniform() < 0.02) at([this] { boundary("speech window", [&] { closeButton(g); }); });
+        if (g.window.gameOver && uniform() < 0.005)
+            input([this] { boundary("typed key", [&] { onKeyTyped(g, 'n'); }); });
+        if (g.speechWindow.Visible && uniform() < 0.02)
+            at([this] { boundary("speech window", [&] { closeButton(g); }); });
         if (g.levelsDialog.Visible && uniform() < 0.02)
             input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::setVolumes); }); });
         inputs["follow-up"] += actions - before;
@@ -599,7 +617,9 @@ int runSoak(HeadlessMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed
         soak.afterTick();
     };
     g.timers[g.secondTimer].handler = [&soak, &g] { soak.boundary("second tick", [&] { secondTick(g); }); };
-    g.timers[g.warningLampTimer].handler = [&soak, &g] { soak.boundary("warning lamp tick", [&] { warningLampTick(g); }); };
+    g.timers[g.warningLampTimer].handler = [&soak, &g] {
+        soak.boundary("warning lamp tick", [&] { warningLampTick(g); });
+    };
     g.timers[g.announcerTimer].handler = [&soak, &g] { soak.boundary("announcer tick", [&] { announcerTick(g); }); };
 
     using Clock = std::chrono::steady_clock;
