@@ -1,7 +1,7 @@
 #include "audio/SoundBank.h"
 
 #include "audio/SoundSlots.h"
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace sc {
 

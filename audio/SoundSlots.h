@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "audio/SoundBank.h"
-#include "game/Globals.h"
+#include "state/Globals.h"
 
 namespace sc {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "game/LoopPass.h"
 
 namespace sc::bench {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "bench/real_time_loop.h"
-#include "game/Game.h"
-#include "game/Random.h"
+#include "state/Game.h"
+#include "state/Random.h"
 #include "game/Startup.h"
 #include "headless/HeadlessDevices.h"
 #include "headless/HeadlessMachine.h"

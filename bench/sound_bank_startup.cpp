@@ -19,7 +19,7 @@
 
 #include "audio/SoundBank.h"
 #include "audio/adapter/MixerSoundDevice.h"
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace {
 

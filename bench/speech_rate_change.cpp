@@ -10,7 +10,7 @@
 
 #include "bench/real_time_loop.h"
 #include "bench/real_voice_game.h"
-#include "game/Game.h"
+#include "state/Game.h"
 #include "game/Startup.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"

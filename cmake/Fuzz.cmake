@@ -17,7 +17,7 @@ find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 add_library(spacecombat_fuzz_wav STATIC
     ${CMAKE_SOURCE_DIR}/audio/adapter/WavCheck.cpp ${CMAKE_SOURCE_DIR}/audio/adapter/MixerSoundDevice.cpp
-    ${CMAKE_SOURCE_DIR}/platform/Assets.cpp ${CMAKE_SOURCE_DIR}/platform/AudioStreamLabels.cpp)
+    ${CMAKE_SOURCE_DIR}/desktop/Assets.cpp ${CMAKE_SOURCE_DIR}/desktop/AudioStreamLabels.cpp)
 target_link_libraries(spacecombat_fuzz_wav PUBLIC spacecombat_fuzz_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 target_compile_options(spacecombat_fuzz_wav PRIVATE ${FUZZ_INSTRUMENT})
 

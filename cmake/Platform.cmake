@@ -12,6 +12,7 @@ pkg_check_modules(POCKETSPHINX pocketsphinx)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/platform/*.cpp
+     ${CMAKE_SOURCE_DIR}/desktop/*.cpp
      ${CMAKE_SOURCE_DIR}/hazards/adapter/*.cpp
      ${CMAKE_SOURCE_DIR}/audio/adapter/*.cpp
      ${CMAKE_SOURCE_DIR}/speech/adapter/*.cpp)

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "audio/SoundBank.h"
-#include "game/DamageFlags.h"
-#include "game/Game.h"
-#include "game/ScoreText.h"
+#include "state/DamageFlags.h"
+#include "state/Game.h"
+#include "state/ScoreText.h"
 
 namespace sc {
 

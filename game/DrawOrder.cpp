@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Cockpit.h"
+#include "state/Cockpit.h"
 
 namespace sc {
 

@@ -1,7 +1,7 @@
 #include "game/HeldInput.h"
 
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 
 namespace sc {
 

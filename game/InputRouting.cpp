@@ -1,6 +1,6 @@
 #include "game/InputRouting.h"
 
-#include "game/Cockpit.h"
+#include "state/Cockpit.h"
 
 namespace sc {
 
@@ -21,11 +21,11 @@ Sprite* elementAt(Cockpit& f, float x, float y) {
 
 }  // namespace sc
 
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 #include "hazards/MouseCapture.h"
-#include "hazards/PilotInput.h"
-#include "weapons/Commands.h"
+#include "game/PilotInput.h"
+#include "game/Commands.h"
 
 namespace sc {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "game/HeldInput.h"
 
 namespace sc {

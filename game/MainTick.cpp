@@ -2,29 +2,13 @@
 
 #include <cmath>
 
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
-#include "game/Int16.h"
-#include "game/ScoreText.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "state/Int16.h"
+#include "hazards/CockpitJolt.h"
+#include "state/ScoreText.h"
 
 namespace sc {
-
-void startJolt(Cockpit& f) {
-    if (f.joltActive) return;
-    addToScore(f, -50);
-    f.upperPanel.Top += 100;
-    f.lowerPanel.Top += 100;
-    f.gunSight.Top += 100;
-    f.heartbeatDot.Top += 100;
-    f.joltActive = true;
-}
-
-void endJolt(Cockpit& f) {
-    f.upperPanel.Top -= 100;
-    f.lowerPanel.Top -= 100;
-    f.gunSight.Top -= 100;
-    f.heartbeatDot.Top -= 100;
-}
 
 namespace {
 

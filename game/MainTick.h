@@ -1,14 +1,10 @@
 #pragma once
-// The main tick and the cockpit jolt it runs.
+// The main tick.
 namespace sc {
 
 struct Game;
-struct Cockpit;
 
 // The main tick, 64 times a second.
 void mainTick(Game& g);
-// The cockpit jolt: start it (costs 50 points once per jolt) and undo it after 8 ticks.
-void startJolt(Cockpit& f);
-void endJolt(Cockpit& f);
 
 }  // namespace sc

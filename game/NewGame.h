@@ -1,7 +1,6 @@
 #pragma once
-// Starting a new game, and clearing the view of every hazard and effect.
+// Starting a new game.
 namespace sc {
 struct Game;
 void startNewGame(Game& g);
-void clearBattleEffects(Game& g);
 }  // namespace sc

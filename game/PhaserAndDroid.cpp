@@ -1,10 +1,10 @@
 #include "game/PhaserAndDroid.h"
 
-#include "audio/ScalePicture.h"
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
-#include "game/Int16.h"
-#include "game/TargetDestruction.h"
+#include "state/ScalePicture.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "state/Int16.h"
+#include "weapons/TargetDestruction.h"
 #include "weapons/DroidLaser.h"
 
 namespace sc {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/FileSystem.h"
-#include "game/Game.h"
-#include "game/HandEditedFile.h"
-#include "game/Int16.h"
+#include "state/FileSystem.h"
+#include "state/Game.h"
+#include "state/HandEditedFile.h"
+#include "state/Int16.h"
 #include "speech/SpeechWindow.h"
 
 namespace sc {

@@ -3,19 +3,19 @@
 #include <cmath>
 #include <string>
 
-#include "audio/LevelsDialog.h"
+#include "game/LevelsDialog.h"
 #include "audio/SoundBank.h"
-#include "game/ErrorPolicy.h"
-#include "game/FileSystem.h"
-#include "game/Game.h"
+#include "state/ErrorPolicy.h"
+#include "state/FileSystem.h"
+#include "state/Game.h"
 #include "game/MainTick.h"
 #include "game/SettingsFile.h"
-#include "hazards/PilotInput.h"
+#include "game/PilotInput.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/VicIni.h"
 #include "speech/WordListEditor.h"
-#include "weapons/MissionClock.h"
+#include "game/MissionClock.h"
 
 namespace sc {
 

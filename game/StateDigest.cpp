@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "audio/ScalePicture.h"
+#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
-#include "game/MainTick.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "hazards/CockpitJolt.h"
 #include "hazards/Draws.h"
 #include "hazards/Fighters.h"
 #include "hazards/ShipDamage.h"

@@ -2,7 +2,7 @@
 // The game's dice: floor(r x n) + 1 with r uniform in [0, 1).
 #include <cmath>
 
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace sc {
 

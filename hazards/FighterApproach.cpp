@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "audio/ScalePicture.h"
+#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
-#include "game/Game.h"
-#include "game/MainTick.h"
+#include "state/Game.h"
+#include "hazards/CockpitJolt.h"
 #include "hazards/LinePlacement.h"
 #include "hazards/ShipDamage.h"
 

@@ -2,26 +2,15 @@
 
 #include <cmath>
 
-#include "audio/ScalePicture.h"
-#include "game/Game.h"
+#include "state/ScalePicture.h"
+#include "state/Game.h"
 #include "hazards/Draws.h"
 #include "hazards/LinePlacement.h"
-#include "weapons/DamageAnnouncement.h"
+#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 
 namespace {
-
-// If a picture refused to shrink the loop would never end; 100 steps of 0.8 cover any real size.
-constexpr int maxShrinkSteps = 100;
-
-// Each step lets pending events run first, so the game keeps going during a long shrink.
-void shrinkPicture(Game& g, Sprite& picture, float limit) {
-    for (int step = 0; step < maxShrinkSteps && picture.Width > limit; ++step) {
-        g.machine.loop->doEvents();
-        scalePicture(picture, 0.8);
-    }
-}
 
 // Fake fighters enter inside their half of the screen, pictures 2000 twips further out.
 double fakeEntryLeft(Game& g, int slot) {
@@ -92,8 +81,5 @@ void spawnFighter(Game& g) {
         else spawnPicture(g, slot);
     }
 }
-
-void restoreAsteroidPicture(Game& g, int i) { shrinkPicture(g, g.window.asteroids(i), 100); }
-void restoreFighterPicture(Game& g, int i) { shrinkPicture(g, g.window.fighters(i), 300); }
 
 }  // namespace sc

@@ -1,6 +1,6 @@
 #pragma once
 // Placing a line sprite by its end points.
-#include "game/Sprite.h"
+#include "state/Sprite.h"
 
 namespace sc {
 

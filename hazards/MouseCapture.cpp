@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Game.h"
-#include "game/Int16.h"
+#include "state/Game.h"
+#include "state/Int16.h"
 
 namespace sc {
 

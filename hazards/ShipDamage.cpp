@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "game/DamageFlags.h"
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
-#include "game/Int16.h"
-#include "hazards/DamageTable.h"
+#include "state/DamageFlags.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "state/Int16.h"
+#include "state/DamageTable.h"
 #include "hazards/Draws.h"
-#include "hazards/Rumble.h"
+#include "state/Rumble.h"
 #include "speech/SpeechWindow.h"
 #include "weapons/ClockText.h"
-#include "weapons/DamageAnnouncement.h"
+#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

@@ -1,7 +1,7 @@
 #include "hazards/Starfield.h"
 
-#include "game/Game.h"
-#include "game/Int16.h"
+#include "state/Game.h"
+#include "state/Int16.h"
 
 namespace sc {
 

@@ -1,6 +1,6 @@
 #include "hazards/Steering.h"
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "hazards/WorldShift.h"
 
 namespace sc {

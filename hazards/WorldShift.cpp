@@ -1,6 +1,6 @@
 #include "hazards/WorldShift.h"
 
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "audio/SoundDevice.h"
-#include "game/Machine.h"
-#include "hazards/JoystickReader.h"
-#include "hazards/Rumble.h"
-#include "speech/SpeechEngine.h"
+#include "state/SoundDevice.h"
+#include "state/Machine.h"
+#include "state/JoystickReader.h"
+#include "state/Rumble.h"
+#include "state/SpeechEngine.h"
 
 namespace sc::headless {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/Game.h"
-#include "game/Random.h"
+#include "state/Game.h"
+#include "state/Random.h"
 #include "headless/HeadlessDevices.h"
 #include "headless/RunDirectory.h"
 #include "headless/VirtualLoop.h"

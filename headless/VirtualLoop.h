@@ -4,7 +4,7 @@
 #include <map>
 
 #include "game/LoopPass.h"
-#include "game/Machine.h"
+#include "state/Machine.h"
 
 namespace sc {
 struct Game;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "game/Sprite.h"
+#include "state/Sprite.h"
 #include "platform/DiscAtlas.h"
 
 namespace sc {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <system_error>
 
-#include "game/ShownPath.h"
+#include "state/ShownPath.h"
 
 namespace sc {
 

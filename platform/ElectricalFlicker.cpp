@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Cockpit.h"
+#include "state/Cockpit.h"
 
 namespace sc {
 

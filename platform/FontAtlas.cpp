@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Assets.h"
+#include "desktop/Assets.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/DiscAtlas.h"
 

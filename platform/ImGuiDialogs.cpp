@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "game/ErrorPolicy.h"
-#include "platform/ImGuiPaste.h"
+#include "state/ErrorPolicy.h"
+#include "desktop/ImGuiPaste.h"
 
 namespace sc {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Machine.h"
+#include "state/Machine.h"
 
 namespace sc {
 

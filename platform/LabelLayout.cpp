@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/Cockpit.h"
-#include "game/Sprite.h"
+#include "state/Cockpit.h"
+#include "state/Sprite.h"
 
 namespace sc {
 

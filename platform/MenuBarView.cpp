@@ -2,7 +2,7 @@
 
 #include <imgui.h>
 
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace sc {
 

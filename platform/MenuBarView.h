@@ -2,7 +2,7 @@
 // The game window's menu bar, drawn with ImGui.
 #include <functional>
 
-#include "game/Menus.h"
+#include "state/Menus.h"
 
 namespace sc {
 struct Game;

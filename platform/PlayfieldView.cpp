@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "game/DrawOrder.h"
-#include "game/Game.h"
+#include "state/Game.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/DiscAtlas.h"
 #include "platform/ElectricalFlicker.h"

@@ -1,6 +1,6 @@
 #include "platform/ScreenCover.h"
 
-#include "game/Sprite.h"
+#include "state/Sprite.h"
 
 namespace sc {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/LoopPass.h"
-#include "game/Machine.h"
+#include "state/Machine.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/FramePointer.h"
 #include "platform/ImGuiWindows.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/Assets.h"
+#include "desktop/Assets.h"
 #include "platform/PanelCopy.h"
 
 namespace sc {

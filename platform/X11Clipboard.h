@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "game/Machine.h"
+#include "state/Machine.h"
 
 namespace sc {
 

@@ -13,17 +13,17 @@
 
 #include "audio/adapter/MixerSoundDevice.h"
 #include "game/CockpitReadings.h"
-#include "game/Game.h"
-#include "game/Random.h"
+#include "state/Game.h"
+#include "state/Random.h"
 #include "game/StateDigest.h"
 #include "game/Startup.h"
-#include "hazards/DamageTable.h"
+#include "state/DamageTable.h"
 #include "hazards/ShipDamage.h"
 #include "hazards/adapter/SdlJoystickReader.h"
-#include "platform/Assets.h"
+#include "desktop/Assets.h"
 #include "platform/CommandLine.h"
 #include "platform/ImGuiDialogs.h"
-#include "platform/ImGuiPaste.h"
+#include "desktop/ImGuiPaste.h"
 #include "platform/SdlApp.h"
 #include "platform/SessionEnd.h"
 #include "platform/StartupErrorBox.h"
@@ -33,7 +33,7 @@
 #include "speech/SpeechWindowCommands.h"
 #include "speech/adapter/EspeakVoice.h"
 #include "speech/adapter/SphinxRecognizer.h"
-#include "weapons/MissionClock.h"
+#include "game/MissionClock.h"
 
 // From Xlib; its header's macros would clash with the game's names.
 extern "C" int XInitThreads(void);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "audio/AnnouncerDucking.h"
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
+#include "speech/AnnouncerDucking.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/SpeechWindow.h"
 #include "speech/WordList.h"

@@ -1,7 +1,7 @@
 #include "speech/RecognitionWindow.h"
 
-#include "game/Game.h"
-#include "speech/RecognitionEngine.h"
+#include "state/Game.h"
+#include "state/RecognitionEngine.h"
 
 namespace sc {
 

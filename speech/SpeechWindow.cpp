@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "speech/Announcer.h"
 #include "speech/RecognitionWindow.h"
 #include "speech/SpeechWindowCommands.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "speech/Announcer.h"
 #include "speech/TextFile.h"
 

@@ -1,6 +1,6 @@
 #include "speech/TextFile.h"
 
-#include "game/FileSystem.h"
+#include "state/FileSystem.h"
 #include "speech/SpeechText.h"
 
 namespace sc {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "game/FileSystem.h"
-#include "game/Game.h"
-#include "game/HandEditedFile.h"
+#include "state/FileSystem.h"
+#include "state/Game.h"
+#include "state/HandEditedFile.h"
 #include "speech/RecognitionWindow.h"
 #include "speech/SpeechText.h"
 

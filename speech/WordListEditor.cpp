@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/FileSystem.h"
-#include "game/Game.h"
+#include "state/FileSystem.h"
+#include "state/Game.h"
 #include "speech/SpeechText.h"
 
 namespace sc {

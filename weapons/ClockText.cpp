@@ -1,8 +1,8 @@
 #include "weapons/ClockText.h"
 
 #include "audio/SoundBank.h"
-#include "game/Game.h"
-#include "game/ScoreText.h"
+#include "state/Game.h"
+#include "state/ScoreText.h"
 
 namespace sc {
 

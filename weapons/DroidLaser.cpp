@@ -1,6 +1,6 @@
 #include "weapons/DroidLaser.h"
 
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace sc {
 

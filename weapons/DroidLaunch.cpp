@@ -1,9 +1,9 @@
 #include "weapons/DroidLaunch.h"
 
-#include "audio/ScalePicture.h"
+#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
-#include "game/Game.h"
-#include "weapons/DamageAnnouncement.h"
+#include "state/Game.h"
+#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

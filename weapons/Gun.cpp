@@ -1,7 +1,7 @@
 #include "weapons/Gun.h"
 
-#include "game/Game.h"
-#include "game/TargetDestruction.h"
+#include "state/Game.h"
+#include "weapons/TargetDestruction.h"
 
 namespace sc {
 

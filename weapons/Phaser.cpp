@@ -1,7 +1,7 @@
 #include "weapons/Phaser.h"
 
 #include "audio/SoundBank.h"
-#include "game/Game.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -1,12 +1,12 @@
 #include "weapons/Refuel.h"
 
-#include "audio/ScalePicture.h"
+#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
-#include "game/Game.h"
-#include "game/NewGame.h"
-#include "game/ScoreText.h"
-#include "game/Wait.h"
-#include "weapons/DamageAnnouncement.h"
+#include "state/Game.h"
+#include "weapons/BattleEffects.h"
+#include "state/ScoreText.h"
+#include "state/Wait.h"
+#include "speech/DamageAnnouncement.h"
 #include "weapons/WarpDrive.h"
 
 namespace sc {

@@ -1,10 +1,10 @@
 #include "weapons/Repairs.h"
 
-#include "game/DamageFlags.h"
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
+#include "state/DamageFlags.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 #include "speech/SpeechWindow.h"
-#include "weapons/DamageAnnouncement.h"
+#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

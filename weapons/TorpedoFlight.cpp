@@ -1,9 +1,9 @@
 #include "weapons/TorpedoFlight.h"
 
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
-#include "game/Int16.h"
-#include "game/TargetDestruction.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "state/Int16.h"
+#include "weapons/TargetDestruction.h"
 
 namespace sc {
 

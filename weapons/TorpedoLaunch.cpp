@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "game/Game.h"
-#include "weapons/DamageAnnouncement.h"
+#include "state/Game.h"
+#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

@@ -1,10 +1,10 @@
 #include "weapons/WarpDrive.h"
 
-#include "game/Game.h"
-#include "game/ScoreText.h"
-#include "game/Wait.h"
+#include "state/Game.h"
+#include "state/ScoreText.h"
+#include "state/Wait.h"
 #include "weapons/ClockText.h"
-#include "weapons/DamageAnnouncement.h"
+#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

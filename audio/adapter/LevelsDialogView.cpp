@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "audio/LevelReading.h"
-#include "audio/LevelsDialog.h"
-#include "audio/LevelsDialogState.h"
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
-#include "platform/KeyTaps.h"
+#include "state/LevelReading.h"
+#include "game/LevelsDialog.h"
+#include "state/LevelsDialogState.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "desktop/KeyTaps.h"
 
 namespace sc {
 

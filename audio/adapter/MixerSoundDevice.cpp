@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "audio/adapter/WavCheck.h"
-#include "platform/Assets.h"
-#include "platform/AudioStreamLabels.h"
+#include "desktop/Assets.h"
+#include "desktop/AudioStreamLabels.h"
 
 namespace sc {
 

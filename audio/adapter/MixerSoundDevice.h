@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "audio/SoundDevice.h"
+#include "state/SoundDevice.h"
 
 namespace sc {
 // The sound device over SDL2_mixer: one reserved channel per buffer; falls back to the dummy driver.

@@ -2,8 +2,8 @@
 // The joystick reader and the strike rumble over SDL2: a plain stick or a standard game pad.
 #include <memory>
 
-#include "hazards/JoystickReader.h"
-#include "hazards/Rumble.h"
+#include "state/JoystickReader.h"
+#include "state/Rumble.h"
 
 namespace sc {
 

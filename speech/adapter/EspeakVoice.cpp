@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AudioStreamLabels.h"
+#include "desktop/AudioStreamLabels.h"
 #include "speech/adapter/SpeechAudioQueue.h"
 #include "speech/adapter/EspeakVoiceList.h"
 

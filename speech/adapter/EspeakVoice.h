@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "speech/SpeechEngine.h"
+#include "state/SpeechEngine.h"
 
 namespace sc {
 // Runs `task` on the UI thread at its next pass through the event loop. Called from the voice's

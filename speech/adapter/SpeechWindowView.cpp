@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
-#include "platform/ImGuiPaste.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "desktop/ImGuiPaste.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordListEditor.h"

@@ -2,7 +2,7 @@
 // The speech recogniser over pocketsphinx.
 #include <memory>
 
-#include "speech/RecognitionEngine.h"
+#include "state/RecognitionEngine.h"
 
 namespace sc {
 // The recogniser over pocketsphinx; nullptr when the game was built without it.

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "game/Cockpit.h"
-#include "game/Game.h"
+#include "state/Cockpit.h"
+#include "state/Game.h"
 #include "game/MainTick.h"
 #include "platform/ElectricalFlicker.h"
 #include "tests/fakes/Fakes.h"

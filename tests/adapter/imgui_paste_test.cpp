@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/ImGuiPaste.h"
+#include "desktop/ImGuiPaste.h"
 
 namespace sc {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hazards/PilotInput.h"
+#include "game/PilotInput.h"
 #include "hazards/adapter/SdlJoystickReader.h"
 #include "tests/fakes/Fakes.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Cockpit.h"
-#include "game/Game.h"
-#include "platform/Assets.h"
+#include "state/Cockpit.h"
+#include "state/Game.h"
+#include "desktop/Assets.h"
 #include "platform/LabelLayout.h"
 #include "platform/PlayfieldView.h"
 #include "tests/fakes/Fakes.h"

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/LevelReading.h"
-#include "audio/LevelsDialog.h"
-#include "audio/LevelsDialogState.h"
+#include "state/LevelReading.h"
+#include "game/LevelsDialog.h"
+#include "state/LevelsDialogState.h"
 #include "audio/adapter/LevelsDialogView.h"
-#include "platform/KeyTaps.h"
+#include "desktop/KeyTaps.h"
 #include "tests/fakes/Fakes.h"
 
 namespace sc {

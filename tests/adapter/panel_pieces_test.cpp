@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/adapter/gl_drawing_fixture.h"
-#include "platform/Assets.h"
+#include "desktop/Assets.h"
 #include "platform/PanelCopy.h"
 #include "platform/PanelPieces.h"
 #include "platform/PlayfieldView.h"

@@ -9,15 +9,15 @@
 #include <memory>
 #include <vector>
 
-#include "game/Cockpit.h"
+#include "state/Cockpit.h"
 #include "game/DrawOrder.h"
-#include "game/Game.h"
-#include "platform/Assets.h"
+#include "state/Game.h"
+#include "desktop/Assets.h"
 #include "platform/PanelPieces.h"
 #include "platform/ScreenCover.h"
 #include "platform/SvgImage.h"
 #include "tests/fakes/Fakes.h"
-#include "weapons/MissionClock.h"
+#include "game/MissionClock.h"
 
 namespace sc {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "game/Cockpit.h"
-#include "platform/Assets.h"
+#include "state/Cockpit.h"
+#include "desktop/Assets.h"
 #include "platform/SvgImage.h"
 
 using namespace sc;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/AnnouncerDucking.h"
+#include "speech/AnnouncerDucking.h"
 #include "speech/Announcer.h"
 #include "tests/core/speech_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <fstream>
 
-#include "game/FileSystem.h"
+#include "state/FileSystem.h"
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
 #include "speech/VicIni.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "audio/SoundBank.h"
-#include "game/Game.h"
+#include "state/Game.h"
 #include "game/MainTick.h"
 #include "tests/fakes/Fakes.h"
 

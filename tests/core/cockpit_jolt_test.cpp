@@ -2,6 +2,7 @@
 
 #include "game/MainTick.h"
 #include "tests/fakes/Fakes.h"
+#include "hazards/CockpitJolt.h"
 
 using namespace sc;
 

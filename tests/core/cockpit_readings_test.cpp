@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/DamageFlags.h"
+#include "state/DamageFlags.h"
 #include "hazards/ShipDamage.h"
 #include "tests/core/hazards_fixture.h"
 

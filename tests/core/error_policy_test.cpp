@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ErrorPolicy.h"
+#include "state/ErrorPolicy.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "hazards/Fighters.h"
 #include "tests/core/hazards_fixture.h"
+#include "state/ScalePicture.h"
 
 namespace sc::testing {
 namespace {

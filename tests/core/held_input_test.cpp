@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/HeldInput.h"
-#include "game/ScoreText.h"
+#include "state/ScoreText.h"
 #include "tests/core/battle_fixture.h"
-#include "weapons/Commands.h"
+#include "game/Commands.h"
 
 using sc::testing::Battle;
 

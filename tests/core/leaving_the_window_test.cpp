@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "game/ScoreText.h"
+#include "state/ScoreText.h"
 #include "tests/core/battle_fixture.h"
 #include "tests/fakes/Fakes.h"
-#include "weapons/Commands.h"
+#include "game/Commands.h"
 
 using sc::testing::Battle;
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "audio/LevelReading.h"
-#include "audio/LevelsDialog.h"
+#include "state/LevelReading.h"
+#include "game/LevelsDialog.h"
 #include "audio/SoundBank.h"
-#include "game/Menus.h"
+#include "state/Menus.h"
 #include "speech/SpeechWindow.h"
 #include "tests/core/sound_fixtures.h"
-#include "weapons/Commands.h"
+#include "game/Commands.h"
 
 namespace sc {
 namespace {

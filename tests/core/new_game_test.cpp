@@ -3,8 +3,9 @@
 #include "game/NewGame.h"
 #include "speech/SpeechWindow.h"
 #include "tests/core/battle_fixture.h"
-#include "weapons/Commands.h"
+#include "game/Commands.h"
 #include "weapons/TorpedoLaunch.h"
+#include "weapons/BattleEffects.h"
 
 using sc::testing::Battle;
 

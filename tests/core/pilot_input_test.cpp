@@ -1,4 +1,4 @@
-#include "hazards/PilotInput.h"
+#include "game/PilotInput.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "audio/ScalePicture.h"
-#include "game/Sprite.h"
+#include "state/ScalePicture.h"
+#include "state/Sprite.h"
 
 namespace sc {
 namespace {

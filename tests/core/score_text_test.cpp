@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/ScoreText.h"
+#include "state/ScoreText.h"
 #include "tests/fakes/Fakes.h"
 
 using namespace sc;

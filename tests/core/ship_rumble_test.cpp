@@ -3,7 +3,7 @@
 
 #include "hazards/ShipDamage.h"
 #include "tests/core/battle_fixture.h"
-#include "weapons/Commands.h"
+#include "game/Commands.h"
 
 namespace sc::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "game/FileSystem.h"
-#include "game/ShownPath.h"
+#include "state/FileSystem.h"
+#include "state/ShownPath.h"
 #include "tests/fakes/Fakes.h"
 
 namespace sc {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "audio/SoundBank.h"
-#include "game/Menus.h"
+#include "state/Menus.h"
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
 #include "tests/core/sound_fixtures.h"
-#include "weapons/Commands.h"
+#include "game/Commands.h"
 
 namespace sc {
 namespace {

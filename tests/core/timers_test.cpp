@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/Timers.h"
+#include "state/Timers.h"
 
 using namespace sc;
 

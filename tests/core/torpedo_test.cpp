@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/TargetDestruction.h"
+#include "weapons/TargetDestruction.h"
 #include "tests/core/battle_fixture.h"
 #include "weapons/TorpedoFlight.h"
 #include "weapons/TorpedoLaunch.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "headless/HeadlessDevices.h"
 #include "headless/RunDirectory.h"
 #include "headless/VirtualLoop.h"
-#include "game/Random.h"
-#include "speech/RecognitionEngine.h"
+#include "state/Random.h"
+#include "state/RecognitionEngine.h"
 
 namespace sc::fakes {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "game/SettingsFile.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fuzz/FuzzSupport.h"

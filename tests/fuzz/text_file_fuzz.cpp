@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/TextFile.h"

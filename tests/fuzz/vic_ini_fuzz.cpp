@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/VicIni.h"
 #include "tests/fakes/Fakes.h"

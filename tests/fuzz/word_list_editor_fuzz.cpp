@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
+#include "state/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/WordListEditor.h"
 #include "tests/fakes/Fakes.h"

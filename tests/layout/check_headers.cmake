@@ -2,7 +2,7 @@
 # every header says in its first line, after `#pragma once`, what game concept it holds.
 # Run with -DROOT=<source dir>.
 cmake_minimum_required(VERSION 3.25)
-set(folders game weapons hazards audio speech platform tools/headless headless)
+set(folders state audio speech weapons hazards game desktop platform tools/headless headless)
 set(problems "")
 foreach(folder ${folders})
   file(GLOB_RECURSE sources ${ROOT}/${folder}/*.cpp)

@@ -11,7 +11,7 @@
 #include "headless/HeadlessMachine.h"
 #include "game/StateDigest.h"
 #include "tools/headless/Soak.h"
-#include "weapons/Commands.h"
+#include "game/Commands.h"
 
 namespace sc::headless {
 

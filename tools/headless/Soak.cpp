@@ -13,22 +13,22 @@
 #include <string>
 #include <typeinfo>
 
-#include "audio/LevelsDialog.h"
-#include "game/ErrorPolicy.h"
-#include "game/Game.h"
+#include "game/LevelsDialog.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 #include "game/HeldInput.h"
 #include "game/InputRouting.h"
 #include "game/MainTick.h"
 #include "headless/HeadlessMachine.h"
 #include "hazards/MouseCapture.h"
-#include "hazards/PilotInput.h"
+#include "game/PilotInput.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordList.h"
 #include "speech/WordListEditor.h"
-#include "weapons/Commands.h"
-#include "weapons/MissionClock.h"
+#include "game/Commands.h"
+#include "game/MissionClock.h"
 
 namespace sc::headless {
 namespace {

@@ -1,0 +1,23 @@
+#include "desktop/KeyTaps.h"
+
+#include <algorithm>
+
+namespace sc {
+
+namespace {
+std::vector<int> pending, current;
+}  // namespace
+
+void recordKeyTap(int key) {
+    // Bounded: a key held through a long stall must not grow this without end.
+    if (pending.size() < 256) pending.push_back(key);
+}
+
+void startKeyTapFrame() {
+    current.swap(pending);
+    pending.clear();
+}
+
+int keyTaps(int key) { return static_cast<int>(std::count(current.begin(), current.end(), key)); }
+
+}  // namespace sc
