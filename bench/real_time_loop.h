@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "state/Game.h"
 #include "game/LoopPass.h"
+#include "state/Game.h"
 
 namespace sc::bench {
 

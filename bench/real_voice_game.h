@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "bench/real_time_loop.h"
-#include "state/Game.h"
-#include "state/Random.h"
 #include "game/Startup.h"
 #include "headless/HeadlessDevices.h"
 #include "headless/HeadlessMachine.h"
 #include "headless/RunDirectory.h"
 #include "speech/adapter/EspeakVoice.h"
+#include "state/Game.h"
+#include "state/Random.h"
 
 namespace sc::bench {
 

@@ -13,9 +13,9 @@
 
 #include "bench/real_time_loop.h"
 #include "bench/real_voice_game.h"
-#include "state/Game.h"
 #include "game/Startup.h"
 #include "speech/adapter/EspeakVoice.h"
+#include "state/Game.h"
 
 namespace {
 

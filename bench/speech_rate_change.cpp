@@ -10,11 +10,11 @@
 
 #include "bench/real_time_loop.h"
 #include "bench/real_voice_game.h"
-#include "state/Game.h"
 #include "game/Startup.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/adapter/EspeakVoice.h"
+#include "state/Game.h"
 
 namespace {
 

@@ -16,9 +16,9 @@ class ImGuiPaste {
 public:
     // Where pastes come from: the clipboard thread in the game, a script in tests.
     struct Source {
-        std::function<unsigned()> request;                            // returns the request's number
+        std::function<unsigned()> request;                           // returns the request's number
         std::function<std::optional<std::string>(unsigned)> answer;  // the text once it has come
-        std::chrono::milliseconds wait;                               // no answer by then: nothing
+        std::chrono::milliseconds wait;                              // no answer by then: nothing
     };
     // Takes over ImGui's paste in the current context until destroyed.
     explicit ImGuiPaste(Source source);

@@ -1,15 +1,16 @@
 #include "game/Commands.h"
 
-#include "game/LevelsDialog.h"
 #include "audio/SoundBank.h"
+#include "game/LevelsDialog.h"
+#include "game/NewGame.h"
+#include "game/PilotInput.h"
+#include "game/Startup.h"
+#include "speech/DamageAnnouncement.h"
+#include "speech/SpeechWindow.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
-#include "game/NewGame.h"
 #include "state/ScoreText.h"
-#include "game/Startup.h"
-#include "game/PilotInput.h"
-#include "speech/SpeechWindow.h"
-#include "speech/DamageAnnouncement.h"
+#include "weapons/BattleEffects.h"
 #include "weapons/DroidLaunch.h"
 #include "weapons/Gun.h"
 #include "weapons/HelpText.h"
@@ -17,7 +18,6 @@
 #include "weapons/Refuel.h"
 #include "weapons/TorpedoLaunch.h"
 #include "weapons/WarpDrive.h"
-#include "weapons/BattleEffects.h"
 
 namespace sc {
 
@@ -123,7 +123,8 @@ void onMouseDownOver(Game& g, Sprite* element, int button, int, float x, float) 
     if (!isView(f, element)) return;
     if (element == &f.lowerPanel && button == 1 && inQuitArea(x)) endProgram(g);
     if (button == 1) skipErrors([&] { torpedoClick(g); });
-    else skipErrors([&] { phaserClick(g); });
+    else
+        skipErrors([&] { phaserClick(g); });
 }
 
 void playerLeftWindow(Game& g) {
@@ -150,7 +151,8 @@ void onMenuClicked(Game& g, MenuId item) {
         case MenuId::music:
             toggle(m.music);
             if (m.music.Checked) playLooping(g, sndTheme);  // resumes where it was stopped
-            else stopSound(g, sndTheme);
+            else
+                stopSound(g, sndTheme);
             break;
         case MenuId::noAsteroids: toggle(m.noAsteroids); break;
         case MenuId::fakeAsteroids: toggle(m.fakeAsteroids); break;

@@ -1,10 +1,10 @@
 #include "game/GameTickPhases.h"
 
 #include "game/PhaserAndDroid.h"
+#include "game/PilotInput.h"
 #include "hazards/Asteroids.h"
 #include "hazards/FighterApproach.h"
 #include "hazards/Fighters.h"
-#include "game/PilotInput.h"
 #include "hazards/ShipDamage.h"
 #include "hazards/Starfield.h"
 #include "hazards/Steering.h"

@@ -21,11 +21,11 @@ Sprite* elementAt(Cockpit& f, float x, float y) {
 
 }  // namespace sc
 
+#include "game/Commands.h"
+#include "game/PilotInput.h"
+#include "hazards/MouseCapture.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
-#include "hazards/MouseCapture.h"
-#include "game/PilotInput.h"
-#include "game/Commands.h"
 
 namespace sc {
 

@@ -2,9 +2,9 @@
 
 #include "audio/SoundBank.h"
 #include "audio/SoundSlots.h"
+#include "speech/SpeechWindow.h"
 #include "state/Game.h"
 #include "state/Int16.h"
-#include "speech/SpeechWindow.h"
 
 namespace sc {
 

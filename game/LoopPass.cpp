@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "state/Game.h"
 #include "game/HeldInput.h"
+#include "state/Game.h"
 
 namespace sc {
 

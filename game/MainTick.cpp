@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "hazards/CockpitJolt.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
 #include "state/Int16.h"
-#include "hazards/CockpitJolt.h"
 #include "state/ScoreText.h"
 
 namespace sc {

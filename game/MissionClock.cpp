@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "game/NewGame.h"
+#include "speech/DamageAnnouncement.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
-#include "game/NewGame.h"
 #include "state/ScoreText.h"
+#include "weapons/BattleEffects.h"
 #include "weapons/ClockText.h"
-#include "speech/DamageAnnouncement.h"
 #include "weapons/Repairs.h"
 #include "weapons/WarpDrive.h"
-#include "weapons/BattleEffects.h"
 
 namespace sc {
 

@@ -1,11 +1,11 @@
 #include "game/NewGame.h"
 
-#include "weapons/BattleEffects.h"
 #include "audio/SoundBank.h"
-#include "state/DamageFlags.h"
-#include "state/Game.h"
 #include "hazards/Fighters.h"
 #include "speech/SpeechWindow.h"
+#include "state/DamageFlags.h"
+#include "state/Game.h"
+#include "weapons/BattleEffects.h"
 #include "weapons/ClockText.h"
 
 namespace sc {

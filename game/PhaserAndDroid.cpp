@@ -1,11 +1,11 @@
 #include "game/PhaserAndDroid.h"
 
-#include "state/ScalePicture.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
 #include "state/Int16.h"
-#include "weapons/TargetDestruction.h"
+#include "state/ScalePicture.h"
 #include "weapons/DroidLaser.h"
+#include "weapons/TargetDestruction.h"
 
 namespace sc {
 

@@ -1,9 +1,9 @@
 #include "game/PilotInput.h"
 
 #include "audio/SoundBank.h"
-#include "state/Game.h"
 #include "hazards/Steering.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/Game.h"
 #include "weapons/DroidLaunch.h"
 #include "weapons/Gun.h"
 #include "weapons/Phaser.h"

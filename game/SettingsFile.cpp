@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "speech/SpeechWindow.h"
 #include "state/FileSystem.h"
 #include "state/Game.h"
 #include "state/HandEditedFile.h"
 #include "state/Int16.h"
-#include "speech/SpeechWindow.h"
 
 namespace sc {
 

@@ -3,19 +3,19 @@
 #include <cmath>
 #include <string>
 
-#include "game/LevelsDialog.h"
 #include "audio/SoundBank.h"
-#include "state/ErrorPolicy.h"
-#include "state/FileSystem.h"
-#include "state/Game.h"
+#include "game/LevelsDialog.h"
 #include "game/MainTick.h"
-#include "game/SettingsFile.h"
+#include "game/MissionClock.h"
 #include "game/PilotInput.h"
+#include "game/SettingsFile.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/VicIni.h"
 #include "speech/WordListEditor.h"
-#include "game/MissionClock.h"
+#include "state/ErrorPolicy.h"
+#include "state/FileSystem.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
-#include "state/ErrorPolicy.h"
-#include "state/Game.h"
 #include "hazards/CockpitJolt.h"
 #include "hazards/Draws.h"
 #include "hazards/Fighters.h"
 #include "hazards/ShipDamage.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
+#include "state/ScalePicture.h"
 
 namespace sc {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
-#include "state/Game.h"
 #include "hazards/CockpitJolt.h"
 #include "hazards/LinePlacement.h"
 #include "hazards/ShipDamage.h"
+#include "state/Game.h"
+#include "state/ScalePicture.h"
 
 namespace sc {
 

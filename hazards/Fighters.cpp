@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "state/ScalePicture.h"
-#include "state/Game.h"
 #include "hazards/Draws.h"
 #include "hazards/LinePlacement.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/Game.h"
+#include "state/ScalePicture.h"
 
 namespace sc {
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "hazards/Draws.h"
+#include "speech/DamageAnnouncement.h"
+#include "speech/SpeechWindow.h"
 #include "state/DamageFlags.h"
+#include "state/DamageTable.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
 #include "state/Int16.h"
-#include "state/DamageTable.h"
-#include "hazards/Draws.h"
 #include "state/Rumble.h"
-#include "speech/SpeechWindow.h"
 #include "weapons/ClockText.h"
-#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

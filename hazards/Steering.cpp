@@ -1,7 +1,7 @@
 #include "hazards/Steering.h"
 
-#include "state/Game.h"
 #include "hazards/WorldShift.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "state/SoundDevice.h"
-#include "state/Machine.h"
 #include "state/JoystickReader.h"
+#include "state/Machine.h"
 #include "state/Rumble.h"
+#include "state/SoundDevice.h"
 #include "state/SpeechEngine.h"
 
 namespace sc::headless {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "state/Game.h"
-#include "state/Random.h"
 #include "headless/HeadlessDevices.h"
 #include "headless/RunDirectory.h"
 #include "headless/VirtualLoop.h"
+#include "state/Game.h"
+#include "state/Random.h"
 
 namespace sc::headless {
 

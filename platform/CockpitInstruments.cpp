@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "state/Sprite.h"
 #include "platform/DiscAtlas.h"
+#include "state/Sprite.h"
 
 namespace sc {
 

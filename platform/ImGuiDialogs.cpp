@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "state/ErrorPolicy.h"
 #include "desktop/ImGuiPaste.h"
+#include "state/ErrorPolicy.h"
 
 namespace sc {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "game/DrawOrder.h"
-#include "state/Game.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/DiscAtlas.h"
 #include "platform/ElectricalFlicker.h"
@@ -15,6 +14,7 @@
 #include "platform/PanelCopy.h"
 #include "platform/ScreenCover.h"
 #include "platform/TextureCache.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -12,25 +12,25 @@
 #include <thread>
 #include <utility>
 
-#include "game/LevelsDialog.h"
 #include "audio/adapter/LevelsDialogView.h"
-#include "state/ErrorPolicy.h"
-#include "state/Game.h"
+#include "desktop/KeyTaps.h"
+#include "game/Commands.h"
 #include "game/HeldInput.h"
-#include "game/LoopPass.h"
 #include "game/InputRouting.h"
-#include "game/Startup.h"
+#include "game/LevelsDialog.h"
+#include "game/LoopPass.h"
 #include "game/PilotInput.h"
+#include "game/Startup.h"
 #include "platform/ElectricalFlicker.h"
 #include "platform/FontAtlas.h"
 #include "platform/ImGuiDialogs.h"
 #include "platform/ImGuiWindows.h"
-#include "desktop/KeyTaps.h"
 #include "platform/MenuBarView.h"
 #include "platform/SessionEnd.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/adapter/SpeechWindowView.h"
-#include "game/Commands.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 
 namespace sc {
 

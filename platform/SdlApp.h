@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/LoopPass.h"
-#include "state/Machine.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/FramePointer.h"
 #include "platform/ImGuiWindows.h"
 #include "platform/PlayfieldView.h"
 #include "platform/StillWindowCache.h"
 #include "platform/TextureCache.h"
+#include "state/Machine.h"
 
 namespace sc {
 

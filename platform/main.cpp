@@ -12,18 +12,16 @@
 #include <string>
 
 #include "audio/adapter/MixerSoundDevice.h"
+#include "desktop/Assets.h"
+#include "desktop/ImGuiPaste.h"
 #include "game/CockpitReadings.h"
-#include "state/Game.h"
-#include "state/Random.h"
-#include "game/StateDigest.h"
+#include "game/MissionClock.h"
 #include "game/Startup.h"
-#include "state/DamageTable.h"
+#include "game/StateDigest.h"
 #include "hazards/ShipDamage.h"
 #include "hazards/adapter/SdlJoystickReader.h"
-#include "desktop/Assets.h"
 #include "platform/CommandLine.h"
 #include "platform/ImGuiDialogs.h"
-#include "desktop/ImGuiPaste.h"
 #include "platform/SdlApp.h"
 #include "platform/SessionEnd.h"
 #include "platform/StartupErrorBox.h"
@@ -33,7 +31,9 @@
 #include "speech/SpeechWindowCommands.h"
 #include "speech/adapter/EspeakVoice.h"
 #include "speech/adapter/SphinxRecognizer.h"
-#include "game/MissionClock.h"
+#include "state/DamageTable.h"
+#include "state/Game.h"
+#include "state/Random.h"
 
 // From Xlib; its header's macros would clash with the game's names.
 extern "C" int XInitThreads(void);

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "speech/AnnouncerDucking.h"
-#include "state/ErrorPolicy.h"
-#include "state/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/SpeechWindow.h"
 #include "speech/WordList.h"
 #include "speech/WordListRewrite.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -1,7 +1,7 @@
 #include "speech/AnnouncerDucking.h"
 
-#include "state/SoundDevice.h"
 #include "state/Game.h"
+#include "state/SoundDevice.h"
 
 namespace sc {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/Game.h"
 #include "speech/Announcer.h"
 #include "speech/RecognitionWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/VicIni.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "state/Game.h"
 #include "speech/Announcer.h"
 #include "speech/TextFile.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -1,7 +1,7 @@
 #include "speech/TextFile.h"
 
-#include "state/FileSystem.h"
 #include "speech/SpeechText.h"
+#include "state/FileSystem.h"
 
 namespace sc {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "speech/RecognitionWindow.h"
+#include "speech/SpeechText.h"
 #include "state/FileSystem.h"
 #include "state/Game.h"
 #include "state/HandEditedFile.h"
-#include "speech/RecognitionWindow.h"
-#include "speech/SpeechText.h"
 
 namespace sc {
 

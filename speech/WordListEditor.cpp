@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "speech/SpeechText.h"
 #include "state/FileSystem.h"
 #include "state/Game.h"
-#include "speech/SpeechText.h"
 
 namespace sc {
 

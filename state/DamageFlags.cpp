@@ -21,8 +21,8 @@ bool* DamageFlags::of(DamagedSystem system) const {
 void DamageFlags::clearControls() const { gun = torpedo = phaser = navigation = false; }
 
 DamageFlags damageFlags(Cockpit& f, Globals& gl) {
-    return {gl.gunDamaged, gl.torpedoDamaged, gl.phaserDamaged, gl.navigationDamaged, f.electricalDamaged,
-            f.computerDamaged};
+    return {gl.gunDamaged,        gl.torpedoDamaged,   gl.phaserDamaged,
+            gl.navigationDamaged, f.electricalDamaged, f.computerDamaged};
 }
 
 }  // namespace sc

@@ -185,8 +185,7 @@ std::optional<FilePrefix> readFilePrefix(const std::string& path, std::size_t li
     return prefix;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& contents, std::string& error,
-                         LinkAtName atLink) {
+bool writeFileAtomically(const std::string& path, const std::string& contents, std::string& error, LinkAtName atLink) {
     const std::string file = savedFile(path, atLink);
     struct stat st {};
     if (::lstat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {

@@ -3,17 +3,17 @@
 #include <deque>
 #include <functional>
 
-#include "state/LevelsDialogState.h"
-#include "state/SoundBankState.h"
-#include "state/SoundDevice.h"
 #include "state/Cockpit.h"
 #include "state/Globals.h"
-#include "state/Machine.h"
-#include "state/TickPhases.h"
-#include "state/Timers.h"
 #include "state/JoystickReader.h"
+#include "state/LevelsDialogState.h"
+#include "state/Machine.h"
+#include "state/SoundBankState.h"
+#include "state/SoundDevice.h"
 #include "state/SpeechEngine.h"
 #include "state/SpeechWindowState.h"
+#include "state/TickPhases.h"
+#include "state/Timers.h"
 
 namespace sc {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "state/LevelReading.h"
 #include "state/Globals.h"
+#include "state/LevelReading.h"
 
 namespace sc {
 

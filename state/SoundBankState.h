@@ -24,7 +24,8 @@ constexpr int firstSlot = 1, lastLoadedSlot = 14, lastSlot = 18;
 
 struct SoundBank {
     bool deviceReady = false;
-    int buffer[lastSlot + 1] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // -1 empty
+    int buffer[lastSlot + 1] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                -1, -1, -1, -1, -1, -1, -1, -1, -1};  // -1 empty
     int mixAttenuation = 0;  // what the whole mix is lowered by now, hundredths of a dB
 };
 

@@ -31,7 +31,6 @@ void clearAsteroids(Game& g) {
     }
 }
 
-
 // Empties the view; the score, clock, shields, game-over state and weapon damage stay.
 void clearBattleEffects(Game& g) {
     Cockpit& f = g.window;

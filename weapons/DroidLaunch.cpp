@@ -1,9 +1,9 @@
 #include "weapons/DroidLaunch.h"
 
-#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
-#include "state/Game.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/Game.h"
+#include "state/ScalePicture.h"
 
 namespace sc {
 

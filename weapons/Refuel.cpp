@@ -1,12 +1,12 @@
 #include "weapons/Refuel.h"
 
-#include "state/ScalePicture.h"
 #include "audio/SoundBank.h"
+#include "speech/DamageAnnouncement.h"
 #include "state/Game.h"
-#include "weapons/BattleEffects.h"
+#include "state/ScalePicture.h"
 #include "state/ScoreText.h"
 #include "state/Wait.h"
-#include "speech/DamageAnnouncement.h"
+#include "weapons/BattleEffects.h"
 #include "weapons/WarpDrive.h"
 
 namespace sc {

@@ -1,10 +1,10 @@
 #include "weapons/Repairs.h"
 
+#include "speech/DamageAnnouncement.h"
+#include "speech/SpeechWindow.h"
 #include "state/DamageFlags.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
-#include "speech/SpeechWindow.h"
-#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

@@ -1,11 +1,11 @@
 #include "weapons/TargetDestruction.h"
 
 #include "audio/SoundBank.h"
+#include "speech/DamageAnnouncement.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
-#include "state/ScoreText.h"
 #include "state/ScalePicture.h"
-#include "speech/DamageAnnouncement.h"
+#include "state/ScoreText.h"
 
 namespace sc {
 

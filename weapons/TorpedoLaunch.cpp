@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "state/Game.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/Game.h"
 
 namespace sc {
 

@@ -1,10 +1,10 @@
 #include "weapons/WarpDrive.h"
 
+#include "speech/DamageAnnouncement.h"
 #include "state/Game.h"
 #include "state/ScoreText.h"
 #include "state/Wait.h"
 #include "weapons/ClockText.h"
-#include "speech/DamageAnnouncement.h"
 
 namespace sc {
 

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/LevelReading.h"
+#include "desktop/KeyTaps.h"
 #include "game/LevelsDialog.h"
-#include "state/LevelsDialogState.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
-#include "desktop/KeyTaps.h"
+#include "state/LevelReading.h"
+#include "state/LevelsDialogState.h"
 
 namespace sc {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "desktop/AudioStreamLabels.h"
-#include "speech/adapter/SpeechAudioQueue.h"
 #include "speech/adapter/EspeakVoiceList.h"
+#include "speech/adapter/SpeechAudioQueue.h"
 
 namespace sc {
 

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
-#include "state/ErrorPolicy.h"
-#include "state/Game.h"
 #include "desktop/ImGuiPaste.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordListEditor.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 
 namespace sc {
 

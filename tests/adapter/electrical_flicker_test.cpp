@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "state/Cockpit.h"
-#include "state/Game.h"
 #include "game/MainTick.h"
 #include "platform/ElectricalFlicker.h"
+#include "state/Cockpit.h"
+#include "state/Game.h"
 #include "tests/fakes/Fakes.h"
 
 namespace sc {

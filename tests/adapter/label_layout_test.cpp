@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "state/Cockpit.h"
-#include "state/Game.h"
 #include "desktop/Assets.h"
 #include "platform/LabelLayout.h"
 #include "platform/PlayfieldView.h"
+#include "state/Cockpit.h"
+#include "state/Game.h"
 #include "tests/fakes/Fakes.h"
 
 namespace sc {

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <string>
 
-#include "state/LevelReading.h"
-#include "game/LevelsDialog.h"
-#include "state/LevelsDialogState.h"
 #include "audio/adapter/LevelsDialogView.h"
 #include "desktop/KeyTaps.h"
+#include "game/LevelsDialog.h"
+#include "state/LevelReading.h"
+#include "state/LevelsDialogState.h"
 #include "tests/fakes/Fakes.h"
 
 namespace sc {

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/adapter/gl_drawing_fixture.h"
 #include "desktop/Assets.h"
 #include "platform/PanelCopy.h"
 #include "platform/PanelPieces.h"
 #include "platform/PlayfieldView.h"
 #include "platform/SvgImage.h"
 #include "platform/TextureCache.h"
+#include "tests/adapter/gl_drawing_fixture.h"
 
 using namespace sc;
 

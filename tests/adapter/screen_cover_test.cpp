@@ -9,15 +9,15 @@
 #include <memory>
 #include <vector>
 
-#include "state/Cockpit.h"
-#include "game/DrawOrder.h"
-#include "state/Game.h"
 #include "desktop/Assets.h"
+#include "game/DrawOrder.h"
+#include "game/MissionClock.h"
 #include "platform/PanelPieces.h"
 #include "platform/ScreenCover.h"
 #include "platform/SvgImage.h"
+#include "state/Cockpit.h"
+#include "state/Game.h"
 #include "tests/fakes/Fakes.h"
-#include "game/MissionClock.h"
 
 namespace sc {
 namespace {

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "state/Cockpit.h"
 #include "desktop/Assets.h"
 #include "platform/SvgImage.h"
+#include "state/Cockpit.h"
 
 using namespace sc;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "speech/AnnouncerDucking.h"
 #include "speech/Announcer.h"
+#include "speech/AnnouncerDucking.h"
 #include "tests/core/speech_fixture.h"
 
 namespace sc {

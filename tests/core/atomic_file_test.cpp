@@ -11,11 +11,11 @@
 #include <functional>
 #include <fstream>
 
-#include "state/FileSystem.h"
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
 #include "speech/VicIni.h"
 #include "speech/WordListEditor.h"
+#include "state/FileSystem.h"
 #include "tests/fakes/Fakes.h"
 
 using namespace sc;

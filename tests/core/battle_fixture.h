@@ -6,8 +6,8 @@
 #include <string>
 
 #include "audio/SoundBank.h"
-#include "state/Game.h"
 #include "game/MainTick.h"
+#include "state/Game.h"
 #include "tests/fakes/Fakes.h"
 
 namespace sc::testing {

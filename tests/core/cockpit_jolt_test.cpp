@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/MainTick.h"
-#include "tests/fakes/Fakes.h"
 #include "hazards/CockpitJolt.h"
+#include "tests/fakes/Fakes.h"
 
 using namespace sc;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "state/DamageFlags.h"
 #include "hazards/ShipDamage.h"
+#include "state/DamageFlags.h"
 #include "tests/core/hazards_fixture.h"
 
 namespace sc::testing {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/Commands.h"
 #include "state/ScoreText.h"
 #include "tests/core/battle_fixture.h"
-#include "game/Commands.h"
 
 using sc::testing::Battle;
 

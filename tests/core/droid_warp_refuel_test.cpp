@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/MissionClock.h"
 #include "state/ScoreText.h"
 #include "tests/core/battle_fixture.h"
 #include "weapons/DroidLaunch.h"
-#include "game/MissionClock.h"
 #include "weapons/Refuel.h"
 #include "weapons/TorpedoLaunch.h"
 #include "weapons/WarpDrive.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "hazards/Fighters.h"
-#include "tests/core/hazards_fixture.h"
 #include "state/ScalePicture.h"
+#include "tests/core/hazards_fixture.h"
 
 namespace sc::testing {
 namespace {

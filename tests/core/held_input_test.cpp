@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/Commands.h"
 #include "game/HeldInput.h"
 #include "state/ScoreText.h"
 #include "tests/core/battle_fixture.h"
-#include "game/Commands.h"
 
 using sc::testing::Battle;
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "game/Commands.h"
 #include "state/ScoreText.h"
 #include "tests/core/battle_fixture.h"
 #include "tests/fakes/Fakes.h"
-#include "game/Commands.h"
 
 using sc::testing::Battle;
 

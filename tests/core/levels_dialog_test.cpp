@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "state/LevelReading.h"
-#include "game/LevelsDialog.h"
 #include "audio/SoundBank.h"
-#include "state/Menus.h"
-#include "speech/SpeechWindow.h"
-#include "tests/core/sound_fixtures.h"
 #include "game/Commands.h"
+#include "game/LevelsDialog.h"
+#include "speech/SpeechWindow.h"
+#include "state/LevelReading.h"
+#include "state/Menus.h"
+#include "tests/core/sound_fixtures.h"
 
 namespace sc {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/MissionClock.h"
 #include "state/ScoreText.h"
 #include "tests/core/battle_fixture.h"
 #include "weapons/ClockText.h"
-#include "game/MissionClock.h"
 #include "weapons/WarpDrive.h"
 
 using sc::testing::Battle;

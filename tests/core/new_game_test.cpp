@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "game/Commands.h"
 #include "game/NewGame.h"
 #include "speech/SpeechWindow.h"
 #include "tests/core/battle_fixture.h"
-#include "game/Commands.h"
-#include "weapons/TorpedoLaunch.h"
 #include "weapons/BattleEffects.h"
+#include "weapons/TorpedoLaunch.h"
 
 using sc::testing::Battle;
 

@@ -1,9 +1,9 @@
 // The pad shakes for a strike on the ship and for nothing else the game does.
 #include <gtest/gtest.h>
 
+#include "game/Commands.h"
 #include "hazards/ShipDamage.h"
 #include "tests/core/battle_fixture.h"
-#include "game/Commands.h"
 
 namespace sc::testing {
 namespace {

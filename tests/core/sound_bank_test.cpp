@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "audio/SoundBank.h"
-#include "state/Menus.h"
+#include "game/Commands.h"
 #include "game/SettingsFile.h"
 #include "game/Startup.h"
+#include "state/Menus.h"
 #include "tests/core/sound_fixtures.h"
-#include "game/Commands.h"
 
 namespace sc {
 namespace {

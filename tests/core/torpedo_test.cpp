@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "weapons/TargetDestruction.h"
 #include "tests/core/battle_fixture.h"
+#include "weapons/TargetDestruction.h"
 #include "weapons/TorpedoFlight.h"
 #include "weapons/TorpedoLaunch.h"
 

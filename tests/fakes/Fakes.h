@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "state/Game.h"
 #include "headless/HeadlessDevices.h"
 #include "headless/RunDirectory.h"
 #include "headless/VirtualLoop.h"
+#include "state/Game.h"
 #include "state/Random.h"
 #include "state/RecognitionEngine.h"
 

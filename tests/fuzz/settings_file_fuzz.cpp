@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state/Game.h"
 #include "game/SettingsFile.h"
+#include "state/Game.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "state/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/TextFile.h"
+#include "state/Game.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fuzz/FuzzGame.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "state/Game.h"
 #include "speech/SpeechText.h"
 #include "speech/VicIni.h"
+#include "state/Game.h"
 #include "tests/fakes/Fakes.h"
 #include "tests/fuzz/FuzzGame.h"
 #include "tests/fuzz/FuzzSupport.h"

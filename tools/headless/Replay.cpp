@@ -6,12 +6,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "game/Commands.h"
 #include "game/HeldInput.h"
 #include "game/InputRouting.h"
-#include "headless/HeadlessMachine.h"
 #include "game/StateDigest.h"
+#include "headless/HeadlessMachine.h"
 #include "tools/headless/Soak.h"
-#include "game/Commands.h"
 
 namespace sc::headless {
 

@@ -13,22 +13,22 @@
 #include <string>
 #include <typeinfo>
 
-#include "game/LevelsDialog.h"
-#include "state/ErrorPolicy.h"
-#include "state/Game.h"
+#include "game/Commands.h"
 #include "game/HeldInput.h"
 #include "game/InputRouting.h"
+#include "game/LevelsDialog.h"
 #include "game/MainTick.h"
-#include "headless/HeadlessMachine.h"
-#include "hazards/MouseCapture.h"
+#include "game/MissionClock.h"
 #include "game/PilotInput.h"
+#include "hazards/MouseCapture.h"
+#include "headless/HeadlessMachine.h"
 #include "speech/Announcer.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordList.h"
 #include "speech/WordListEditor.h"
-#include "game/Commands.h"
-#include "game/MissionClock.h"
+#include "state/ErrorPolicy.h"
+#include "state/Game.h"
 
 namespace sc::headless {
 namespace {
