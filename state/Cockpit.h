@@ -1,5 +1,5 @@
 #pragma once
-// The game window: every sprite, its menus and its window-level state.
+// The cockpit: every sprite the player sees, its menus and its window-level state.
 #include <cstdint>
 #include <vector>
 
