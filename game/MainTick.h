@@ -5,7 +5,7 @@ namespace sc {
 struct Game;
 struct Cockpit;
 
-// The main tick, 64 times a second.
+// The main tick, mainTicksPerSecond times a second.
 void mainTick(Game& g);
 // The cockpit jolt: start it (costs 50 points once per jolt) and undo it after 8 ticks.
 void startJolt(Cockpit& f);

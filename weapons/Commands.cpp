@@ -4,6 +4,7 @@
 #include "audio/SoundBank.h"
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/MissionRules.h"
 #include "game/NewGame.h"
 #include "game/ScoreText.h"
 #include "game/Startup.h"
@@ -33,7 +34,7 @@ void fireGunKey(Game& g) {
 
 void warpKey(Game& g) {
     // A warp may never carry the clock to the end of the mission.
-    if (clockValue(g) + 20 >= 240) {
+    if (clockValue(g) + 20 >= missionSeconds) {
         g.window.statusLabel.caption = "Can not enter warp at this time";
         announceDamage(g, "Can not enter warp at this time");
         return;
@@ -42,7 +43,7 @@ void warpKey(Game& g) {
 }
 
 void refuelKey(Game& g) {
-    if (clockValue(g) + 40 >= 240) {
+    if (clockValue(g) + 40 >= missionSeconds) {
         g.window.statusLabel.caption = "Can not refuel at this time";
         announceDamage(g, "Can not refuel at this time");
         return;

@@ -7,6 +7,7 @@
 
 #include "game/ErrorPolicy.h"
 #include "game/Game.h"
+#include "game/MissionRules.h"
 #include "game/NewGame.h"
 #include "game/ScoreText.h"
 #include "weapons/ClockText.h"
@@ -68,7 +69,7 @@ void countSecond(Game& g) {
     skipErrors([&] { writeClock(g, clockValue(g) + 1); });
     skipErrors([&] { shieldBonusAt(g, 60); });
     skipErrors([&] { shieldBonusAt(g, 120); });
-    if (clockValue(g) >= 240) skipErrors([&] { winTheGame(g); });
+    if (clockValue(g) >= missionSeconds) skipErrors([&] { winTheGame(g); });
 }
 
 }  // namespace

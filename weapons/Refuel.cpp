@@ -3,6 +3,7 @@
 #include "audio/ScalePicture.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
+#include "game/MissionRules.h"
 #include "game/NewGame.h"
 #include "game/ScoreText.h"
 #include "game/Wait.h"
@@ -81,7 +82,7 @@ void flyHomeToRefuel(Game& g) {
         stopSound(g, sndTheme);
         playLooping(g, sndCantina);
     }
-    if (clockValue(g) + 40 > 240 || f.shields > 80) {
+    if (clockValue(g) + 40 > missionSeconds || f.shields > 80) {
         refuseRefuel(g);
         return;
     }

@@ -19,6 +19,7 @@
 #include "game/HeldInput.h"
 #include "game/InputRouting.h"
 #include "game/MainTick.h"
+#include "game/MissionRules.h"
 #include "headless/HeadlessMachine.h"
 #include "hazards/MouseCapture.h"
 #include "hazards/PilotInput.h"
@@ -474,7 +475,7 @@ struct Soak {
 
     void at(std::function<void()> action) {
         ++actions;
-        m.loop.at(m.loop.now + uniform() / 64, std::move(action));
+        m.loop.at(m.loop.now + uniform() / mainTicksPerSecond, std::move(action));
     }
 
     // The player's keys, pointer and menus reach the game as the window's input does.
@@ -644,7 +645,7 @@ int runSoak(HeadlessMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed
             if (soak.uniform() < 0.25) soak.randomInput();
             soak.playerHabits();
             soak.stepStart = m.loop.now;
-            m.loop.runFor(1.0 / 64);
+            m.loop.runFor(1.0 / mainTicksPerSecond);
             soak.atTopLevel();
             if (++steps % 1024 == 0) soak.trimFakeLogs();
         }
