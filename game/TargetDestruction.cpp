@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/ScoreText.h"
 #include "hazards/Fighters.h"
+#include "speech/AnnouncerPhrases.h"
 #include "weapons/DamageAnnouncement.h"
 
 namespace sc {
@@ -55,7 +56,7 @@ void scoreHit(Cockpit& f) { addToScore(f, 100); }
 void deathStarBonus(Game& g) {
     addToScore(g.window, 500);
     g.window.statusLabel.caption = "Death star destoyed 500 points";
-    announceDamage(g, "Death star destroyed");
+    announceDamage(g, phrase::deathStarDestroyed);
 }
 
 }  // namespace sc

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "hazards/Draws.h"
 #include "hazards/LinePlacement.h"
+#include "speech/AnnouncerPhrases.h"
 #include "weapons/DamageAnnouncement.h"
 
 namespace sc {
@@ -72,7 +73,7 @@ void spawnPicture(Game& g, int slot) {
     if (slot == deathStarSlot) {
         // The Death Star is announced under "Announce Damage", not "Announce Bogies".
         f.statusLabel.caption = "Death star dead ahead";
-        announceDamage(g, "Death star dead ahead");
+        announceDamage(g, phrase::deathStarAhead);
     }
     fighter.Left = static_cast<float>(left);
     fighter.Top = static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 2000);

@@ -9,6 +9,7 @@
 #include "game/ScoreText.h"
 #include "game/Startup.h"
 #include "hazards/PilotInput.h"
+#include "speech/AnnouncerPhrases.h"
 #include "speech/SpeechWindow.h"
 #include "weapons/DamageAnnouncement.h"
 #include "weapons/DroidLaunch.h"
@@ -25,7 +26,7 @@ namespace {
 
 void fireGunKey(Game& g) {
     if (g.globals.gunDamaged) {
-        announceDamage(g, "Gun control damaged");
+        announceDamage(g, phrase::gunRefused);
         return;
     }
     startGunVoice(g);
@@ -36,7 +37,7 @@ void warpKey(Game& g) {
     // A warp may never carry the clock to the end of the mission.
     if (clockValue(g) + 20 >= missionSeconds) {
         g.window.statusLabel.caption = "Can not enter warp at this time";
-        announceDamage(g, "Can not enter warp at this time");
+        announceDamage(g, phrase::noWarpNow);
         return;
     }
     startWarp(g);
@@ -45,7 +46,7 @@ void warpKey(Game& g) {
 void refuelKey(Game& g) {
     if (clockValue(g) + 40 >= missionSeconds) {
         g.window.statusLabel.caption = "Can not refuel at this time";
-        announceDamage(g, "Can not refuel at this time");
+        announceDamage(g, phrase::noRefuelNow);
         return;
     }
     flyHomeToRefuel(g);
@@ -53,7 +54,7 @@ void refuelKey(Game& g) {
 
 void torpedoClick(Game& g) {
     if (g.globals.torpedoDamaged) {
-        announceDamage(g, "Torpedo control damaged");
+        announceDamage(g, phrase::torpedoRefused);
         return;
     }
     startTorpedoVoice(g);
@@ -62,7 +63,7 @@ void torpedoClick(Game& g) {
 
 void phaserClick(Game& g) {
     if (g.globals.phaserDamaged) {
-        announceDamage(g, "Phaser control damaged");
+        announceDamage(g, phrase::phaserRefused);
         return;
     }
     firePhaser(g);

@@ -3,6 +3,7 @@
 #include "audio/ScalePicture.h"
 #include "audio/SoundBank.h"
 #include "game/Game.h"
+#include "speech/AnnouncerPhrases.h"
 #include "weapons/DamageAnnouncement.h"
 
 namespace sc {
@@ -12,7 +13,7 @@ void sendDroid(Game& g) {
     if (f.gameOver) return;
     if (f.droidCooldown >= 1) {
         f.statusLabel.caption = "R2D2 is not back from his last mission";
-        announceDamage(g, "R 2 D 2 is not back from his last mission.");
+        announceDamage(g, phrase::droidNotBack);
         return;
     }
     f.droidCooldown = 20;

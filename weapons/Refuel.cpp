@@ -7,6 +7,7 @@
 #include "game/NewGame.h"
 #include "game/ScoreText.h"
 #include "game/Wait.h"
+#include "speech/AnnouncerPhrases.h"
 #include "weapons/DamageAnnouncement.h"
 #include "weapons/WarpDrive.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void refuseRefuel(Game& g) {
     g.window.statusLabel.caption = "Can not refuel at this time";
-    announceDamage(g, "Can not refuel at this time");
+    announceDamage(g, phrase::noRefuelNow);
 }
 
 void approachEarth(Game& g) {
@@ -29,11 +30,11 @@ void approachEarth(Game& g) {
 
     f.statusLabel.caption = "Slowing to him pulse";
     clearBattleEffects(g);
-    announceDamage(g, "Slowing to him pulse");
+    announceDamage(g, phrase::slowingToImpulse);
     waitSeconds(g, 1);
 
     f.statusLabel.caption = "Approaching Earth";
-    announceDamage(g, "Approaching earth");
+    announceDamage(g, phrase::approachingEarth);
     for (int n = 0; n < 75; ++n) {
         waitSeconds(g, 0.05);
         g.machine.loop->doEvents();
@@ -48,7 +49,7 @@ void dockTanker(Game& g) {
     Sprite& tanker = f.tanker;
     f.statusLabel.caption = "Refueling ship leaving earth";
     waitSeconds(g, 1);
-    announceDamage(g, "Refueling ship leaving earth");
+    announceDamage(g, phrase::tankerLeaving);
 
     while (tanker.Width > 800) scalePicture(tanker, 0.02);
     tanker.Top = earth.Height / 2 + earth.Top - 1500;
@@ -66,7 +67,7 @@ void dockTanker(Game& g) {
     waitSeconds(g, 2);
 
     f.statusLabel.caption = "Fuel and shields replenished";
-    announceDamage(g, "Fuel and shields replenished");
+    announceDamage(g, phrase::refuelled);
     waitSeconds(g, 2);
     waitSeconds(g, 2);
 }

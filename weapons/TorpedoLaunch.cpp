@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/Game.h"
+#include "speech/AnnouncerPhrases.h"
 #include "weapons/DamageAnnouncement.h"
 
 namespace sc {
@@ -23,7 +24,7 @@ void fireTorpedo(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver) return;
     if (g.globals.torpedoDamaged) {
-        announceDamage(g, "Torpedo control damaged");
+        announceDamage(g, phrase::torpedoRefused);
         return;
     }
     int slot = -1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <random>
@@ -24,6 +25,7 @@
 #include "hazards/MouseCapture.h"
 #include "hazards/PilotInput.h"
 #include "speech/Announcer.h"
+#include "speech/AnnouncerPhrases.h"
 #include "speech/SpeechWindow.h"
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordList.h"
@@ -52,18 +54,8 @@ namespace sc::headless {
 
 namespace {
 
-// Every phrase the game posts to the announcer, letter for letter; two more carry a number.
-const std::set<std::string> knownPhrases = {
-    "Asteroid ahead!", "This ship has been destroyed.", "Death star destroyed", "Death star dead ahead",
-    "Gun control damaged", "Torpedo control damaged", "Phaser control damaged", "Can not enter warp at this time",
-    "Can not refuel at this time", "Entering Warp Speed", "Exiting Warp speed",
-    "R 2 D 2 is not back from his last mission.", "Slowing to him pulse", "Approaching earth",
-    "Refueling ship leaving earth", "Fuel and shields replenished", "Shields have been restored by twenty percent.",
-    "Congratulations, you won this conflict.", "Click, on GAME, and then click, on New, Game, to engage the enemy",
-    "Environmental controls damaged", "Computer damaged", "Navigation controls damaged",
-    "Oxygen levels down 10 percent", "Communications damaged", "Torpedo controls damaged", "Gun controls damaged",
-    "Phaser Control damaged", "Electrical system damaged", "Torpedo control repaired", "Computer repaired",
-    "Electrical system repaired", "Gun control repaired", "Phaser control repaired", "Navigation repaired"};
+// Every phrase the game posts to the announcer, from the game's own table.
+const std::set<std::string> knownPhrases(std::begin(announcerPhrases), std::end(announcerPhrases));
 
 // "0", "100", "-50": no blanks, no leading zeros, no "-0".
 bool isPlainNumber(const std::string& s) {
@@ -87,8 +79,8 @@ bool hasPrefixAndSuffix(const std::string& s, const std::string& prefix, const s
 bool isKnownPhrase(const std::string& s) {
     if (s.empty() || knownPhrases.count(s)) return true;
     std::string n;
-    if (hasPrefixAndSuffix(s, "Shields are down too  ", " percent", n)) return isPlainNumber(n);
-    if (hasPrefixAndSuffix(s, "Your score is ", ".", n)) return isPlainNumber(n);
+    for (const NumberedPhrase& p : numberedPhrases)
+        if (hasPrefixAndSuffix(s, p.before, p.after, n)) return isPlainNumber(n);
     return false;
 }
 
