@@ -443,7 +443,7 @@ struct Soak {
             input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::setVolumes); }); });
             return;
         }
-        const int bar = 1 + below(9);
+        const int bar = 1 + below(static_cast<int>(levelBars.size()));
         const LevelBar& b = levelBars[static_cast<std::size_t>(bar - 1)];
         const int value = b.bottom + below(b.top - b.bottom + 1);
         ++inputs["levels dialog"];
