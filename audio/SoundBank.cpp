@@ -51,22 +51,10 @@ void createSoundBank(Game& g) {
 void applySoundLevels(Game& g) {
     for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) setVolume(g, slot, 0);
     const Levels& lv = g.globals.levels;
-    struct Step {
-        std::int16_t Levels::*level;
-        int slot;
-    };
-    // The order in which the buffers receive their levels; observable on the device.
-    static constexpr Step order[] = {
-        {&Levels::levelGuns, sndGun1},           {&Levels::levelGuns, sndGun2},
-        {&Levels::levelGuns, sndGun3},           {&Levels::levelGuns, sndGun4},
-        {&Levels::levelExplosion, sndExplosion}, {&Levels::levelTorpedo, sndTorpedo1},
-        {&Levels::levelTheme, sndTheme},         {&Levels::levelFighter, sndFighter},
-        {&Levels::levelTorpedo, sndTorpedo2},    {&Levels::levelTorpedo, sndTorpedo3},
-        {&Levels::levelTorpedo, sndTorpedo4},    {&Levels::levelPhaser, sndPhaser},
-        {&Levels::levelCantina, sndCantina},     {&Levels::levelDroid, sndDroid},
-    };
-    for (const Step& s : order) {
-        if (lv.*s.level != 0) setVolume(g, s.slot, lv.*s.level);
+    // The buffers receive their levels in slot order; the order is observable on the device.
+    for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) {
+        const std::int16_t level = lv.*slotTable[static_cast<std::size_t>(slot)].level;
+        if (level != 0) setVolume(g, slot, level);
     }
 }
 

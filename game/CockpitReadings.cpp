@@ -6,6 +6,7 @@
 #include "audio/SoundBank.h"
 #include "state/DamageFlags.h"
 #include "state/Game.h"
+#include "state/MissionRules.h"
 #include "state/ScoreText.h"
 
 namespace sc {
@@ -13,15 +14,13 @@ namespace sc {
 namespace {
 
 constexpr double pi = 3.14159265358979;
-constexpr double ticksPerSecond = 64;
-constexpr double missionSeconds = 240;
 
 // Widths at which a thing reaches the ship: a fighter picture or a fake fighter rams, a rock may strike.
 constexpr double fighterRamWidth = 4000, fakeFighterRamWidth = 1200, rockStrikeWidth = 3000;
 
 // A picture rock grows 2.5 % a tick, a fake one 30 twips: the widths half a second short of a strike.
-const double rockWarnWidth = rockStrikeWidth / std::pow(1.025, ticksPerSecond / 2);
-constexpr double fakeRockWarnWidth = rockStrikeWidth - 30 * ticksPerSecond / 2;
+const double rockWarnWidth = rockStrikeWidth / std::pow(1.025, mainTicksPerSecond / 2);
+constexpr double fakeRockWarnWidth = rockStrikeWidth - 30 * mainTicksPerSecond / 2;
 
 // Where an arriving rock strikes rather than passing by.
 bool inStrikeZone(const Game& g, const Sprite& s) {

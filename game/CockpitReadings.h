@@ -28,7 +28,7 @@ struct CockpitReadings {
     bool panelDark = false;                 // the electrical fault has blacked the panel out
     int shields = 100;                      // 0..100
     Alert shieldAlert = Alert::Normal;      // above 60, above 25, 25 and below
-    double missionTimeLeft = 1;             // share of the 240 seconds still to fly, 0..1
+    double missionTimeLeft = 1;             // share of the mission's seconds still to fly, 0..1
     bool refuelling = false;                // taking on fuel at Earth
     bool hullStruck = false;                // a strike is landing on the ship, or it is destroyed
     std::vector<RadarContact> contacts;

@@ -7,8 +7,10 @@
 #include "game/Startup.h"
 #include "speech/DamageAnnouncement.h"
 #include "speech/SpeechWindow.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
+#include "state/MissionRules.h"
 #include "state/ScoreText.h"
 #include "weapons/BattleEffects.h"
 #include "weapons/DroidLaunch.h"
@@ -25,7 +27,7 @@ namespace {
 
 void fireGunKey(Game& g) {
     if (g.globals.gunDamaged) {
-        announceDamage(g, "Gun control damaged");
+        announceDamage(g, phrase::gunRefused);
         return;
     }
     startGunVoice(g);
@@ -34,18 +36,18 @@ void fireGunKey(Game& g) {
 
 void warpKey(Game& g) {
     // A warp may never carry the clock to the end of the mission.
-    if (clockValue(g) + 20 >= 240) {
+    if (clockValue(g) + 20 >= missionSeconds) {
         g.window.statusLabel.caption = "Can not enter warp at this time";
-        announceDamage(g, "Can not enter warp at this time");
+        announceDamage(g, phrase::noWarpNow);
         return;
     }
     startWarp(g);
 }
 
 void refuelKey(Game& g) {
-    if (clockValue(g) + 40 >= 240) {
+    if (clockValue(g) + 40 >= missionSeconds) {
         g.window.statusLabel.caption = "Can not refuel at this time";
-        announceDamage(g, "Can not refuel at this time");
+        announceDamage(g, phrase::noRefuelNow);
         return;
     }
     flyHomeToRefuel(g);
@@ -53,7 +55,7 @@ void refuelKey(Game& g) {
 
 void torpedoClick(Game& g) {
     if (g.globals.torpedoDamaged) {
-        announceDamage(g, "Torpedo control damaged");
+        announceDamage(g, phrase::torpedoRefused);
         return;
     }
     startTorpedoVoice(g);
@@ -62,7 +64,7 @@ void torpedoClick(Game& g) {
 
 void phaserClick(Game& g) {
     if (g.globals.phaserDamaged) {
-        announceDamage(g, "Phaser control damaged");
+        announceDamage(g, phrase::phaserRefused);
         return;
     }
     firePhaser(g);

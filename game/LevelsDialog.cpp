@@ -10,21 +10,15 @@ namespace sc {
 
 namespace {
 
-void applyBar(Game& g, int bar, int v) {
-    switch (bar) {
-        case 1: setVolume(g, sndTheme, v); break;
-        case 2: setVolume(g, sndCantina, v); break;
-        case 3:
-            for (int slot : gunPool) setVolume(g, slot, v);
-            break;
-        case 4: setVolume(g, sndPhaser, v); break;
-        case 5:
-            for (int slot : torpedoPool) setVolume(g, slot, v);
-            break;
-        case 6: setVolume(g, sndExplosion, v); break;
-        case 7: setVolume(g, sndFighter, v); break;
-        case 8: setVolumeSlider(g, v); break;  // the speech volume, 0..100
-        case 9: setVolume(g, sndDroid, v); break;
+// A bar's level goes at once to every buffer that plays at that level, in slot order (a pool's
+// order too); the computer's bar is the speech volume, 0..100, which no buffer plays at.
+void applyBar(Game& g, const LevelBar& bar, int v) {
+    if (bar.scale == LevelScale::SpeechVolume) {
+        setVolumeSlider(g, v);
+        return;
+    }
+    for (int slot = firstSlot; slot <= lastLoadedSlot; ++slot) {
+        if (slotTable[static_cast<std::size_t>(slot)].level == bar.level) setVolume(g, slot, v);
     }
 }
 
@@ -62,10 +56,11 @@ void setVolumesClicked(Game& g) {
 
 void levelBarChanged(Game& g, int bar, int value) {
     if (bar < 1 || bar > static_cast<int>(levelBars.size())) return;
+    const LevelBar& b = levelBars[static_cast<std::size_t>(bar - 1)];
     const std::int16_t v = clamp16(value);
     g.levelsDialog.bars[bar - 1] = v;
-    applyBar(g, bar, v);
-    g.globals.levels.*levelBars[static_cast<std::size_t>(bar - 1)].level = v;
+    applyBar(g, b, v);
+    g.globals.levels.*b.level = v;
 }
 
 }  // namespace sc

@@ -10,7 +10,8 @@ void setVolumesClicked(Game& g);
 void loadLevelsDialog(Game& g);
 // Unloading always unpauses, whoever paused.
 void unloadLevelsDialog(Game& g);
-// Bar n (1..9) now holds `value`: apply it at once and keep it as the bar's level.
+// Bar n (1-based, in levelBars' order; any other n is ignored) now holds `value`: apply it at once
+// and keep it as the bar's level.
 void levelBarChanged(Game& g, int bar, int value);
 
 }  // namespace sc

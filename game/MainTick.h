@@ -4,7 +4,7 @@ namespace sc {
 
 struct Game;
 
-// The main tick, 64 times a second.
+// The main tick, mainTicksPerSecond times a second.
 void mainTick(Game& g);
 
 }  // namespace sc

@@ -7,8 +7,10 @@
 
 #include "game/NewGame.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
+#include "state/MissionRules.h"
 #include "state/ScoreText.h"
 #include "weapons/BattleEffects.h"
 #include "weapons/ClockText.h"
@@ -34,7 +36,7 @@ void shieldBonusAt(Game& g, long long second) {
     if (clockValue(g) != second || f.shields >= 80) return;
     f.statusLabel.caption = "Shields restored by 20 percent";
     f.shields = static_cast<std::int16_t>(f.shields + 20);
-    announceShields(g, "Shields have been restored by twenty percent.");
+    announceShields(g, phrase::shieldsRestored);
 }
 
 std::string trimmed(const std::string& s) {
@@ -57,9 +59,9 @@ void winTheGame(Game& g) {
             if (g.globals.gamesStarted == game) skipErrors([&] { announceVoice(g, words()); });
         });
     };
-    say(now + 2, [] { return std::string("Congratulations, you won this conflict."); });
-    say(now + 6, [&f] { return "Your score is " + trimmed(f.scoreLabel.caption) + "."; });
-    say(now + 8, [] { return std::string("Click, on GAME, and then click, on New, Game, to engage the enemy"); });
+    say(now + 2, [] { return std::string(phrase::congratulations); });
+    say(now + 6, [&f] { return phrase::yourScore.with(trimmed(f.scoreLabel.caption)); });
+    say(now + 8, [] { return std::string(phrase::newGameHint); });
 }
 
 void countSecond(Game& g) {
@@ -69,7 +71,7 @@ void countSecond(Game& g) {
     skipErrors([&] { writeClock(g, clockValue(g) + 1); });
     skipErrors([&] { shieldBonusAt(g, 60); });
     skipErrors([&] { shieldBonusAt(g, 120); });
-    if (clockValue(g) >= 240) skipErrors([&] { winTheGame(g); });
+    if (clockValue(g) >= missionSeconds) skipErrors([&] { winTheGame(g); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "audio/SoundBank.h"
 #include "hazards/Steering.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/Game.h"
 #include "weapons/DroidLaunch.h"
 #include "weapons/Gun.h"
@@ -79,19 +80,19 @@ void pollJoystick(Game& g) {
     G.joyX = static_cast<std::int32_t>(G.joyRecordX);
     G.joyY = static_cast<std::int32_t>(G.joyRecordY);
 
-    Press p = weaponButton(g, 0, G.torpedoButtonHeld, G.torpedoDamaged, "Torpedo control damaged");
+    Press p = weaponButton(g, 0, G.torpedoButtonHeld, G.torpedoDamaged, phrase::torpedoRefused);
     if (p == Press::Refused) return;
     if (p == Press::Act) {
         startTorpedoVoice(g);
         fireTorpedo(g);
     }
-    p = weaponButton(g, 2, G.phaserButtonHeld, G.phaserDamaged, "Phaser control damaged");
+    p = weaponButton(g, 2, G.phaserButtonHeld, G.phaserDamaged, phrase::phaserRefused);
     if (p == Press::Refused) return;
     if (p == Press::Act) {
         playOnce(g, sndGun4);
         firePhaser(g);
     }
-    p = weaponButton(g, 3, G.gunButtonHeld, G.gunDamaged, "Gun control damaged");
+    p = weaponButton(g, 3, G.gunButtonHeld, G.gunDamaged, phrase::gunRefused);
     if (p == Press::Refused) return;
     if (p == Press::Act) {
         startGunVoice(g);

@@ -1,6 +1,7 @@
 #include "game/SettingsFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "state/Game.h"
 #include "state/HandEditedFile.h"
 #include "state/Int16.h"
+#include "state/LevelsDialogState.h"
 
 namespace sc {
 
@@ -55,9 +57,9 @@ std::int16_t settingsNumber(const std::string& field) {
 
 namespace {
 
-// The file holds 23 lines of short ASCII words and numbers; these bounds leave room for any voice
-// name and for a hand-made file with stray blanks, and keep an absurd file from costing memory.
-constexpr std::size_t settingsLines = 23;
+// The file holds lines of short ASCII words and numbers (settingsLayout); these bounds leave room
+// for any voice name and for a hand-made file with stray blanks, and keep an absurd file from
+// costing memory.
 constexpr std::size_t settingsLineLimit = 4096;
 constexpr std::size_t settingsReadLimit = 16 * 1024 * 1024;
 
@@ -163,7 +165,8 @@ struct SettingLine {
     std::int16_t Levels::*level = nullptr;
 };
 
-constexpr SettingLine settingsLayout[] = {
+// The menus and the voice come first.
+constexpr SettingLine menuAndVoiceLines[] = {
     {1, SettingKind::Pointer, &CockpitMenus::useMouse},
     {2, SettingKind::Check, &CockpitMenus::music},
     {3, SettingKind::Check, &CockpitMenus::noFighters},
@@ -179,16 +182,23 @@ constexpr SettingLine settingsLayout[] = {
     {12, SettingKind::Rate},
     {13, SettingKind::Rate},
     {14, SettingKind::Check, &CockpitMenus::announceDamage},
-    {15, SettingKind::Level, nullptr, &Levels::levelTheme},
-    {16, SettingKind::Level, nullptr, &Levels::levelCantina},
-    {17, SettingKind::Level, nullptr, &Levels::levelGuns},
-    {18, SettingKind::Level, nullptr, &Levels::levelPhaser},
-    {19, SettingKind::Level, nullptr, &Levels::levelTorpedo},
-    {20, SettingKind::Level, nullptr, &Levels::levelExplosion},
-    {21, SettingKind::Level, nullptr, &Levels::levelFighter},
-    {22, SettingKind::ComputerLevel, nullptr, &Levels::levelComputer},
-    {23, SettingKind::Level, nullptr, &Levels::levelDroid},
 };
+
+// Then the sounds' levels, one line per bar of the levels dialog in the dialog's order.
+constexpr std::size_t settingsLines = std::size(menuAndVoiceLines) + levelBars.size();
+
+constexpr std::array<SettingLine, settingsLines> settingsLayout = [] {
+    std::array<SettingLine, settingsLines> layout{};
+    std::size_t i = 0;
+    for (const SettingLine& s : menuAndVoiceLines) layout[i++] = s;
+    for (const LevelBar& bar : levelBars) {
+        // The computer's bar is the speech volume, which the speech window's slider shows too.
+        const bool speech = bar.scale == LevelScale::SpeechVolume;
+        layout[i] = {i + 1, speech ? SettingKind::ComputerLevel : SettingKind::Level, nullptr, bar.level};
+        ++i;
+    }
+    return layout;
+}();
 
 // One row per line, in file order, each naming the field its kind reads and writes.
 constexpr bool layoutIsWhole() {

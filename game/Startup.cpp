@@ -16,6 +16,7 @@
 #include "state/ErrorPolicy.h"
 #include "state/FileSystem.h"
 #include "state/Game.h"
+#include "state/MissionRules.h"
 
 namespace sc {
 
@@ -24,8 +25,7 @@ void openCockpit(Game& g) {
     auto handler = [&g](void (*fn)(Game&)) {
         return [&g, fn] { runHandler([&] { fn(g); }); };
     };
-    // The main tick runs at the rate a 1 ms timer really delivered when the game was tuned: 64 Hz.
-    g.mainTimer = g.timers.add("main tick", 1.0 / 64, handler(&mainTick), now);
+    g.mainTimer = g.timers.add("main tick", 1.0 / mainTicksPerSecond, handler(&mainTick), now);
     g.secondTimer = g.timers.add("second tick", 1.0, handler(&secondTick), now);
     g.warningLampTimer = g.timers.add("warning lamp tick", 0.1, handler(&warningLampTick), now);
     g.announcerTimer = g.timers.add("announcer tick", 1.0, handler(&announcerTick), now);

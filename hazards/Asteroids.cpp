@@ -7,6 +7,7 @@
 #include "hazards/Draws.h"
 #include "hazards/Fighters.h"
 #include "hazards/ShipDamage.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
 #include "state/ScalePicture.h"
@@ -22,7 +23,7 @@ void warnOfAsteroid(Game& g) {
     f.asteroidWarned = true;
     f.asteroidWarningLamp.Visible = true;
     g.globals.asteroidWarningBlinks = 20;
-    announce(g, "Asteroid ahead!");
+    announce(g, phrase::asteroidAhead);
 }
 
 float entryTop(Game& g) { return static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 4000); }

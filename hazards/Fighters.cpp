@@ -5,6 +5,7 @@
 #include "hazards/Draws.h"
 #include "hazards/LinePlacement.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/Game.h"
 #include "state/ScalePicture.h"
 
@@ -61,7 +62,7 @@ void spawnPicture(Game& g, int slot) {
     if (slot == deathStarSlot) {
         // The Death Star is announced under "Announce Damage", not "Announce Bogies".
         f.statusLabel.caption = "Death star dead ahead";
-        announceDamage(g, "Death star dead ahead");
+        announceDamage(g, phrase::deathStarAhead);
     }
     fighter.Left = static_cast<float>(left);
     fighter.Top = static_cast<float>(std::floor((g.ScreenH - 6000.0) * g.rnd()) + 2000);

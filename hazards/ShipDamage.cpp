@@ -5,6 +5,7 @@
 #include "hazards/Draws.h"
 #include "speech/DamageAnnouncement.h"
 #include "speech/SpeechWindow.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/DamageFlags.h"
 #include "state/DamageTable.h"
 #include "state/ErrorPolicy.h"
@@ -19,7 +20,7 @@ namespace {
 
 void destroyShip(Game& g) {
     Cockpit& f = g.window;
-    announceVoice(g, "This ship has been destroyed.");
+    announceVoice(g, phrase::shipDestroyed);
     setClockText(g, "Shields Down");  // the clock figure goes with it
     f.electricalDamaged = false;
     f.blackoutPanel.Visible = false;
@@ -59,7 +60,7 @@ bool ShipHitDamage(Game& g) {
     const bool voice = f.menu.voice.Checked;
     if (damageRoll < 10 && voice && f.menu.announceDamage.Checked) applyDamage(g, damageTable[damageRoll - 1]);
     if (damageRoll >= 10 && voice && f.menu.announceShields.Checked)
-        announce(g, "Shields are down too  " + std::to_string(f.shields) + " percent");
+        announce(g, phrase::shieldsDown.with(std::to_string(f.shields)));
     f.shipHitTicks = 0;
     f.hitFlash.Visible = false;
     return false;

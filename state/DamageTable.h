@@ -1,5 +1,7 @@
 #pragma once
 // What a damage roll of 1..9 knocks out. Status texts and spoken phrases differ on purpose.
+#include "state/AnnouncerPhrases.h"
+
 namespace sc {
 
 enum class DamagedSystem { None, Computer, Navigation, Torpedo, Gun, Phaser, Electrical };
@@ -11,15 +13,15 @@ struct DamageRow {
 };
 
 inline constexpr DamageRow damageTable[9] = {
-    {nullptr, "Environmental controls damaged", DamagedSystem::None},
-    {"Computer Damaged", "Computer damaged", DamagedSystem::Computer},
-    {"Navigation controls damaged", "Navigation controls damaged", DamagedSystem::Navigation},
-    {nullptr, "Oxygen levels down 10 percent", DamagedSystem::None},
-    {nullptr, "Communications damaged", DamagedSystem::None},
-    {"Torpedo Controls Damaged", "Torpedo controls damaged", DamagedSystem::Torpedo},
-    {"Gun Controls Damaged", "Gun controls damaged", DamagedSystem::Gun},
-    {"Phaser Controls damaged", "Phaser Control damaged", DamagedSystem::Phaser},
-    {"Electrical system damaged", "Electrical system damaged", DamagedSystem::Electrical},
+    {nullptr, phrase::environmentDamaged, DamagedSystem::None},
+    {"Computer Damaged", phrase::computerDamaged, DamagedSystem::Computer},
+    {"Navigation controls damaged", phrase::navigationDamaged, DamagedSystem::Navigation},
+    {nullptr, phrase::oxygenDown, DamagedSystem::None},
+    {nullptr, phrase::communicationsDamaged, DamagedSystem::None},
+    {"Torpedo Controls Damaged", phrase::torpedoDamaged, DamagedSystem::Torpedo},
+    {"Gun Controls Damaged", phrase::gunDamaged, DamagedSystem::Gun},
+    {"Phaser Controls damaged", phrase::phaserDamaged, DamagedSystem::Phaser},
+    {"Electrical system damaged", phrase::electricalDamaged, DamagedSystem::Electrical},
 };
 
 }  // namespace sc

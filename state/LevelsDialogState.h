@@ -8,13 +8,6 @@
 
 namespace sc {
 
-struct LevelsDialogState {
-    bool loaded = false;
-    bool Visible = false;
-    // Bars 1..9 at index 0..8. A freshly loaded dialog starts with every bar at 0.
-    std::int16_t bars[9] = {};
-};
-
 // One vertical bar of the dialog with its caption label (twips in the dialog's client area).
 struct LevelBar {
     const char* caption;
@@ -30,6 +23,8 @@ inline constexpr float barTop = 840, barWidth = 255, barHeight = 1935;
 inline constexpr float labelTop = 480, labelHeight = 255;
 inline constexpr float closeLeft = 3720, closeTop = 2880, closeWidth = 855, closeHeight = 255;
 
+// Left to right. The settings file keeps the levels in this order too, one line each after the
+// menu and voice lines, so a bar added here is saved and read back without more ado.
 inline constexpr std::array<LevelBar, 9> levelBars{{
     {"Theme", &Levels::levelTheme, 0, -4000, LevelScale::Attenuation, 240, 120, 615},
     {"Cantina", &Levels::levelCantina, 0, -4000, LevelScale::Attenuation, 840, 720, 615},
@@ -41,5 +36,12 @@ inline constexpr std::array<LevelBar, 9> levelBars{{
     {"Computer", &Levels::levelComputer, 100, 0, LevelScale::SpeechVolume, 4680, 4440, 735},
     {"R2D2", &Levels::levelDroid, 0, -4000, LevelScale::Attenuation, 5280, 5280, 495},
 }};
+
+struct LevelsDialogState {
+    bool loaded = false;
+    bool Visible = false;
+    // Bar n at index n-1. A freshly loaded dialog starts with every bar at 0.
+    std::int16_t bars[levelBars.size()] = {};
+};
 
 }  // namespace sc

@@ -2,6 +2,7 @@
 
 #include "audio/SoundBank.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/Game.h"
 #include "state/ScalePicture.h"
 
@@ -12,7 +13,7 @@ void sendDroid(Game& g) {
     if (f.gameOver) return;
     if (f.droidCooldown >= 1) {
         f.statusLabel.caption = "R2D2 is not back from his last mission";
-        announceDamage(g, "R 2 D 2 is not back from his last mission.");
+        announceDamage(g, phrase::droidNotBack);
         return;
     }
     f.droidCooldown = 20;

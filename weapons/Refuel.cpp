@@ -2,7 +2,9 @@
 
 #include "audio/SoundBank.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/Game.h"
+#include "state/MissionRules.h"
 #include "state/ScalePicture.h"
 #include "state/ScoreText.h"
 #include "state/Wait.h"
@@ -15,7 +17,7 @@ namespace {
 
 void refuseRefuel(Game& g) {
     g.window.statusLabel.caption = "Can not refuel at this time";
-    announceDamage(g, "Can not refuel at this time");
+    announceDamage(g, phrase::noRefuelNow);
 }
 
 void approachEarth(Game& g) {
@@ -28,11 +30,11 @@ void approachEarth(Game& g) {
 
     f.statusLabel.caption = "Slowing to him pulse";
     clearBattleEffects(g);
-    announceDamage(g, "Slowing to him pulse");
+    announceDamage(g, phrase::slowingToImpulse);
     waitSeconds(g, 1);
 
     f.statusLabel.caption = "Approaching Earth";
-    announceDamage(g, "Approaching earth");
+    announceDamage(g, phrase::approachingEarth);
     for (int n = 0; n < 75; ++n) {
         waitSeconds(g, 0.05);
         g.machine.loop->doEvents();
@@ -47,7 +49,7 @@ void dockTanker(Game& g) {
     Sprite& tanker = f.tanker;
     f.statusLabel.caption = "Refueling ship leaving earth";
     waitSeconds(g, 1);
-    announceDamage(g, "Refueling ship leaving earth");
+    announceDamage(g, phrase::tankerLeaving);
 
     while (tanker.Width > 800) scalePicture(tanker, 0.02);
     tanker.Top = earth.Height / 2 + earth.Top - 1500;
@@ -65,7 +67,7 @@ void dockTanker(Game& g) {
     waitSeconds(g, 2);
 
     f.statusLabel.caption = "Fuel and shields replenished";
-    announceDamage(g, "Fuel and shields replenished");
+    announceDamage(g, phrase::refuelled);
     waitSeconds(g, 2);
     waitSeconds(g, 2);
 }
@@ -81,7 +83,7 @@ void flyHomeToRefuel(Game& g) {
         stopSound(g, sndTheme);
         playLooping(g, sndCantina);
     }
-    if (clockValue(g) + 40 > 240 || f.shields > 80) {
+    if (clockValue(g) + 40 > missionSeconds || f.shields > 80) {
         refuseRefuel(g);
         return;
     }

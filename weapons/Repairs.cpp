@@ -2,6 +2,7 @@
 
 #include "speech/DamageAnnouncement.h"
 #include "speech/SpeechWindow.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/DamageFlags.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
@@ -18,12 +19,12 @@ struct RepairRow {
 
 // In the order the repairs are made: with several in one second the last has the final word.
 constexpr RepairRow repairRows[] = {
-    {DamagedSystem::Torpedo, "Torpedo control repaired", "Torpedo control repaired"},
-    {DamagedSystem::Computer, "Computer repaired", "Computer repaired"},
-    {DamagedSystem::Electrical, "Electrical system repaired", "Electrical system repaired"},
-    {DamagedSystem::Gun, "Gun Control repaired", "Gun control repaired"},
-    {DamagedSystem::Phaser, "Phaser Control repaired", "Phaser control repaired"},
-    {DamagedSystem::Navigation, "Navigation repaired", "Navigation repaired"},
+    {DamagedSystem::Torpedo, "Torpedo control repaired", phrase::torpedoRepaired},
+    {DamagedSystem::Computer, "Computer repaired", phrase::computerRepaired},
+    {DamagedSystem::Electrical, "Electrical system repaired", phrase::electricalRepaired},
+    {DamagedSystem::Gun, "Gun Control repaired", phrase::gunRepaired},
+    {DamagedSystem::Phaser, "Phaser Control repaired", phrase::phaserRepaired},
+    {DamagedSystem::Navigation, "Navigation repaired", phrase::navigationRepaired},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "audio/SoundBank.h"
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
 #include "state/ScalePicture.h"
@@ -55,7 +56,7 @@ void scoreHit(Cockpit& f) { addToScore(f, 100); }
 void deathStarBonus(Game& g) {
     addToScore(g.window, 500);
     g.window.statusLabel.caption = "Death star destoyed 500 points";
-    announceDamage(g, "Death star destroyed");
+    announceDamage(g, phrase::deathStarDestroyed);
 }
 
 }  // namespace sc

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/Game.h"
 
 namespace sc {
@@ -23,7 +24,7 @@ void fireTorpedo(Game& g) {
     Cockpit& f = g.window;
     if (f.gameOver) return;
     if (g.globals.torpedoDamaged) {
-        announceDamage(g, "Torpedo control damaged");
+        announceDamage(g, phrase::torpedoRefused);
         return;
     }
     int slot = -1;

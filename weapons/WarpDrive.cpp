@@ -1,6 +1,7 @@
 #include "weapons/WarpDrive.h"
 
 #include "speech/DamageAnnouncement.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/Game.h"
 #include "state/ScoreText.h"
 #include "state/Wait.h"
@@ -12,7 +13,7 @@ void startWarp(Game& g) {
     writeClock(g, clockValue(g) + 20);
     g.window.warpSecondsLeft = 4;
     g.window.statusLabel.caption = "Entering Warp Speed. Lose 20 seconds";
-    announceDamage(g, "Entering Warp Speed");
+    announceDamage(g, phrase::enteringWarp);
 }
 
 namespace {
@@ -70,7 +71,7 @@ void exitWarp(Game& g) {
     Cockpit& f = g.window;
     for (Sprite& star : f.stars) star.Visible = true;
     f.statusLabel.caption = "Exiting Warp Speed";
-    announceDamage(g, "Exiting Warp speed");
+    announceDamage(g, phrase::exitingWarp);
     for (int k = 0; k < warpStreakCount; ++k) warpStreak(f, k).Visible = false;
 }
 

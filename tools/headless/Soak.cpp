@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <random>
@@ -27,8 +28,10 @@
 #include "speech/SpeechWindowCommands.h"
 #include "speech/WordList.h"
 #include "speech/WordListEditor.h"
+#include "state/AnnouncerPhrases.h"
 #include "state/ErrorPolicy.h"
 #include "state/Game.h"
+#include "state/MissionRules.h"
 
 namespace sc::headless {
 namespace {
@@ -51,18 +54,8 @@ namespace sc::headless {
 
 namespace {
 
-// Every phrase the game posts to the announcer, letter for letter; two more carry a number.
-const std::set<std::string> knownPhrases = {
-    "Asteroid ahead!", "This ship has been destroyed.", "Death star destroyed", "Death star dead ahead",
-    "Gun control damaged", "Torpedo control damaged", "Phaser control damaged", "Can not enter warp at this time",
-    "Can not refuel at this time", "Entering Warp Speed", "Exiting Warp speed",
-    "R 2 D 2 is not back from his last mission.", "Slowing to him pulse", "Approaching earth",
-    "Refueling ship leaving earth", "Fuel and shields replenished", "Shields have been restored by twenty percent.",
-    "Congratulations, you won this conflict.", "Click, on GAME, and then click, on New, Game, to engage the enemy",
-    "Environmental controls damaged", "Computer damaged", "Navigation controls damaged",
-    "Oxygen levels down 10 percent", "Communications damaged", "Torpedo controls damaged", "Gun controls damaged",
-    "Phaser Control damaged", "Electrical system damaged", "Torpedo control repaired", "Computer repaired",
-    "Electrical system repaired", "Gun control repaired", "Phaser control repaired", "Navigation repaired"};
+// Every phrase the game posts to the announcer, from the game's own table.
+const std::set<std::string> knownPhrases(std::begin(announcerPhrases), std::end(announcerPhrases));
 
 // "0", "100", "-50": no blanks, no leading zeros, no "-0".
 bool isPlainNumber(const std::string& s) {
@@ -86,8 +79,8 @@ bool hasPrefixAndSuffix(const std::string& s, const std::string& prefix, const s
 bool isKnownPhrase(const std::string& s) {
     if (s.empty() || knownPhrases.count(s)) return true;
     std::string n;
-    if (hasPrefixAndSuffix(s, "Shields are down too  ", " percent", n)) return isPlainNumber(n);
-    if (hasPrefixAndSuffix(s, "Your score is ", ".", n)) return isPlainNumber(n);
+    for (const NumberedPhrase& p : numberedPhrases)
+        if (hasPrefixAndSuffix(s, p.before, p.after, n)) return isPlainNumber(n);
     return false;
 }
 
@@ -450,7 +443,7 @@ struct Soak {
             input([this] { boundary("MenuClick", [&] { onMenuClicked(g, MenuId::setVolumes); }); });
             return;
         }
-        const int bar = 1 + below(9);
+        const int bar = 1 + below(static_cast<int>(levelBars.size()));
         const LevelBar& b = levelBars[static_cast<std::size_t>(bar - 1)];
         const int value = b.bottom + below(b.top - b.bottom + 1);
         ++inputs["levels dialog"];
@@ -474,7 +467,7 @@ struct Soak {
 
     void at(std::function<void()> action) {
         ++actions;
-        m.loop.at(m.loop.now + uniform() / 64, std::move(action));
+        m.loop.at(m.loop.now + uniform() / mainTicksPerSecond, std::move(action));
     }
 
     // The player's keys, pointer and menus reach the game as the window's input does.
@@ -644,7 +637,7 @@ int runSoak(HeadlessMachine& m, Game& g, std::uint64_t ticks, std::uint64_t seed
             if (soak.uniform() < 0.25) soak.randomInput();
             soak.playerHabits();
             soak.stepStart = m.loop.now;
-            m.loop.runFor(1.0 / 64);
+            m.loop.runFor(1.0 / mainTicksPerSecond);
             soak.atTopLevel();
             if (++steps % 1024 == 0) soak.trimFakeLogs();
         }
