@@ -71,7 +71,7 @@ TEST(startWarp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     bool streaksSeen = false, starsHidden = false;
     for (int i = 1; i <= 40; ++i)
         b.m.loop.at(b.m.loop.now + 0.1 * i, [&] {
-            streaksSeen |= f.beamLines(0).Visible && f.beamLines(7).Visible;
+            streaksSeen |= warpStreak(f, 0).Visible && warpStreak(f, 7).Visible;
             starsHidden |= !f.stars(30).Visible;
         });
     b.m.loop.runFor(6);
@@ -79,10 +79,10 @@ TEST(startWarp, SweepsTheViewForFourSecondsAndLeavesFakeAsteroidsInPlace) {
     EXPECT_TRUE(streaksSeen);
     EXPECT_TRUE(starsHidden);
     EXPECT_EQ(f.warpSecondsLeft, 0);
-    for (int k = 0; k <= 7; ++k) EXPECT_FALSE(f.beamLines(k).Visible);
+    for (int k = 0; k <= 7; ++k) EXPECT_FALSE(warpStreak(f, k).Visible);
     // 77 rounds of 100 twips from the centre of a 15360-twip screen.
-    EXPECT_FLOAT_EQ(f.beamLines(0).X1, 7680 - 7700);
-    EXPECT_FLOAT_EQ(f.beamLines(7).Y1, 5460 + 77 * 50);
+    EXPECT_FLOAT_EQ(warpStreak(f, 0).X1, 7680 - 7700);
+    EXPECT_FLOAT_EQ(warpStreak(f, 7).Y1, 5460 + 77 * 50);
     for (const sc::Sprite& star : f.stars) EXPECT_TRUE(star.Visible);
     EXPECT_FALSE(f.fighters(3).Visible);
     EXPECT_FLOAT_EQ(f.fighters(3).Left, -4000);

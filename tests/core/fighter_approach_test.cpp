@@ -106,16 +106,16 @@ TEST_F(FighterApproach, APictureFighterFiresInItsBandsWithAShotAtTheLowerPanel) 
         queueRandom({0.25});
         step(4);
         EXPECT_EQ(f.fighterFireFlash.Visible, c.fires);
-        EXPECT_EQ(f.beamLines(14).Visible, c.fires);
+        EXPECT_EQ(fighterShot(f, 4).Visible, c.fires);
         EXPECT_EQ(plays(sndFighter), c.fires ? 1 : 0);
         EXPECT_EQ(m().rumble.strikes, 0);
         if (!c.fires) continue;
         EXPECT_FLOAT_EQ(f.fighterFireFlash.Left, s.Width / 2 + s.Left);
         EXPECT_FLOAT_EQ(f.fighterFireFlash.Top, s.Height / 2 + s.Top);
-        EXPECT_FLOAT_EQ(f.beamLines(14).X1, f.fighterFireFlash.Left + 400);
-        EXPECT_FLOAT_EQ(f.beamLines(14).Y1, f.fighterFireFlash.Top + 400);
-        EXPECT_EQ(f.beamLines(14).X2, 3841);  // floor(0.25 * 15360) + 1
-        EXPECT_EQ(f.beamLines(14).Y2, 9000);
+        EXPECT_FLOAT_EQ(fighterShot(f, 4).X1, f.fighterFireFlash.Left + 400);
+        EXPECT_FLOAT_EQ(fighterShot(f, 4).Y1, f.fighterFireFlash.Top + 400);
+        EXPECT_EQ(fighterShot(f, 4).X2, 3841);  // floor(0.25 * 15360) + 1
+        EXPECT_EQ(fighterShot(f, 4).Y2, 9000);
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(FighterApproach, RammingInAFiringBandAlsoFires) {
     EXPECT_FALSE(s.Visible);
     EXPECT_TRUE(f.hitFlash.Visible);
     EXPECT_TRUE(f.fighterFireFlash.Visible);
-    EXPECT_TRUE(f.beamLines(25).Visible);
+    EXPECT_TRUE(fighterShot(f, 15).Visible);
 }
 
 // Sideways drift per step, paused while the player steers the same way; fake fighters of the
