@@ -64,16 +64,16 @@ const char* fighterImageFor(int slot) {
 }
 
 Cockpit::Cockpit() {
-    upperPanel = make("Picture1", SpriteKind::Picture, 23595, 3495, true, "cockpit_upper");
-    lowerPanel = make("Picture2", SpriteKind::Picture, 23505, 5205, true, "cockpit_lower");
+    upperPanel = make("upperPanel", SpriteKind::Picture, 23595, 3495, true, "cockpit_upper");
+    lowerPanel = make("lowerPanel", SpriteKind::Picture, 23505, 5205, true, "cockpit_lower");
     for (int i = 0; i < 10; ++i) {
-        Sprite s = make("Picture3", SpriteKind::Picture, rockSize[i][0], rockSize[i][1], true,
+        Sprite s = make("asteroids", SpriteKind::Picture, rockSize[i][0], rockSize[i][1], true,
                         ("rock" + std::to_string(i)).c_str());
         s.index = i;
         asteroids.items[static_cast<std::size_t>(i)] = s;
     }
-    crosshairUpright = make("Picture4", SpriteKind::Picture, 15, 1935, true, "crosshair_v");
-    crosshairAcross = make("Picture5", SpriteKind::Picture, 2055, 15, true, "crosshair_h");
+    crosshairUpright = make("crosshairUpright", SpriteKind::Picture, 15, 1935, true, "crosshair_v");
+    crosshairAcross = make("crosshairAcross", SpriteKind::Picture, 2055, 15, true, "crosshair_h");
     for (int i = 0; i < 20; ++i) {
         float w = 3375, h = 3360;
         if (i == 1) w = 4500, h = 4380;
@@ -85,66 +85,66 @@ Cockpit::Cockpit() {
             w = 8250, h = 6555;
         else if (i >= 12)
             w = 5025, h = 5115;
-        Sprite s = make("Picture6", SpriteKind::Picture, w, h, true, fighterImageFor(i));
+        Sprite s = make("fighters", SpriteKind::Picture, w, h, true, fighterImageFor(i));
         s.index = i;
         fighters.items[static_cast<std::size_t>(i)] = s;
     }
-    fighterFireFlash = make("Picture7", SpriteKind::Picture, 780, 750, false, "fire_flash");
-    smallExplosion = make("Picture8", SpriteKind::Picture, 2790, 2775, false, "explosion_small");
-    hitFlash = make("Picture9", SpriteKind::Picture, 7545, 7050, false, "explosion_large");
-    phaserBeam = make("Picture10", SpriteKind::Picture, 375, 3915, false, "phaser_beam");
-    earth = make("Picture11", SpriteKind::Picture, 6810, 6855, false, "earth");
-    tanker = make("Picture12", SpriteKind::Picture, 6300, 3810, false, "tanker");
-    blackoutPanel = make("Picture13", SpriteKind::Picture, 735, 375, false, "black_panel");
-    droid = make("Picture14", SpriteKind::Picture, 2100, 3255, false, "droid");
-    asteroidWarningLamp = make("Picture16", SpriteKind::Picture, 855, 615, true, "warning_lamp");
+    fighterFireFlash = make("fighterFireFlash", SpriteKind::Picture, 780, 750, false, "fire_flash");
+    smallExplosion = make("smallExplosion", SpriteKind::Picture, 2790, 2775, false, "explosion_small");
+    hitFlash = make("hitFlash", SpriteKind::Picture, 7545, 7050, false, "explosion_large");
+    phaserBeam = make("phaserBeam", SpriteKind::Picture, 375, 3915, false, "phaser_beam");
+    earth = make("earth", SpriteKind::Picture, 6810, 6855, false, "earth");
+    tanker = make("tanker", SpriteKind::Picture, 6300, 3810, false, "tanker");
+    blackoutPanel = make("blackoutPanel", SpriteKind::Picture, 735, 375, false, "black_panel");
+    droid = make("droid", SpriteKind::Picture, 2100, 3255, false, "droid");
+    asteroidWarningLamp = make("asteroidWarningLamp", SpriteKind::Picture, 855, 615, true, "warning_lamp");
 
-    gunSight = make("Image1", SpriteKind::Image, 2175, 2145, false, "sight");
-    unusedWallA = make("Image2", SpriteKind::Image, 3585, 4335, true, "wall_a");
-    unusedWallB = make("Image3", SpriteKind::Image, 3495, 4275, true, "wall_b");
-    unusedWallC = make("Image4", SpriteKind::Image, 3315, 5235, true, "wall_c");
-    fillPool(unusedWallD, make("Image5", SpriteKind::Image, 2955, 5415, true, "wall_d"));
-    fighterHitBlot = make("Image7", SpriteKind::Image, 750, 720, false, "pink_blot");
+    gunSight = make("gunSight", SpriteKind::Image, 2175, 2145, false, "sight");
+    unusedWallA = make("unusedWallA", SpriteKind::Image, 3585, 4335, true, "wall_a");
+    unusedWallB = make("unusedWallB", SpriteKind::Image, 3495, 4275, true, "wall_b");
+    unusedWallC = make("unusedWallC", SpriteKind::Image, 3315, 5235, true, "wall_c");
+    fillPool(unusedWallD, make("unusedWallD", SpriteKind::Image, 2955, 5415, true, "wall_d"));
+    fighterHitBlot = make("fighterHitBlot", SpriteKind::Image, 750, 720, false, "pink_blot");
 
-    fillPool(asteroidOutlines, shape("Shape1", ShapeForm::Ellipse, 135, 375, false));
+    fillPool(asteroidOutlines, shape("asteroidOutlines", ShapeForm::Ellipse, 135, 375, false));
     asteroidOutlines(0).Width = 135, asteroidOutlines(0).Height = 255;
     asteroidOutlines(1).Width = 735, asteroidOutlines(1).Height = 855;
     for (int i = 10; i <= 20; ++i) asteroidOutlines(i).Width = 135, asteroidOutlines(i).Height = 255;
     for (auto& s : asteroidOutlines) s.border = Rgb{200, 200, 200};
 
-    Sprite star = shape("Shape2", ShapeForm::Ellipse, 50, 50, true);
+    Sprite star = shape("stars", ShapeForm::Ellipse, 50, 50, true);
     star.filled = true;
     star.fill = Rgb{255, 255, 255};
     fillPool(stars, star);
 
-    Sprite torpedo = shape("Shape3", ShapeForm::Ellipse, 735, 615, false);
+    Sprite torpedo = shape("torpedoes", ShapeForm::Ellipse, 735, 615, false);
     torpedo.filled = true;
     torpedo.fill = Rgb{255, 128, 0};
     torpedo.border = Rgb{255, 128, 0};
     fillPool(torpedoes, torpedo);
 
-    fillPool(fighterOutlines, shape("Shape4", ShapeForm::Ellipse, 375, 255, false));
+    fillPool(fighterOutlines, shape("fighterOutlines", ShapeForm::Ellipse, 375, 255, false));
 
-    heartbeatDot = shape("Shape5", ShapeForm::Ellipse, 255, 255, true);
+    heartbeatDot = shape("heartbeatDot", ShapeForm::Ellipse, 255, 255, true);
     heartbeatDot.filled = true;
     heartbeatDot.fill = Rgb{255, 0, 0};
     heartbeatDot.border = Rgb{255, 0, 0};
 
-    fillPool(outlineLeftWings, line("Line1", 240, 1080, 240, 1800, 4));
-    fillPool(outlineRightWings, line("Line2", 840, 1080, 840, 1800, 4));
-    fillPool(outlineWingBars, line("Line3", 240, 1440, 840, 1440, 4));
-    fillPool(beamLines, line("Line4", 0, 0, 0, 0, 1));
+    fillPool(outlineLeftWings, line("outlineLeftWings", 240, 1080, 240, 1800, 4));
+    fillPool(outlineRightWings, line("outlineRightWings", 840, 1080, 840, 1800, 4));
+    fillPool(outlineWingBars, line("outlineWingBars", 240, 1440, 840, 1440, 4));
+    fillPool(beamLines, line("beamLines", 0, 0, 0, 0, 1));
 
-    scoreLabel = label("Label1", "", 1575, 735, true);
-    clockLabel = label("Label2", "", 2895, 735, true);
-    gameOverLabel = label("Label3", "Game Over", 6495, 1695, false, 48);
+    scoreLabel = label("scoreLabel", "", 1575, 735, true);
+    clockLabel = label("clockLabel", "", 2895, 735, true);
+    gameOverLabel = label("gameOverLabel", "Game Over", 6495, 1695, false, 48);
     gameOverLabel.bold = true;
-    mousePadLabel = label("Label4", "   Mouse Pad", 400, 400, true, 8);
+    mousePadLabel = label("mousePadLabel", "   Mouse Pad", 400, 400, true, 8);
     mousePadLabel.fore = Rgb{0, 0, 0};
     mousePadLabel.back = Rgb{192, 192, 192};
-    statusLabel = label("Label5", "", 6495, 495, true);
+    statusLabel = label("statusLabel", "", 6495, 495, true);
 
-    quitButton = make("Command1", SpriteKind::Button, 735, 495, true);
+    quitButton = make("quitButton", SpriteKind::Button, 735, 495, true);
     quitButton.caption = "Quit";
     quitButton.fontPt = 8;
 
