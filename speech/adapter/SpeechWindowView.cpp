@@ -222,7 +222,7 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     drawMenus(g);
     const Layout l{s, ImGui::GetCursorStartPos()};
 
-    // VisemePicture: an empty picture area.
+    // An empty picture area, kept where the window has always had one.
     l.at(120, 60);
     const ImVec2 picture = ImGui::GetCursorScreenPos();
     ImGui::GetWindowDrawList()->AddRect(picture, ImVec2(picture.x + 1700 * s, picture.y + 2175 * s),
