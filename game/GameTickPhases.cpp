@@ -13,19 +13,19 @@
 namespace sc {
 
 TickPhases TickPhases::game() {
-    return TickPhases{&sc::DroidLaserResolution,
+    return TickPhases{&sc::resolveDroidLaser,
                       &sc::spawnFighter,
-                      &sc::DroidMissionStep,
-                      &sc::PhaserBlink,
+                      &sc::stepDroidMission,
+                      &sc::blinkPhaser,
                       &sc::pollJoystick,
                       &sc::moveAsteroids,
                       &sc::steerByMouse,
-                      &sc::TorpedoFlight,
-                      &sc::PhaserHits,
-                      &sc::ShipHitDamage,
-                      &sc::EffectTimeouts,
-                      &sc::AsteroidAppearance,
-                      &sc::StarDrift,
+                      &sc::flyTorpedoes,
+                      &sc::resolvePhaserHits,
+                      &sc::takeShipHits,
+                      &sc::expireEffects,
+                      &sc::bringInAsteroids,
+                      &sc::driftStars,
                       &sc::moveLeftFighter,
                       &sc::moveCentreFighter,
                       &sc::moveRightFighter};

@@ -60,28 +60,28 @@ void mainTick(Game& g) {
     if (f.electricalDamaged) skipErrors([&] { flickerPanel(f); });
     if (f.refuelling) return;
     clearFighterShots(f);
-    skipErrors([&] { p.DroidLaserResolution(g); });
+    skipErrors([&] { p.resolveDroidLaser(g); });
     int spawnRoll = 0;
     skipErrors([&] { spawnRoll = drawSpawnRoll(g); });
     if (f.warpSecondsLeft > 0) return;
     if (spawnRoll == 2 && !f.menu.noFighters.Checked) skipErrors([&] { p.spawnFighter(g); });
-    skipErrors([&] { p.DroidMissionStep(g); });
+    skipErrors([&] { p.stepDroidMission(g); });
     skipErrors([&] { restoreJolt(f); });
-    skipErrors([&] { p.PhaserBlink(g); });
+    skipErrors([&] { p.blinkPhaser(g); });
     if (g.globals.paused) return;
     skipErrors([&] { p.pollJoystick(g); });
     skipErrors([&] { p.moveAsteroids(g); });
     if (f.menu.useMouse.Checked) skipErrors([&] { p.steerByMouse(g); });
-    skipErrors([&] { p.TorpedoFlight(g); });
-    skipErrors([&] { p.PhaserHits(g); });
+    skipErrors([&] { p.flyTorpedoes(g); });
+    skipErrors([&] { p.resolvePhaserHits(g); });
     if (f.hitFlash.Visible) {
         bool destroyed = false;
-        skipErrors([&] { destroyed = p.ShipHitDamage(g); });
+        skipErrors([&] { destroyed = p.takeShipHits(g); });
         if (destroyed) return;
     }
-    skipErrors([&] { p.EffectTimeouts(g); });
-    if (!f.menu.noAsteroids.Checked) skipErrors([&] { p.AsteroidAppearance(g); });
-    skipErrors([&] { p.StarDrift(g); });
+    skipErrors([&] { p.expireEffects(g); });
+    if (!f.menu.noAsteroids.Checked) skipErrors([&] { p.bringInAsteroids(g); });
+    skipErrors([&] { p.driftStars(g); });
     moveFighters(g);
 }
 

@@ -90,7 +90,7 @@ void secondTick(Game& g) {
     if (g.globals.paused) return;
     skipErrors([&] { coolDroid(g); });
     if (f.electricalDamaged) skipErrors([&] { stretchFlickerPanel(g); });
-    if (f.warpSecondsLeft >= 1) skipErrors([&] { WarpPhase(g); });
+    if (f.warpSecondsLeft >= 1) skipErrors([&] { stepWarp(g); });
     if (!f.gameOver) countSecond(g);
     f.heartbeatDot.Visible = !f.heartbeatDot.Visible;
 }

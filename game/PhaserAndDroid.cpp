@@ -53,7 +53,7 @@ void phaserHitsAsteroid(Game& g, int i) {
 
 }  // namespace
 
-void DroidLaserResolution(Game& g) {
+void resolveDroidLaser(Game& g) {
     Cockpit& f = g.window;
     if (!f.laserOnFighter && !f.laserOnAsteroid) return;
     add16(f.laserTickCount, 1);
@@ -62,7 +62,7 @@ void DroidLaserResolution(Game& g) {
     resolveLaserLock(g);
 }
 
-void DroidMissionStep(Game& g) {
+void stepDroidMission(Game& g) {
     Cockpit& f = g.window;
     if (!f.droidOnMission) return;
     Sprite& droid = f.droid;
@@ -77,7 +77,7 @@ void DroidMissionStep(Game& g) {
     }
 }
 
-void PhaserBlink(Game& g) {
+void blinkPhaser(Game& g) {
     Cockpit& f = g.window;
     if (f.phaserBlinkCount == 0) return;
     f.phaserBeam.Visible = !f.phaserBeam.Visible;
@@ -85,7 +85,7 @@ void PhaserBlink(Game& g) {
     if (f.phaserBlinkCount < 1) f.phaserBeam.Visible = false;
 }
 
-void PhaserHits(Game& g) {
+void resolvePhaserHits(Game& g) {
     Cockpit& f = g.window;
     const Sprite& P = f.phaserBeam;
     if (!P.Visible) return;

@@ -2,8 +2,8 @@
 // The phaser's and the droid's parts of the main tick: blinking beam and its hits, the droid's flight and laser.
 namespace sc {
 struct Game;
-void DroidLaserResolution(Game& g);
-void DroidMissionStep(Game& g);
-void PhaserBlink(Game& g);
-void PhaserHits(Game& g);
+void resolveDroidLaser(Game& g);
+void stepDroidMission(Game& g);
+void blinkPhaser(Game& g);
+void resolvePhaserHits(Game& g);
 }  // namespace sc

@@ -72,7 +72,7 @@ void strikeShip(Game& g, const Sprite& rock) {
 
 }  // namespace
 
-void AsteroidAppearance(Game& g) {
+void bringInAsteroids(Game& g) {
     for (int i = 0; i < asteroidCount; ++i)
         skipErrors([&] {
             if (g.window.menu.fakeAsteroids.Checked) spawnFake(g, i);

@@ -3,5 +3,5 @@
 namespace sc {
 struct Game;
 void moveAsteroids(Game& g);
-void AsteroidAppearance(Game& g);
+void bringInAsteroids(Game& g);
 }  // namespace sc

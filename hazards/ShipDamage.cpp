@@ -45,7 +45,7 @@ void applyDamage(Game& g, const DamageRow& row) {
 }
 
 // A hit is resolved once this phase has seen the flash in eight ticks; later strikes meanwhile only move it.
-bool ShipHitDamage(Game& g) {
+bool takeShipHits(Game& g) {
     Cockpit& f = g.window;
     if (!f.hitFlash.Visible) return false;
     add16(f.shipHitTicks, 1);

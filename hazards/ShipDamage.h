@@ -4,7 +4,7 @@ namespace sc {
 struct Game;
 struct DamageRow;
 // Runs while the hit flash is up; true when the ship was destroyed.
-bool ShipHitDamage(Game& g);
+bool takeShipHits(Game& g);
 // One row of the damage table, as a resolved hit whose roll chose it applies it.
 void applyDamage(Game& g, const DamageRow& row);
 // A ram or an asteroid has struck: the pad in the player's hands shakes, the game is unchanged.

@@ -7,7 +7,7 @@ namespace sc {
 
 // fighterHitBlot and fighterFireFlash share one counter: with both up it rises twice a tick and fighterFireFlash's
 // reset lets fighterHitBlot stay longer than its 18 ticks.
-void EffectTimeouts(Game& g) {
+void expireEffects(Game& g) {
     Cockpit& f = g.window;
     if (f.fighterHitBlot.Visible) {
         add16(f.impactTicks, 1);
@@ -34,7 +34,7 @@ void EffectTimeouts(Game& g) {
 
 // Only the right-edge wrap lands a star on the screen; the others put it beyond the opposite
 // edge by its overshoot, to drift back in as the world keeps moving.
-void StarDrift(Game& g) {
+void driftStars(Game& g) {
     Cockpit& f = g.window;
     const float W = g.ScreenW, H = g.ScreenH;
     const bool still = !f.worldMovingDown && !f.worldMovingUp && !f.worldMovingRight && !f.worldMovingLeft;

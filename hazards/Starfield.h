@@ -2,6 +2,6 @@
 // The star field drifting against the ship's motion, and how long the impact and blast pictures stay up.
 namespace sc {
 struct Game;
-void StarDrift(Game& g);
-void EffectTimeouts(Game& g);
+void driftStars(Game& g);
+void expireEffects(Game& g);
 }  // namespace sc

@@ -6,20 +6,20 @@ namespace sc {
 struct Game;
 
 struct TickPhases {
-    void (*DroidLaserResolution)(Game&);
+    void (*resolveDroidLaser)(Game&);
     void (*spawnFighter)(Game&);
-    void (*DroidMissionStep)(Game&);
-    void (*PhaserBlink)(Game&);
+    void (*stepDroidMission)(Game&);
+    void (*blinkPhaser)(Game&);
     void (*pollJoystick)(Game&);
     void (*moveAsteroids)(Game&);
     void (*steerByMouse)(Game&);
-    void (*TorpedoFlight)(Game&);
-    void (*PhaserHits)(Game&);
+    void (*flyTorpedoes)(Game&);
+    void (*resolvePhaserHits)(Game&);
     // Returns true when the ship was destroyed: the tick stops at once.
-    bool (*ShipHitDamage)(Game&);
-    void (*EffectTimeouts)(Game&);
-    void (*AsteroidAppearance)(Game&);
-    void (*StarDrift)(Game&);
+    bool (*takeShipHits)(Game&);
+    void (*expireEffects)(Game&);
+    void (*bringInAsteroids)(Game&);
+    void (*driftStars)(Game&);
     void (*moveLeftFighter)(Game&, int);
     void (*moveCentreFighter)(Game&, int);
     void (*moveRightFighter)(Game&, int);

@@ -65,7 +65,7 @@ void flyTorpedo(Game& g, int j) {
 
 }  // namespace
 
-void TorpedoFlight(Game& g) {
+void flyTorpedoes(Game& g) {
     for (int j = 0; j < torpedoCount; ++j)
         skipErrors([&] {
             if (g.window.torpedoes(j).Visible) flyTorpedo(g, j);

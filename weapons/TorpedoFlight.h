@@ -4,7 +4,7 @@ namespace sc {
 struct Cockpit;
 struct Game;
 // Torpedo flight and hits, one step per tick.
-void TorpedoFlight(Game& g);
+void flyTorpedoes(Game& g);
 // Twips below the sight's lower edge a torpedo must have passed to hit anything.
 float torpedoHitLine(const Cockpit& f);
 }  // namespace sc

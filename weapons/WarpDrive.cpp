@@ -77,7 +77,7 @@ void exitWarp(Game& g) {
 
 }  // namespace
 
-void WarpPhase(Game& g) {
+void stepWarp(Game& g) {
     Cockpit& f = g.window;
     if (!warpStreak(f, 0).Visible) layOutStreaks(g);
     if (f.warpSecondsLeft == 4) {

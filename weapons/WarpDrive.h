@@ -5,5 +5,5 @@ struct Game;
 // 20 seconds off the clock, four seconds of warp.
 void startWarp(Game& g);
 // The clock's per-second part of a warp: streaks, the sweep, the exit.
-void WarpPhase(Game& g);
+void stepWarp(Game& g);
 }  // namespace sc

@@ -36,7 +36,7 @@ TEST_F(Asteroids, EachModeStartsOnItsOwnRollAndPlacesTheRock) {
         queueRandom({drawFor(c.roll, 824)});
         if (c.starts) queueRandom(c.fake ? std::initializer_list<double>{0.5} : std::initializer_list<double>{0.5, 0.5});
         quietOtherSlots();
-        AsteroidAppearance(g());
+        bringInAsteroids(g());
         EXPECT_TRUE(m().random.queue.empty());
         EXPECT_EQ(rock.Visible, c.starts);
         if (!c.starts) continue;
@@ -56,7 +56,7 @@ TEST_F(Asteroids, EachModeStartsOnItsOwnRollAndPlacesTheRock) {
 TEST_F(Asteroids, AVisibleSlotDrawsNoRoll) {
     for (int i = 0; i <= 9; ++i) g().window.asteroids(i).Visible = true;
     queueRandom({drawFor(6, 824)});
-    AsteroidAppearance(g());
+    bringInAsteroids(g());
     EXPECT_EQ(m().random.queue.size(), 1u);
 }
 
@@ -82,7 +82,7 @@ TEST_F(Asteroids, TheFirstAsteroidOfAnApproachIsAnnounced) {
         f.asteroidWarned = c.warnedBefore;
         queueRandom({drawFor(2, 824), 0.5});
         quietOtherSlots();
-        AsteroidAppearance(g());
+        bringInAsteroids(g());
         EXPECT_TRUE(f.asteroidOutlines(0).Visible);
         EXPECT_EQ(f.asteroidWarned, c.warns || c.warnedBefore);
         EXPECT_EQ(f.asteroidWarningLamp.Visible, c.warns);

@@ -19,10 +19,10 @@ struct Battle {
         p.pollJoystick = [](Game&) {};
         p.moveAsteroids = [](Game&) {};
         p.steerByMouse = [](Game&) {};
-        p.ShipHitDamage = [](Game&) { return false; };
-        p.EffectTimeouts = [](Game&) {};
-        p.AsteroidAppearance = [](Game&) {};
-        p.StarDrift = [](Game&) {};
+        p.takeShipHits = [](Game&) { return false; };
+        p.expireEffects = [](Game&) {};
+        p.bringInAsteroids = [](Game&) {};
+        p.driftStars = [](Game&) {};
         p.moveLeftFighter = [](Game&, int) {};
         p.moveCentreFighter = [](Game&, int) {};
         p.moveRightFighter = [](Game&, int) {};

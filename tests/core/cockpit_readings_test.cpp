@@ -82,10 +82,10 @@ TEST_F(CockpitReadingsTest, TheLastStrikeHoldsTheTimeAndLightsTheHull) {
     CockpitReadings r = readCockpit(g());
     EXPECT_FALSE(r.hullStruck);
     f.hitFlash.Visible = true;  // the flash of a ram
-    for (int tick = 1; tick < 8; ++tick) ShipHitDamage(g());
+    for (int tick = 1; tick < 8; ++tick) takeShipHits(g());
     r = readCockpit(g(), r);
     EXPECT_TRUE(r.hullStruck) << "while the strike lands";
-    ASSERT_TRUE(ShipHitDamage(g())) << "the ship is destroyed";
+    ASSERT_TRUE(takeShipHits(g())) << "the ship is destroyed";
     ASSERT_EQ(f.clockLabel.caption, "Shields Down");
     f.hitFlash.Visible = false;
     for (int frame = 0; frame < 3; ++frame) {

@@ -148,7 +148,7 @@ TEST_F(TickFixture, aFailingPhaseDoesNotStopTheTick) {
 
 TEST_F(TickFixture, theTickRunsSixtyFourTimesASecond) {
     int ticks = 0;
-    g->phases.StarDrift = [](Game&) { calls->push_back("t"); };
+    g->phases.driftStars = [](Game&) { calls->push_back("t"); };
     log.clear();
     m.loop.runFor(1.0);
     for (const auto& c : log) ticks += c == "t";

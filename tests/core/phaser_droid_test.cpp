@@ -10,7 +10,7 @@ using sc::testing::Battle;
 
 namespace {
 
-TEST(PhaserBlink, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
+TEST(blinkPhaser, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
     Battle b;
     sc::firePhaser(b.g);
     EXPECT_EQ(b.plays(sc::sndPhaser), 1);
@@ -22,7 +22,7 @@ TEST(PhaserBlink, ShowsTheBeamAfterEvenTicksAndEndsOnTheTenth) {
     EXPECT_EQ(b.g.window.phaserBlinkCount, 0);
 }
 
-TEST(PhaserBlink, WhilePausedTheBeamBlinksOutWithoutDestroyingAnything) {
+TEST(blinkPhaser, WhilePausedTheBeamBlinksOutWithoutDestroyingAnything) {
     Battle b;
     b.g.globals.paused = true;
     const sc::Sprite& beam = b.g.window.phaserBeam;
@@ -36,7 +36,7 @@ TEST(PhaserBlink, WhilePausedTheBeamBlinksOutWithoutDestroyingAnything) {
 }
 
 // dx: fighter Left minus beam Left; bottom: fighter's lower edge minus beam Top.
-TEST(PhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) {
+TEST(resolvePhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) {
     struct Case {
         bool fake;
         float dx, bottom;
@@ -57,14 +57,14 @@ TEST(PhaserHits, RealFightersNeedTheBeamInsideThemFakeOnesHave800TwipsOfMargin) 
         slot.Height = c.fake ? 255 : 3360;
         b.fighter(6, beam.Left + c.dx, beam.Top + c.bottom - slot.Height);
         sc::firePhaser(b.g);
-        sc::PhaserHits(b.g);
+        sc::resolvePhaserHits(b.g);
         EXPECT_EQ(b.score(), c.hit ? "100" : "0");
         EXPECT_EQ(slot.Visible, !c.hit);
         EXPECT_EQ(beam.Visible, !c.hit);
     }
 }
 
-TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
+TEST(resolvePhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
     struct Case {
         bool fake;
         const char* score;
@@ -79,19 +79,19 @@ TEST(PhaserHits, OneBlinkTakesAtMostOneRealFighterButEveryFakeOne) {
             b.fighter(i, beam.Left - 10, beam.Top + 100 - s.Height);
         }
         sc::firePhaser(b.g);
-        sc::PhaserHits(b.g);
+        sc::resolvePhaserHits(b.g);
         EXPECT_EQ(b.score(), c.score);
     }
 }
 
-TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
+TEST(resolvePhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
     Battle b;
     const sc::Sprite& beam = b.g.window.phaserBeam;
     sc::Sprite& rock = b.asteroid(5, beam.Left - 10, beam.Top + 5000);  // far below: only its lower edge counts
     b.g.window.asteroidWarned = true;
     b.g.window.asteroidWidth[5] = 700;
     sc::firePhaser(b.g);
-    sc::PhaserHits(b.g);
+    sc::resolvePhaserHits(b.g);
     EXPECT_FALSE(rock.Visible);
     EXPECT_EQ(b.score(), "100");
     EXPECT_TRUE(b.g.window.asteroidWarned);  // the beam leaves warning and size alone
@@ -102,7 +102,7 @@ TEST(PhaserHits, AsteroidsAreTestedOnlyWhileTheBeamIsStillUp) {
     sc::Sprite& f = c.fighter(0, beam2.Left - 10, beam2.Top + 100 - 3360);
     sc::Sprite& rock2 = c.asteroid(5, beam2.Left - 10, beam2.Top);
     sc::firePhaser(c.g);
-    sc::PhaserHits(c.g);
+    sc::resolvePhaserHits(c.g);
     EXPECT_FALSE(f.Visible);
     EXPECT_TRUE(rock2.Visible);
 }
@@ -195,22 +195,22 @@ TEST(DroidMission, EverySeventhTickOfALockDestroysTheThenLockedTarget) {
     }
 }
 
-TEST(DroidLaserResolution, ALockResolvesEvenWhenItsTargetIsAlreadyGone) {
+TEST(resolveDroidLaser, ALockResolvesEvenWhenItsTargetIsAlreadyGone) {
     Battle b;
     sc::Sprite& rock = b.asteroid(3, 2000, 2000);
     rock.Visible = false;  // a torpedo got it first
     b.g.window.laserOnAsteroid = true;
     b.g.window.laserTargetIndex = 3;
-    for (int i = 0; i < 6; ++i) sc::DroidLaserResolution(b.g);
+    for (int i = 0; i < 6; ++i) sc::resolveDroidLaser(b.g);
     EXPECT_EQ(b.score(), "0");
-    sc::DroidLaserResolution(b.g);
+    sc::resolveDroidLaser(b.g);
     EXPECT_EQ(b.score(), "100");
     EXPECT_FALSE(b.g.window.laserOnAsteroid);
     EXPECT_EQ(b.g.window.laserTickCount, 0);
     EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, 1700);
 }
 
-TEST(DroidLaserResolution, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAndScores) {
+TEST(resolveDroidLaser, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAndScores) {
     // The lock moved on to fighter 15 while the asteroid flag stayed up: slot 15 is past the ten
     // asteroids, so only the statements that touch the asteroid fail.
     Battle b;
@@ -219,7 +219,7 @@ TEST(DroidLaserResolution, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAn
     blast.Top = 222;
     b.g.window.laserOnAsteroid = true;
     b.g.window.laserTargetIndex = 15;
-    for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
+    for (int i = 0; i < 7; ++i) sc::resolveDroidLaser(b.g);
     EXPECT_EQ(b.plays(sc::sndExplosion), 1);
     EXPECT_TRUE(blast.Visible);
     EXPECT_FLOAT_EQ(blast.Left, 111);
@@ -229,17 +229,17 @@ TEST(DroidLaserResolution, AnAsteroidLockLeftOnAFightersSlotStillSoundsFlashesAn
     EXPECT_EQ(b.score(), "100");
 }
 
-TEST(DroidLaserResolution, WithBothLocksTheFighterGoesFirstAndTheAsteroidWaits) {
+TEST(resolveDroidLaser, WithBothLocksTheFighterGoesFirstAndTheAsteroidWaits) {
     Battle b;
     sc::Sprite& f = b.fighter(2, 3000, 3000);
     sc::Sprite& rock = b.asteroid(2, 6000, 3000);
     b.g.window.laserOnAsteroid = b.g.window.laserOnFighter = true;
     b.g.window.laserTargetIndex = 2;
-    for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
+    for (int i = 0; i < 7; ++i) sc::resolveDroidLaser(b.g);
     EXPECT_FALSE(f.Visible);
     EXPECT_TRUE(rock.Visible);
     EXPECT_TRUE(b.g.window.laserOnAsteroid);
-    for (int i = 0; i < 7; ++i) sc::DroidLaserResolution(b.g);
+    for (int i = 0; i < 7; ++i) sc::resolveDroidLaser(b.g);
     EXPECT_FALSE(rock.Visible);
     EXPECT_EQ(b.score(), "200");
 }

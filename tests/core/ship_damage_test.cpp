@@ -17,7 +17,7 @@ protected:
         g().window.hitFlash.Visible = true;
         queueRandom({roll});
         for (int tick = 1; tick <= 20; ++tick) {
-            if (ShipHitDamage(g()) || !g().window.hitFlash.Visible) return tick;
+            if (takeShipHits(g()) || !g().window.hitFlash.Visible) return tick;
         }
         return -1;
     }
@@ -26,13 +26,13 @@ protected:
 TEST_F(ShipDamage, AHitIsResolvedWhenTheFlashHasBeenSeenEightTimes) {
     Cockpit& f = g().window;
     for (int tick = 1; tick <= 7; ++tick) {
-        EXPECT_FALSE(ShipHitDamage(g()));
+        EXPECT_FALSE(takeShipHits(g()));
         if (tick == 4) f.hitFlash.Left += 500;  // a second strike only moves the flash
     }
     EXPECT_TRUE(f.hitFlash.Visible);
     EXPECT_EQ(f.shields, 100);
     queueRandom({shieldsRoll});
-    EXPECT_FALSE(ShipHitDamage(g()));
+    EXPECT_FALSE(takeShipHits(g()));
     EXPECT_EQ(f.shields, 95);
     EXPECT_FALSE(f.hitFlash.Visible);
     EXPECT_EQ(f.shipHitTicks, 0);
@@ -42,7 +42,7 @@ TEST_F(ShipDamage, AHitIsResolvedWhenTheFlashHasBeenSeenEightTimes) {
 TEST_F(ShipDamage, NothingHappensWithoutTheFlash) {
     g().window.hitFlash.Visible = false;
     g().window.shipHitTicks = 7;
-    EXPECT_FALSE(ShipHitDamage(g()));
+    EXPECT_FALSE(takeShipHits(g()));
     EXPECT_EQ(g().window.shipHitTicks, 7);
     EXPECT_EQ(g().window.shields, 100);
 }
@@ -62,9 +62,9 @@ TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
     }
     EXPECT_EQ(f.shields, 5);
     f.hitFlash.Visible = true;
-    for (int tick = 1; tick <= 7; ++tick) ShipHitDamage(g());
+    for (int tick = 1; tick <= 7; ++tick) takeShipHits(g());
     queueRandom({0.1});
-    EXPECT_TRUE(ShipHitDamage(g()));
+    EXPECT_TRUE(takeShipHits(g()));
     EXPECT_EQ(m().random.queue.size(), 1u) << "no damage roll when destroyed";
     EXPECT_EQ(f.shields, 0);
     EXPECT_TRUE(f.gameOver);
@@ -78,7 +78,7 @@ TEST_F(ShipDamage, TheTwentiethHitDestroysTheShip) {
     f.gameOver = false;  // a new game does not touch the count
     f.shields = 100;
     queueRandom({shieldsRoll});
-    EXPECT_FALSE(ShipHitDamage(g()));
+    EXPECT_FALSE(takeShipHits(g()));
     EXPECT_EQ(f.shields, 95);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ShipDamage, DestructionIsSilentWithTheVoiceOff) {
     g().window.menu.voice.Checked = false;
     g().window.shields = 5;
     g().window.shipHitTicks = 7;
-    EXPECT_TRUE(ShipHitDamage(g()));
+    EXPECT_TRUE(takeShipHits(g()));
     EXPECT_EQ(g().speechWindow.pendingPhrase, "");
 }
 

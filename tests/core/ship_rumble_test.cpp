@@ -15,7 +15,7 @@ TEST(ShipRumble, TheHitThatFollowsAStrikeShakesNothingMore) {
     Game& g = m.start();
     for (int hit = 0; hit < 20 && !g.window.gameOver; ++hit) {
         g.window.hitFlash.Visible = true;
-        for (int tick = 0; tick < 8 && g.window.hitFlash.Visible; ++tick) ShipHitDamage(g);
+        for (int tick = 0; tick < 8 && g.window.hitFlash.Visible; ++tick) takeShipHits(g);
     }
     ASSERT_TRUE(g.window.gameOver) << "twenty resolved hits end the game";
     EXPECT_EQ(m.rumble.strikes, 0);

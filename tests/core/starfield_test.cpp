@@ -41,7 +41,7 @@ TEST_F(Starfield, StarsWrapAtTheEdgeTheWorldMovesThrough) {
         f.worldMovingUp = c.moving == Up;
         for (int i : {0, 25}) f.stars(i).Left = c.left, f.stars(i).Top = c.top;
         f.stars(26).Left = c.left, f.stars(26).Top = c.top;
-        StarDrift(g());
+        driftStars(g());
         for (int i : {0, 25}) {
             EXPECT_EQ(f.stars(i).Left, c.leftAfter);
             EXPECT_EQ(f.stars(i).Top, c.topAfter);
@@ -61,9 +61,9 @@ TEST_F(Starfield, EachEffectIsHiddenAfterItsTicks) {
         Sprite& s = g().window.*c.effect;
         SCOPED_TRACE(s.name);
         s.Visible = true;
-        for (int tick = 1; tick < c.ticks; ++tick) EffectTimeouts(g());
+        for (int tick = 1; tick < c.ticks; ++tick) expireEffects(g());
         EXPECT_TRUE(s.Visible);
-        EffectTimeouts(g());
+        expireEffects(g());
         EXPECT_FALSE(s.Visible);
         EXPECT_EQ(g().window.impactTicks, 0);
         EXPECT_EQ(g().window.blastTicks, 0);
@@ -76,7 +76,7 @@ TEST_F(Starfield, theHitBlotOutlivesEighteenTicksWhileTheFireFlashIsUp) {
     f.fighterHitBlot.Visible = f.fighterFireFlash.Visible = true;
     int ticks = 0;
     while (f.fighterHitBlot.Visible && ticks < 100) {
-        EffectTimeouts(g());
+        expireEffects(g());
         ++ticks;
         if (ticks == 2) {
             EXPECT_FALSE(f.fighterFireFlash.Visible);
@@ -89,14 +89,14 @@ TEST_F(Starfield, theHitBlotOutlivesEighteenTicksWhileTheFireFlashIsUp) {
 TEST_F(Starfield, AnEffectHiddenElsewhereKeepsItsCount) {
     Cockpit& f = g().window;
     f.smallExplosion.Visible = true;
-    for (int tick = 0; tick < 5; ++tick) EffectTimeouts(g());
+    for (int tick = 0; tick < 5; ++tick) expireEffects(g());
     f.smallExplosion.Visible = false;
-    EffectTimeouts(g());
+    expireEffects(g());
     EXPECT_EQ(f.blastTicks, 5);
     f.smallExplosion.Visible = true;
-    for (int tick = 0; tick < 2; ++tick) EffectTimeouts(g());
+    for (int tick = 0; tick < 2; ++tick) expireEffects(g());
     EXPECT_TRUE(f.smallExplosion.Visible);
-    EffectTimeouts(g());
+    expireEffects(g());
     EXPECT_FALSE(f.smallExplosion.Visible);
 }
 

@@ -52,7 +52,7 @@ TEST(TorpedoLaunch, IsRefusedWithEverySlotFlyingOrTheControlsDamagedOrTheGameOve
 }
 
 // On the 11520-twip screen the sight's lower edge plus 10 is at 6655 and the horizon line at 5360.
-TEST(TorpedoFlight, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
+TEST(flyTorpedoes, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
     struct Row {
         int tick;
         float top, size;
@@ -79,7 +79,7 @@ TEST(TorpedoFlight, ClimbsAndShrinksEachTickUntilItPassesTheHorizon) {
 
 // 800 twips shrink below 20 on the 23rd tick; the size went negative, so the sprite keeps the
 // last size and place it was given.
-TEST(TorpedoFlight, OnATallScreenDiesOfSmallnessKeepingItsLastDrawnSize) {
+TEST(flyTorpedoes, OnATallScreenDiesOfSmallnessKeepingItsLastDrawnSize) {
     Battle b(30000, 20000);
     sc::fireTorpedo(b.g);
     b.ticks(22);
@@ -130,7 +130,7 @@ TEST(TorpedoHits, ALaserLockOnAFighterMakesATorpedoHitEveryFighterSlot) {
         t.Left = 7580;
         b.g.window.torpedoTop[0] = 6600;
         b.g.window.torpedoSize[0] = 500;
-        sc::TorpedoFlight(b.g);
+        sc::flyTorpedoes(b.g);
         EXPECT_EQ(b.score(), c.score);
         EXPECT_EQ(b.g.window.statusLabel.caption, c.status);
         for (int i = 0; i <= 19; ++i) EXPECT_FALSE(sc::fighterSlot(b.g.window, i).Visible) << i;
@@ -212,7 +212,7 @@ TEST(TorpedoHits, ATorpedoCanTakeSeveralOverlappingTargetsInOneTick) {
     b.asteroid(1, 7500, 6400);
     sc::fireTorpedo(b.g);
     b.g.window.torpedoTop[0] = 6700;  // 6500 after the next step: above the line
-    sc::TorpedoFlight(b.g);
+    sc::flyTorpedoes(b.g);
     EXPECT_EQ(b.score(), "300");
     EXPECT_FLOAT_EQ(b.g.window.smallExplosion.Left, 7200);  // the asteroid, last tested
 }

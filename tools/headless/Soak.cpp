@@ -557,25 +557,25 @@ void observePhase(const char* name, F&& phase) {
 void observeTickPhases(Game& g) {
     original = g.phases;
     TickPhases& p = g.phases;
-    p.DroidLaserResolution = [](Game& g) {
-        observePhase("DroidLaserResolution", [&] { original.DroidLaserResolution(g); });
+    p.resolveDroidLaser = [](Game& g) {
+        observePhase("DroidLaserResolution", [&] { original.resolveDroidLaser(g); });
     };
     p.spawnFighter = [](Game& g) { observePhase("TieFighter", [&] { original.spawnFighter(g); }); };
-    p.DroidMissionStep = [](Game& g) { observePhase("DroidMissionStep", [&] { original.DroidMissionStep(g); }); };
-    p.PhaserBlink = [](Game& g) { observePhase("PhaserBlink", [&] { original.PhaserBlink(g); }); };
+    p.stepDroidMission = [](Game& g) { observePhase("DroidMissionStep", [&] { original.stepDroidMission(g); }); };
+    p.blinkPhaser = [](Game& g) { observePhase("PhaserBlink", [&] { original.blinkPhaser(g); }); };
     p.pollJoystick = [](Game& g) { observePhase("PollJoystick", [&] { original.pollJoystick(g); }); };
     p.moveAsteroids = [](Game& g) { observePhase("MoveObj", [&] { original.moveAsteroids(g); }); };
     p.steerByMouse = [](Game& g) { observePhase("MMove", [&] { original.steerByMouse(g); }); };
-    p.TorpedoFlight = [](Game& g) { observePhase("TorpedoFlight", [&] { original.TorpedoFlight(g); }); };
-    p.PhaserHits = [](Game& g) { observePhase("PhaserHits", [&] { original.PhaserHits(g); }); };
-    p.ShipHitDamage = [](Game& g) {
+    p.flyTorpedoes = [](Game& g) { observePhase("TorpedoFlight", [&] { original.flyTorpedoes(g); }); };
+    p.resolvePhaserHits = [](Game& g) { observePhase("PhaserHits", [&] { original.resolvePhaserHits(g); }); };
+    p.takeShipHits = [](Game& g) {
         bool destroyed = false;
-        observePhase("ShipHitDamage", [&] { destroyed = original.ShipHitDamage(g); });
+        observePhase("ShipHitDamage", [&] { destroyed = original.takeShipHits(g); });
         return destroyed;
     };
-    p.EffectTimeouts = [](Game& g) { observePhase("EffectTimeouts", [&] { original.EffectTimeouts(g); }); };
-    p.AsteroidAppearance = [](Game& g) { observePhase("AsteroidAppearance", [&] { original.AsteroidAppearance(g); }); };
-    p.StarDrift = [](Game& g) { observePhase("StarDrift", [&] { original.StarDrift(g); }); };
+    p.expireEffects = [](Game& g) { observePhase("EffectTimeouts", [&] { original.expireEffects(g); }); };
+    p.bringInAsteroids = [](Game& g) { observePhase("AsteroidAppearance", [&] { original.bringInAsteroids(g); }); };
+    p.driftStars = [](Game& g) { observePhase("StarDrift", [&] { original.driftStars(g); }); };
     p.moveLeftFighter = [](Game& g, int i) {
         observePhase("MoveTieFighter", [&] { original.moveLeftFighter(g, i); });
         active->checkFighter(i);
