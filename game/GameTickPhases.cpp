@@ -13,22 +13,10 @@
 namespace sc {
 
 TickPhases TickPhases::game() {
-    return TickPhases{&sc::resolveDroidLaser,
-                      &sc::spawnFighter,
-                      &sc::stepDroidMission,
-                      &sc::blinkPhaser,
-                      &sc::pollJoystick,
-                      &sc::moveAsteroids,
-                      &sc::steerByMouse,
-                      &sc::flyTorpedoes,
-                      &sc::resolvePhaserHits,
-                      &sc::takeShipHits,
-                      &sc::expireEffects,
-                      &sc::bringInAsteroids,
-                      &sc::driftStars,
-                      &sc::moveLeftFighter,
-                      &sc::moveCentreFighter,
-                      &sc::moveRightFighter};
+    return TickPhases{&sc::resolveDroidLaser, &sc::spawnFighter,    &sc::stepDroidMission,  &sc::blinkPhaser,
+                      &sc::pollJoystick,      &sc::moveAsteroids,   &sc::steerByMouse,      &sc::flyTorpedoes,
+                      &sc::resolvePhaserHits, &sc::takeShipHits,    &sc::expireEffects,     &sc::bringInAsteroids,
+                      &sc::driftStars,        &sc::moveLeftFighter, &sc::moveCentreFighter, &sc::moveRightFighter};
 }
 
 }  // namespace sc

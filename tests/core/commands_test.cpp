@@ -191,7 +191,7 @@ TEST(MouseButtons, TheQuitButtonWorksWhateverTheSteering) {
     EXPECT_TRUE(b.g.unloaded);
 }
 
-TEST(Menus, ExitNewGameAndFakeTieFighter) {
+TEST(Menus, ExitNewGameAndFakeFighters) {
     Battle b;
     b.g.window.scoreLabel.caption = "700";
     b.fighter(2, 100, 100);

@@ -557,35 +557,33 @@ void observePhase(const char* name, F&& phase) {
 void observeTickPhases(Game& g) {
     original = g.phases;
     TickPhases& p = g.phases;
-    p.resolveDroidLaser = [](Game& g) {
-        observePhase("DroidLaserResolution", [&] { original.resolveDroidLaser(g); });
-    };
-    p.spawnFighter = [](Game& g) { observePhase("TieFighter", [&] { original.spawnFighter(g); }); };
-    p.stepDroidMission = [](Game& g) { observePhase("DroidMissionStep", [&] { original.stepDroidMission(g); }); };
-    p.blinkPhaser = [](Game& g) { observePhase("PhaserBlink", [&] { original.blinkPhaser(g); }); };
-    p.pollJoystick = [](Game& g) { observePhase("PollJoystick", [&] { original.pollJoystick(g); }); };
-    p.moveAsteroids = [](Game& g) { observePhase("MoveObj", [&] { original.moveAsteroids(g); }); };
-    p.steerByMouse = [](Game& g) { observePhase("MMove", [&] { original.steerByMouse(g); }); };
-    p.flyTorpedoes = [](Game& g) { observePhase("TorpedoFlight", [&] { original.flyTorpedoes(g); }); };
-    p.resolvePhaserHits = [](Game& g) { observePhase("PhaserHits", [&] { original.resolvePhaserHits(g); }); };
+    p.resolveDroidLaser = [](Game& g) { observePhase("resolveDroidLaser", [&] { original.resolveDroidLaser(g); }); };
+    p.spawnFighter = [](Game& g) { observePhase("spawnFighter", [&] { original.spawnFighter(g); }); };
+    p.stepDroidMission = [](Game& g) { observePhase("stepDroidMission", [&] { original.stepDroidMission(g); }); };
+    p.blinkPhaser = [](Game& g) { observePhase("blinkPhaser", [&] { original.blinkPhaser(g); }); };
+    p.pollJoystick = [](Game& g) { observePhase("pollJoystick", [&] { original.pollJoystick(g); }); };
+    p.moveAsteroids = [](Game& g) { observePhase("moveAsteroids", [&] { original.moveAsteroids(g); }); };
+    p.steerByMouse = [](Game& g) { observePhase("steerByMouse", [&] { original.steerByMouse(g); }); };
+    p.flyTorpedoes = [](Game& g) { observePhase("flyTorpedoes", [&] { original.flyTorpedoes(g); }); };
+    p.resolvePhaserHits = [](Game& g) { observePhase("resolvePhaserHits", [&] { original.resolvePhaserHits(g); }); };
     p.takeShipHits = [](Game& g) {
         bool destroyed = false;
-        observePhase("ShipHitDamage", [&] { destroyed = original.takeShipHits(g); });
+        observePhase("takeShipHits", [&] { destroyed = original.takeShipHits(g); });
         return destroyed;
     };
-    p.expireEffects = [](Game& g) { observePhase("EffectTimeouts", [&] { original.expireEffects(g); }); };
-    p.bringInAsteroids = [](Game& g) { observePhase("AsteroidAppearance", [&] { original.bringInAsteroids(g); }); };
-    p.driftStars = [](Game& g) { observePhase("StarDrift", [&] { original.driftStars(g); }); };
+    p.expireEffects = [](Game& g) { observePhase("expireEffects", [&] { original.expireEffects(g); }); };
+    p.bringInAsteroids = [](Game& g) { observePhase("bringInAsteroids", [&] { original.bringInAsteroids(g); }); };
+    p.driftStars = [](Game& g) { observePhase("driftStars", [&] { original.driftStars(g); }); };
     p.moveLeftFighter = [](Game& g, int i) {
-        observePhase("MoveTieFighter", [&] { original.moveLeftFighter(g, i); });
+        observePhase("moveLeftFighter", [&] { original.moveLeftFighter(g, i); });
         active->checkFighter(i);
     };
     p.moveCentreFighter = [](Game& g, int i) {
-        observePhase("MoveTieFighter2", [&] { original.moveCentreFighter(g, i); });
+        observePhase("moveCentreFighter", [&] { original.moveCentreFighter(g, i); });
         active->checkFighter(i);
     };
     p.moveRightFighter = [](Game& g, int i) {
-        observePhase("MoveTiefighter1", [&] { original.moveRightFighter(g, i); });
+        observePhase("moveRightFighter", [&] { original.moveRightFighter(g, i); });
         active->checkFighter(i);
     };
 }
