@@ -5,10 +5,8 @@
 
 namespace sc::headless {
 
-// Script lines (# comments):  seed N | screen W H | at T key c | at T move X Y | at T down BUTTON X Y
-//   | at T joy X Y BUTTONS | at T unjoy | at T menu NAME | at T clip TEXT | run T | digest
-//   | soak TICKS (random play from the seed, checking invariants every tick; ends the script)
-// Times are seconds since the window opened; positions are window twips.
+// The script's language is in headless/ReplayScript.h. Returns the exit status; a script that
+// cannot be read leaves "line N: what is wrong" in `error` and nothing is played.
 int runScript(std::istream& script, std::ostream& out, std::string& error);
 
 }  // namespace sc::headless

@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
     std::string error;
     int status;
+    const std::string name = argc > 1 ? argv[1] : "standard input";
     if (argc > 1) {
         std::ifstream in(argv[1]);
         if (!in) {
@@ -17,6 +18,6 @@ int main(int argc, char** argv) {
     } else {
         status = sc::headless::runScript(std::cin, std::cout, error);
     }
-    if (!error.empty()) std::cerr << "spacecombat_headless: " << error << "\n";
+    if (!error.empty()) std::cerr << "spacecombat_headless: " << name << ": " << error << "\n";
     return status;
 }
