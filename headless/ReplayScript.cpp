@@ -192,8 +192,10 @@ std::optional<ReplayScript> parseScript(std::istream& input, ScriptError& error)
                 script.screenW < 1 || script.screenH < 1)
                 return wrong("screen needs a width and a height in twips");
         } else if (word == "setting") {
+            // Kept to the letter, blanks included: the line is the file's.
             std::string text;
-            std::getline(in >> std::ws, text);
+            std::getline(in, text);
+            if (!text.empty() && text[0] == ' ') text.erase(0, 1);
             script.settings.push_back(text);
         } else if (word == "run") {
             step.kind = ScriptStep::Kind::run;

@@ -66,28 +66,34 @@ ScriptPlayer::ScriptPlayer(const ReplayScript& script, ScriptTargets targets, Vi
     : script_(script), targets_(std::move(targets)), loop_(loop), speech_(speech), origin_(origin) {}
 
 const ScriptStep* ScriptPlayer::play(std::ostream& out) {
-    try {
-        for (const ScriptStep& step : script_.steps) {
+    auto digest = [&] {
+        out << stateDigest(*targets_.game, loop_.now - origin_);
+        // What the announcer said since the last digest.
+        for (; saidReported_ < speech_.spoken.size(); ++saidReported_)
+            out << "said \"" << speech_.spoken[saidReported_].first << "\"\n";
+        out.flush();
+    };
+    for (const ScriptStep& step : script_.steps) {
+        // Once the game has ended, the script can only ask how it ended.
+        if (ended_) {
+            if (step.kind == ScriptStep::Kind::digest) digest();
+            continue;
+        }
+        try {
             switch (step.kind) {
                 case ScriptStep::Kind::run:
                     if (origin_ + step.at > loop_.now) loop_.runFor(origin_ + step.at - loop_.now);
                     break;
                 case ScriptStep::Kind::soak: return &step;
-                case ScriptStep::Kind::digest:
-                    out << stateDigest(*targets_.game, loop_.now - origin_);
-                    // What the announcer said since the last digest.
-                    for (; saidReported_ < speech_.spoken.size(); ++saidReported_)
-                        out << "said \"" << speech_.spoken[saidReported_].first << "\"\n";
-                    out.flush();
-                    break;
+                case ScriptStep::Kind::digest: digest(); break;
                 case ScriptStep::Kind::input:
                     loop_.at(origin_ + step.at, [this, input = step.input] { performInput(targets_, input); });
                     break;
             }
+        } catch (const ProgramEnded&) {
+            ended_ = true;
+            out << "ended\n";
         }
-    } catch (const ProgramEnded&) {
-        ended_ = true;
-        out << "ended\n";
     }
     return nullptr;
 }

@@ -38,8 +38,8 @@ public:
     ScriptPlayer(const ReplayScript& script, ScriptTargets targets, VirtualLoop& loop, TimedSpeech& speech,
                  double origin);
     // Plays the steps in order, writing digests and what was said to `out`. Returns the soak step
-    // when one comes (the caller runs it), or null at the end of the script. A quit in the script
-    // ends it: "ended" is written and ProgramEnded caught.
+    // when one comes (the caller runs it), or null at the end of the script. When the game ends
+    // (ProgramEnded is caught), "ended" is written and only the digests after it are still given.
     const ScriptStep* play(std::ostream& out);
     bool ended() const { return ended_; }
 

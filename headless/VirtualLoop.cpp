@@ -14,6 +14,7 @@ void VirtualLoop::pollInput() {
 
 void VirtualLoop::sleepUntil(double until) {
     if (!pending.empty()) until = std::min(until, pending.begin()->first);
+    if (pacer) until = pacer->waitUntil(now, until);
     // Time always moves on, even when a timer is due right now.
     now = std::max(until, now + 1e-6);
 }
