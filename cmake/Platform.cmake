@@ -18,7 +18,7 @@ file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/speech/adapter/*.cpp)
 list(REMOVE_ITEM PLATFORM_SOURCES ${CMAKE_SOURCE_DIR}/platform/main.cpp)
 add_library(spacecombat_platform STATIC ${PLATFORM_SOURCES})
-target_link_libraries(spacecombat_platform PUBLIC spacecombat_core
+target_link_libraries(spacecombat_platform PUBLIC spacecombat_core spacecombat_headless_machine
     SDL2::SDL2 SDL2_mixer::SDL2_mixer OpenGL::GL Threads::Threads
     PkgConfig::IMGUI PkgConfig::RSVG PkgConfig::ESPEAK PkgConfig::X11 ${CMAKE_DL_LIBS})
 if(POCKETSPHINX_FOUND)

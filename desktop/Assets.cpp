@@ -22,7 +22,14 @@ std::string baseFolder() {
     return base;
 }
 
+std::string& soundFolder() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
+
+void setSoundFolder(const std::string& folder) { soundFolder() = folder; }
 
 std::string imageFolder() {
     static const std::string folder = [] {
@@ -43,7 +50,12 @@ std::string soundPath(const std::string& file) {
     // Only an installed game has a sounds folder of its own; the build's game plays in build/run.
     static const fs::path installed = (fs::path(baseFolder()) / "../share/spacecombat/sounds").lexically_normal();
     std::error_code ec;
-    if (fs::exists(file, ec) || fs::path(file).is_absolute()) return file;
+    if (!soundFolder().empty() && !fs::path(file).is_absolute()) {
+        const fs::path own = fs::path(soundFolder()) / file;
+        if (fs::exists(own, ec)) return own.string();
+    } else if (fs::exists(file, ec) || fs::path(file).is_absolute()) {
+        return file;
+    }
     const fs::path candidate = installed / file;
     return fs::exists(candidate, ec) ? candidate.string() : file;
 }

@@ -119,7 +119,8 @@ std::string readInput(std::istream& in, const std::string& name, ScriptInput& in
         case K::down:
             if (!readNumber(in, input.buttons) || !readNumber(in, input.x) || !readNumber(in, input.y))
                 return "down needs BUTTON X Y";
-            if (in >> std::ws; !in.eof() && !readNumber(in, input.shift)) return "down takes BUTTON X Y, or BUTTON X Y SHIFT";
+            if (in >> std::ws; !in.eof() && !readNumber(in, input.shift))
+                return "down takes BUTTON X Y, or BUTTON X Y SHIFT";
             break;
         case K::joy:
             if (!readNumber(in, input.joystick.x) || !readNumber(in, input.joystick.y) ||
@@ -199,7 +200,8 @@ std::optional<ReplayScript> parseScript(std::istream& input, ScriptError& error)
             script.settings.push_back(text);
         } else if (word == "run") {
             step.kind = ScriptStep::Kind::run;
-            if (!readNumber(in, step.at) || !nothingMore(in) || step.at < 0) return wrong("run needs a time in seconds");
+            if (!readNumber(in, step.at) || !nothingMore(in) || step.at < 0)
+                return wrong("run needs a time in seconds");
             script.steps.push_back(step);
         } else if (word == "digest") {
             step.kind = ScriptStep::Kind::digest;
@@ -242,7 +244,8 @@ std::string scriptLine(double seconds, const ScriptInput& input) {
         }
         case K::move:
             out += "move " + num(input.x) + " " + num(input.y);
-            if (input.buttons || input.shift) out += " " + std::to_string(input.buttons) + " " + std::to_string(input.shift);
+            if (input.buttons || input.shift)
+                out += " " + std::to_string(input.buttons) + " " + std::to_string(input.shift);
             break;
         case K::down:
             out += "down " + std::to_string(input.buttons) + " " + num(input.x) + " " + num(input.y);

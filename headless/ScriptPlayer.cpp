@@ -43,7 +43,8 @@ void performInput(ScriptTargets& to, const ScriptInput& input) {
         case K::back: runHandler([&g] { onCockpitActivated(g); }); break;
         case K::close:
             if (input.text == "levels") runHandler([&g] { unloadLevelsDialog(g); });
-            else runHandler([&g] { closeButton(g); });
+            else
+                runHandler([&g] { closeButton(g); });
             break;
         case K::ok:
             if (to.pressOk) to.pressOk();

@@ -11,8 +11,10 @@ ScriptRecorder::ScriptRecorder(std::ostream& out, VirtualLoop& loop, ScriptTarge
 
 void ScriptRecorder::writeStart(std::uint64_t seed, float screenW, float screenH, const std::string& settingsFile) {
     char screen[64];
-    std::snprintf(screen, sizeof screen, "screen %.9g %.9g\n", static_cast<double>(screenW), static_cast<double>(screenH));
-    out_ << "# A mission recorded by spacecombat --record; spacecombat --replay plays it.\nseed " << seed << "\n" << screen;
+    std::snprintf(screen, sizeof screen, "screen %.9g %.9g\n", static_cast<double>(screenW),
+                  static_cast<double>(screenH));
+    out_ << "# A mission recorded by spacecombat --record; spacecombat --replay plays it.\nseed " << seed << "\n"
+         << screen;
     std::size_t start = 0;
     while (start < settingsFile.size()) {
         std::size_t end = settingsFile.find('\n', start);

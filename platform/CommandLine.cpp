@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/DataFolder.h"
 
@@ -14,8 +15,25 @@ namespace sc {
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     const std::string folderOption = "--data-dir=";
+    auto wrong = [&line](const std::string& what) {
+        if (line.action == CommandLine::Action::mistake) return;
+        line.action = CommandLine::Action::mistake;
+        line.mistake = what;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        // --record FILE or --record=FILE, and the same for --replay.
+        std::string* script = nullptr;
+        std::string option;
+        for (auto [name, target] : {std::pair{"--record", &line.recordTo}, std::pair{"--replay", &line.replayFrom}})
+            if (arg == name || arg.rfind(std::string(name) + "=", 0) == 0) script = target, option = name;
+        if (script) {
+            std::string file = arg.size() > option.size() ? arg.substr(option.size() + 1) : "";
+            if (arg.size() == option.size() && i + 1 < argc) file = argv[++i];
+            if (file.empty()) wrong(option + " needs a file");
+            else *script = std::filesystem::absolute(file).lexically_normal().string();
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             line.action = CommandLine::Action::help;
             return line;  // help wins over anything else on the line
@@ -27,18 +45,23 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         } else if (arg.rfind(folderOption, 0) == 0 && arg.size() > folderOption.size()) {
             line.inDataFolder = true;
             line.dataFolder = arg.substr(folderOption.size());
-        } else if (line.action != CommandLine::Action::mistake) {
-            line.action = CommandLine::Action::mistake;
-            line.mistake = "unknown option '" + arg + "'";
+        } else {
+            wrong("unknown option '" + arg + "'");
         }
     }
+    if (!line.recordTo.empty() && !line.replayFrom.empty()) wrong("--record and --replay cannot be used together");
     return line;
 }
 
 std::string usageText() {
-    return "Usage: spacecombat [--data-dir[=FOLDER]]\n"
+    return "Usage: spacecombat [--data-dir[=FOLDER]] [--record FILE | --replay FILE]\n"
            "A full-screen space-combat game, played from the cockpit.\n"
            "\n"
+           "  --record FILE       play as usual and write the mission to FILE as a\n"
+           "                      replay script, line by line as it is played\n"
+           "  --replay FILE       play a replay script in the window, with pictures\n"
+           "                      and sound; q or Escape ends it, p pauses it; the\n"
+           "                      player's settings files are neither read nor written\n"
            "  --data-dir          keep the settings in $XDG_DATA_HOME/spacecombat\n"
            "                      (~/.local/share/spacecombat), made on first start,\n"
            "                      instead of the current folder\n"

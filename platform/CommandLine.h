@@ -1,5 +1,6 @@
 #pragma once
-// The few options the game takes: help, version, and the folder it keeps its files in.
+// The few options the game takes: help, version, the folder it keeps its files in, and recording
+// or replaying a mission.
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ struct CommandLine {
     // current folder: what the desktop entry asks for.
     bool inDataFolder = false;
     std::string dataFolder;
+    // A mission written to this script as it is played, or a script played back (absolute paths:
+    // the data folder is entered before either file is opened).
+    std::string recordTo, replayFrom;
     std::string mistake;  // what was wrong with the command line
 };
 

@@ -42,8 +42,10 @@ void drawItems(Game& g, const Entry (&entries)[N], const std::function<void(Menu
 
 }  // namespace
 
-void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose) {
+void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose, const std::string& heldOpen) {
     if (!ImGui::BeginMainMenuBar()) return;
+    for (const char* menu : {"Game", "Voice Commands"})
+        if (heldOpen == menu && !ImGui::IsPopupOpen(menu)) ImGui::OpenPopup(menu);
     if (ImGui::BeginMenu("Game")) {
         drawItems(g, gameItems, choose);
         ImGui::EndMenu();

@@ -1,11 +1,13 @@
 #pragma once
 // The game window's menu bar, drawn with ImGui.
 #include <functional>
+#include <string>
 
 #include "state/Menus.h"
 
 namespace sc {
 struct Game;
-// The game window's menu bar; a chosen item is handed to `choose` (run after the frame).
-void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose);
+// The game window's menu bar; a chosen item is handed to `choose` (run after the frame). A replay
+// may hold one of its menus open, named by `heldOpen`.
+void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose, const std::string& heldOpen = {});
 }  // namespace sc

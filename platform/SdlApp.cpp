@@ -21,6 +21,7 @@
 #include "game/LoopPass.h"
 #include "game/PilotInput.h"
 #include "game/Startup.h"
+#include "headless/ScriptPlayer.h"
 #include "platform/ElectricalFlicker.h"
 #include "platform/FontAtlas.h"
 #include "platform/ImGuiDialogs.h"
@@ -204,7 +205,41 @@ int vbButton(Uint8 sdlButton) {
 
 }  // namespace
 
+void SdlApp::give(const headless::ScriptInput& input) {
+    if (sink_) return sink_(input);
+    headless::ScriptTargets live{game_, nullptr, nullptr, [this] {
+                                     if (dialogs_) dialogs_->acknowledgeMessage();
+                                 }, {}};
+    headless::performInput(live, input);
+}
+
+void SdlApp::setPlaybackKeys(std::function<void(SDL_Keycode)> keys) {
+    playbackKeys_ = std::move(keys);
+    // The pointer is the player's, not the replay's: menus and dialogs must not follow it.
+    if (playbackKeys_) ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouse;
+}
+
+void SdlApp::holdMenuOpen(const std::string& menu) {
+    if (menu.empty() && !heldMenu_.empty()) closeOpenMenus();
+    heldMenu_ = menu;
+}
+
+void SdlApp::handlePlaybackEvent(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int w = 0, h = 0;
+            SDL_GL_GetDrawableSize(window_, &w, &h);
+            if (w > 0 && h > 0) displayW_ = w, displayH_ = h;
+        }
+        windowLeft(e.window.event);
+    }
+    if (e.type == SDL_QUIT) playbackKeys_(SDLK_q);
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) playbackKeys_(e.key.keysym.sym);
+}
+
 void SdlApp::handleEvent(const SDL_Event& e) {
+    using Input = headless::ScriptInput;
+    if (playbackKeys_) return handlePlaybackEvent(e);
     ImGui_ImplSDL2_ProcessEvent(&e);
     if (e.type == SDL_MOUSEMOTION) pointer_.moved(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
     if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
@@ -217,25 +252,32 @@ void SdlApp::handleEvent(const SDL_Event& e) {
     }
     if (e.type == SDL_KEYDOWN) recordKeyTap(e.key.keysym.sym);
     const bool message = dialogs_ && dialogs_->hasMessage();
-    if (message && acknowledgesMessage(e)) dialogs_->acknowledgeMessage();
     const bool left = e.type == SDL_WINDOWEVENT && windowLeft(e.window.event);
-    if (!game_) return;
+    if (!game_) {
+        if (message && acknowledgesMessage(e)) dialogs_->acknowledgeMessage();
+        return;
+    }
+    if (message && acknowledgesMessage(e)) give(Input{Input::Kind::ok});
     Game& g = *game_;
     const ImGuiIO& io = ImGui::GetIO();
     const float ppt = pixelsPerTwip();
     // The player went elsewhere: the game waits for them, paused as "p" pauses it.
-    if (left) dispatchInput(g, [&g] { playerLeftWindow(g); });
+    if (left) give(Input{Input::Kind::leave});
     // With no message box up, Escape closes what is in front, after the frame that showed it.
     if (!message && closesView(e)) deferred_.push_back([this, &g] { closeFrontView(g); });
     switch (e.type) {
-        case SDL_QUIT: endProgram(g);
+        case SDL_QUIT: give(Input{Input::Kind::quit}); break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) onCockpitActivated(g);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) give(Input{Input::Kind::back});
             break;
         case SDL_TEXTINPUT:
             if (io.WantCaptureKeyboard || dialogHasFocus_) break;
             for (const char* c = e.text.text; *c; ++c)
-                if (static_cast<unsigned char>(*c) < 128) dispatchInput(g, [&g, key = *c] { onKeyTyped(g, key); });
+                if (static_cast<unsigned char>(*c) < 128) {
+                    Input key;
+                    key.key = *c;
+                    give(key);
+                }
             break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN: {
@@ -244,11 +286,13 @@ void SdlApp::handleEvent(const SDL_Event& e) {
             // the move onto a menu would otherwise reach the game too.
             if (io.WantCaptureMouse || overImGuiWindow(move ? e.motion.x : e.button.x, move ? e.motion.y : e.button.y))
                 break;
-            const float x = (move ? e.motion.x : e.button.x) / ppt;
-            const float y = (move ? e.motion.y : e.button.y) / ppt;
-            const int shift = vbShift();
-            if (move) dispatchInput(g, [&g, x, y, b = vbButtons(e.motion.state), shift] { routeMouseMove(g, x, y, b, shift); });
-            else dispatchInput(g, [&g, x, y, b = vbButton(e.button.button), shift] { routeMouseDown(g, x, y, b, shift); });
+            Input in;
+            in.kind = move ? Input::Kind::move : Input::Kind::down;
+            in.x = (move ? e.motion.x : e.button.x) / ppt;
+            in.y = (move ? e.motion.y : e.button.y) / ppt;
+            in.shift = vbShift();
+            in.buttons = move ? vbButtons(e.motion.state) : vbButton(e.button.button);
+            give(in);
             break;
         }
         default: break;
@@ -280,8 +324,10 @@ bool SdlApp::windowLeft(Uint8 event) {
 void SdlApp::closeFrontView(Game& g) {
     if (closeOpenMenus() || (dialogs_ && dialogs_->cancelFileDialog())) return;
     const bool levels = g.levelsDialog.Visible, speech = g.speechWindow.loaded && g.speechWindow.Visible;
-    if (levels && (!speech || inFrontOf(levelsDialogTitle, speechWindowTitle))) runHandler([&] { unloadLevelsDialog(g); });
-    else if (speech) runHandler([&] { closeButton(g); });  // as the window's close box does
+    headless::ScriptInput close{headless::ScriptInput::Kind::close};
+    if (levels && (!speech || inFrontOf(levelsDialogTitle, speechWindowTitle))) close.text = "levels";
+    else if (speech) close.text = "speech";  // as the window's close box does
+    if (!close.text.empty()) give(close);
 }
 
 bool SdlApp::overImGuiWindow(float x, float y) const {
@@ -295,7 +341,7 @@ void SdlApp::pollInput() {
     SDL_Event e;
     for (int n = 0; n < 200 && SDL_PollEvent(&e); ++n) handleEvent(e);
     // A closed terminal ends the game the way SIGTERM does, saving first.
-    if (game_ && takeHangup()) endProgram(*game_);
+    if (game_ && !playbackKeys_ && takeHangup()) give(headless::ScriptInput{headless::ScriptInput::Kind::quit});
     runPosted();
 }
 
@@ -316,6 +362,13 @@ void SdlApp::sleepUntil(double until) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, std::min(ms, 50))) handleEvent(e);
     lastWake_ = timeOfDay();
+}
+
+void SdlApp::waitForInput(double until) {
+    const double wait = until - timeOfDay();
+    if (wait <= 0) return;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::min(static_cast<int>(std::ceil(wait * 1000)), 50))) handleEvent(e);
 }
 
 void SdlApp::doEvents() { loopPass(game_, *this); }
@@ -357,9 +410,14 @@ void SdlApp::drawFrame() {
     readings.panelDark = lightBehindFlickerPanel(g.window, now) < lampsFailBelow;
     cockpit_.update(std::move(readings), now);
     drawPlayfield(g, textures_, fonts_, cockpit_, ppt, now);
-    drawMenuBar(g, [this, &g](MenuId id) {
-        deferred_.push_back([&g, id] { dispatchInput(g, [&g, id] { onMenuClicked(g, id); }); });
-    });
+    drawMenuBar(
+        g,
+        [this](MenuId id) {
+            headless::ScriptInput chosen{headless::ScriptInput::Kind::menu};
+            chosen.menu = id;
+            deferred_.push_back([this, chosen] { give(chosen); });
+        },
+        heldMenu_);
     runHandler([&] { drawLevelsDialog(g, ppt); });
     runHandler([&] { drawSpeechWindow(g, ppt); });
     if (dialogs_) dialogs_->draw(ppt);

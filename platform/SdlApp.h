@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/LoopPass.h"
+#include "headless/ReplayScript.h"
 #include "platform/CockpitInstruments.h"
 #include "platform/FramePointer.h"
 #include "platform/ImGuiWindows.h"
@@ -68,6 +69,24 @@ public:
     // Called after every frame.
     std::function<void()> onFrame;
 
+    // What the player does, in the words of a replay script. Unset, the window hands it to the
+    // game at once; a recording sets it to write it down and deliver it on the game's clock.
+    void setInputSink(std::function<void(const headless::ScriptInput&)> sink) { sink_ = std::move(sink); }
+    // A replay: the player's keys are the playback's own (this gets each key pressed) and nothing
+    // the player does reaches the game or the views.
+    void setPlaybackKeys(std::function<void(SDL_Keycode)> keys);
+    // A menu of the menu bar held open by a replay; empty closes it.
+    void holdMenuOpen(const std::string& menu);
+    // For a game on a clock of its own (record and replay): its loop calls these to take input,
+    // show frames at the display's rate and wait for either.
+    void takeInput() { pollInput(); }
+    void drawFrameIfDue() { presentFrameIfDue(); }
+    void drawFrameNow() { drawFrame(); }
+    double nextFrameDue() const { return nextFrame_; }
+    // Sleeps until input arrives or the window's time reaches `until`, never past it.
+    void waitForInput(double until);
+    void hide() { SDL_HideWindow(window_); }
+
 private:
     // The loop pass's steps in this window.
     double currentTime() override { return timeOfDay(); }
@@ -116,6 +135,12 @@ private:
     bool dialogHasFocus_ = false;  // keys typed into a dialog are the dialog's
     Game* game_ = nullptr;
     ImGuiDialogs* dialogs_ = nullptr;
+    std::function<void(const headless::ScriptInput&)> sink_;
+    std::function<void(SDL_Keycode)> playbackKeys_;
+    std::string heldMenu_;
+    // Hands one piece of the player's input to the sink, or to the game at once.
+    void give(const headless::ScriptInput& input);
+    void handlePlaybackEvent(const SDL_Event& e);
     TextureCache textures_;
     StillWindowCache stillWindows_;
     CockpitInstruments cockpit_;

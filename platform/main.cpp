@@ -1,9 +1,12 @@
 // Space Combat: the full-screen game on SDL2, OpenGL 3, ImGui, SDL_mixer and espeak-ng.
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <cstdlib>
 #include <algorithm>
 #include <map>
@@ -20,8 +23,12 @@
 #include "game/StateDigest.h"
 #include "hazards/ShipDamage.h"
 #include "hazards/adapter/SdlJoystickReader.h"
+#include "headless/ReplayScript.h"
 #include "platform/CommandLine.h"
+#include "platform/ExitReport.h"
+#include "platform/FrameStatistics.h"
 #include "platform/ImGuiDialogs.h"
+#include "platform/PacedGame.h"
 #include "platform/SdlApp.h"
 #include "platform/SessionEnd.h"
 #include "platform/StartupErrorBox.h"
@@ -92,11 +99,6 @@ double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Seconds on the wall clock, comparable with another program's (`date +%s.%N`).
-double wallClockSeconds() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
 // Before the game window exists the player can only be told in a box of SDL's own, which needs
 // fonts a fresh system may lack: the terminal then has it alone.
 int failBeforeWindow(const std::string& message) {
@@ -117,32 +119,6 @@ std::string failureMessage() {
     }
 }
 
-// Messages left for the player once the game has ended (a failed save, a recogniser that would
-// not start), with `failure` last, shown in the game window before it goes: a player who
-// started the game from the desktop never sees the terminal. Returns the exit status.
-// What the instruments showed at the end, for the tests that look at them.
-void writeCockpitState(FILE* out, const sc::CockpitReadings& r) {
-    static const char* const lamps[sc::lampCount] = {"NAV", "TRP", "GUN", "PHS", "ELEC", "CPU"};
-    std::string damaged;
-    for (int i = 0; i < sc::lampCount; ++i)
-        if (r.damaged[i]) damaged += (damaged.empty() ? "" : ",") + std::string(lamps[i]);
-    std::fprintf(out, "damaged=%s targetsInView=%d contacts=%zu\n", damaged.c_str(), r.targetsInView, r.contacts.size());
-    for (const sc::RadarContact& c : r.contacts)
-        std::fprintf(out, "contact kind=%d bearing=%.1f range=%.2f inView=%d\n", static_cast<int>(c.kind), c.bearing,
-                     c.range, c.inView);
-}
-
-int tellAtEnd(sc::SdlApp& app, sc::ImGuiDialogs& dialogs, const std::string& failure) {
-    // A box left open in play (Help, say) must not hold the program open once it has ended.
-    dialogs.dropShownMessage();
-    if (!failure.empty()) {
-        std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
-        dialogs.messageBox(failure, "Space Combat");
-    }
-    if (dialogs.hasMessage()) app.showMessagesUntilAcknowledged(dialogs);
-    return failure.empty() ? 0 : 1;
-}
-
 // The game from its first picture to its shutdown, and the messages shutdown leaves for the
 // player. Returns the exit status. FatalError or another exception escapes when the game cannot
 // be set up; the window is still open then.
@@ -150,7 +126,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     sc::SeededRandom random(startSeed());
     // New text is spoken at once when the voice is idle, not at the announcer's next tick.
     sc::X11Clipboard clipboard([&app, timing] {
-        if (timing) std::fprintf(stderr, "spacecombat: clipboard text arrived at %.6f\n", wallClockSeconds());
+        if (timing) std::fprintf(stderr, "spacecombat: clipboard text arrived at %.6f\n", sc::wallClockSeconds());
         app.post([&app] {
             if (sc::Game* g = app.attachedGame()) sc::clipboardTextArrived(*g);
         });
@@ -170,7 +146,7 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
         voice->setPlaybackTap([silent = true](const std::uint8_t*, std::size_t, std::size_t speechBytes) mutable {
             // The first block of a text after silence, as it goes to the audio device.
             if (speechBytes > 0 && silent)
-                std::fprintf(stderr, "spacecombat: first speech sample at %.6f\n", wallClockSeconds());
+                std::fprintf(stderr, "spacecombat: first speech sample at %.6f\n", sc::wallClockSeconds());
             silent = speechBytes == 0;
         });
 
@@ -221,13 +197,8 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
     };
     // The frames presented so far, once a second, so a benchmark can count the frames of any
     // stretch of the run on the wall clock.
-    if (timing)
-        app.onFrame = [&app, next = 0.0]() mutable {
-            const double now = wallClockSeconds();
-            if (now < next) return;
-            std::fprintf(stderr, "spacecombat: frames=%ld at wall=%.6f\n", app.framesDrawn(), now);
-            next = now + 1;
-        };
+    sc::FrameStatistics stats(sc::settleSeconds());
+    if (timing) app.onFrame = sc::countFrames(app, stats);
     try {
         sc::openCockpit(*game);
         sc::onCockpitActivated(*game);
@@ -239,27 +210,36 @@ int play(sc::SdlApp& app, bool timing, std::chrono::steady_clock::time_point t0)
         failure = e.message;
     }
     // For the end-to-end tests: what the game looked like when it ended.
-    if (const char* path = std::getenv("SPACECOMBAT_STATE_FILE"))
-        if (FILE* out = std::fopen(path, "w")) {
-            std::fputs(sc::stateDigest(*game, app.timeOfDay()).c_str(), out);
-            const sc::Timer& tick = game->timers[game->mainTimer];
-            std::fprintf(out, "longestTickGapMs=%.1f at=%.1fs\n", tick.longestGap * 1000, tick.longestGapAt);
-            writeCockpitState(out, sc::readCockpit(*game));
-            std::fclose(out);
-        }
-    if (timing) {
-        std::fprintf(stderr, "spacecombat: first frame at %.1f ms\n",
-                     std::chrono::duration<double, std::milli>(app.firstFrameAt() - t0).count());
-        // As bare_scene prints them: the frames presented after the first, and the seconds from the
-        // first to the last, so the quit's saves after the last frame do not count as a slow rate.
-        const auto now = std::chrono::steady_clock::now();
-        const double shown = std::chrono::duration<double>(app.lastFrameAt() - app.firstFrameAt()).count();
-        std::fprintf(stderr, "spacecombat: frames=%ld seconds=%.3f\n", std::max(0L, app.framesDrawn() - 1), shown);
-        // On the wall clock, for a benchmark that noted when it started the program.
-        std::fprintf(stderr, "spacecombat: first frame wall=%.6f\n",
-                     wallClockSeconds() - std::chrono::duration<double>(now - app.firstFrameAt()).count());
+    sc::writeStateFile(*game, app.timeOfDay());
+    if (timing) sc::printTimingAtExit(app, t0, stats);
+    return sc::tellAtEnd(app, dialogs, failure);
+}
+
+// A script to replay, read whole before any window opens: a wrong line ends the program here,
+// named as the headless runner names it.
+std::optional<sc::headless::ReplayScript> readReplay(const std::string& file, std::string& failure) {
+    std::ifstream in(file);
+    if (!in) {
+        failure = "cannot read " + file + ": " + std::strerror(errno);
+        return std::nullopt;
     }
-    return tellAtEnd(app, dialogs, failure);
+    sc::headless::ScriptError error;
+    std::optional<sc::headless::ReplayScript> script = sc::headless::parseScript(in, error);
+    if (script)
+        for (const sc::headless::ScriptStep& step : script->steps)
+            if (step.kind == sc::headless::ScriptStep::Kind::soak) {
+                error = {step.line, "soak plays only in spacecombat_headless"};
+                script.reset();
+                break;
+            }
+    if (!script) failure = file + ": " + error.text();
+    return script;
+}
+
+double replaySpeed() {
+    const char* s = std::getenv("SPACECOMBAT_REPLAY_SPEED");
+    const double speed = s && *s ? std::atof(s) : 1.0;
+    return speed > 0 ? speed : 1.0;
 }
 
 }  // namespace
@@ -269,6 +249,24 @@ int main(int argc, char** argv) {
     std::string folderFailure;
     if (const std::optional<int> status = sc::followCommandLine(argc, argv, folderFailure))
         return folderFailure.empty() ? *status : failBeforeWindow(folderFailure);
+    const sc::CommandLine line = sc::parseCommandLine(argc, argv);
+    std::optional<sc::headless::ReplayScript> replay;
+    if (!line.replayFrom.empty()) {
+        std::string failure;
+        replay = readReplay(line.replayFrom, failure);
+        if (!replay) {
+            std::fprintf(stderr, "spacecombat: %s\n", failure.c_str());
+            return 2;
+        }
+    }
+    std::ofstream recording;
+    if (!line.recordTo.empty()) {
+        recording.open(line.recordTo, std::ios::binary | std::ios::trunc);
+        if (!recording) {
+            std::fprintf(stderr, "spacecombat: cannot write %s: %s\n", line.recordTo.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
     // The clipboard reader talks to the X server from a thread of its own.
     XInitThreads();
     // With no session bus to join, the D-Bus library would start one by running dbus-launch:
@@ -305,10 +303,18 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     try {
-        status = play(*app, timing, t0);
+        if (replay || recording.is_open()) {
+            app->loadPictures();
+            setWindowIcon();
+            const sc::PacedOptions options{timing, t0, replaySpeed()};
+            status = replay ? sc::playReplay(*app, *replay, std::cout, options)
+                            : sc::playRecording(*app, recording, startSeed(), options);
+        } else {
+            status = play(*app, timing, t0);
+        }
     } catch (...) {
         sc::ImGuiDialogs box;
-        status = tellAtEnd(*app, box, failureMessage());
+        status = sc::tellAtEnd(*app, box, failureMessage());
     }
     app.reset();
     SDL_Quit();

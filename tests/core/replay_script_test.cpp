@@ -143,22 +143,31 @@ TEST(RecordedMission, ReplaysToTheStateThePlayedGameEndedIn) {
     joy.joystick = {60000, 20000, 1};
     ScriptInput clip = input(K::clip);
     clip.text = "read this aloud";
-    const std::vector<std::pair<double, ScriptInput>> played = {
-        {0.5004, input(K::move, 9000, 4000)}, {1.01, input(K::down, 7000, 5000, 1)},
-        {1.5, key('g')},                      {2.25, key('s')},
-        {3.0, key('w')},                      {3.2, key('g')},  // during the warp's streaks
-        {3.21, input(K::move, 6000.5f, 6500.25f)}, {6.0, menu},
-        {7.0, joy},                           {8.3, clip},
-        {9.0, input(K::leave)},               {10.0, key('p')},
-        {10.5, input(K::back)},               {12.0, key('r')},
-        {30.0, input(K::down, 7680, 5760, 2)}, {34.567, key('q')}};
+    const std::vector<std::pair<double, ScriptInput>> played = {{0.5004, input(K::move, 9000, 4000)},
+                                                                {1.01, input(K::down, 7000, 5000, 1)},
+                                                                {1.5, key('g')},
+                                                                {2.25, key('s')},
+                                                                {3.0, key('w')},
+                                                                {3.2, key('g')},  // during the warp's streaks
+                                                                {3.21, input(K::move, 6000.5f, 6500.25f)},
+                                                                {6.0, menu},
+                                                                {7.0, joy},
+                                                                {8.3, clip},
+                                                                {9.0, input(K::leave)},
+                                                                {10.0, key('p')},
+                                                                {10.5, input(K::back)},
+                                                                {12.0, key('r')},
+                                                                {30.0, input(K::down, 7680, 5760, 2)},
+                                                                {34.567, key('q')}};
 
     std::ostringstream script;
     std::string live;
     {
         HeadlessMachine m(77);
         std::ofstream(sc::settingsFileName) << settings;
-        m.speech.schedule = [&m](double delay, std::function<void()> event) { m.loop.at(m.loop.now + delay, std::move(event)); };
+        m.speech.schedule = [&m](double delay, std::function<void()> event) {
+            m.loop.at(m.loop.now + delay, std::move(event));
+        };
         PlayerAtTheKeys player;
         player.inputs = played;
         m.loop.pacer = &player;
@@ -182,7 +191,9 @@ TEST(RecordedMission, ReplaysToTheStateThePlayedGameEndedIn) {
     ASSERT_TRUE(parsed) << error.text();
     HeadlessMachine m(parsed->seed, parsed->screenW, parsed->screenH);
     writeScriptSettings(*parsed);
-    m.speech.schedule = [&m](double delay, std::function<void()> event) { m.loop.at(m.loop.now + delay, std::move(event)); };
+    m.speech.schedule = [&m](double delay, std::function<void()> event) {
+        m.loop.at(m.loop.now + delay, std::move(event));
+    };
     sc::Game& g = m.start();
     ScriptPlayer replay(*parsed, ScriptTargets{&g, &m.joystick, &m.clipboard, {}, {}}, m.loop, m.speech, m.loop.now);
     std::ostringstream out;
