@@ -23,6 +23,7 @@
 #include "platform/WindowPacer.h"
 #include "platform/X11Clipboard.h"
 #include "speech/adapter/EspeakVoice.h"
+#include "speech/adapter/SphinxRecognizer.h"
 #include "state/Game.h"
 #include "state/Random.h"
 
@@ -123,11 +124,14 @@ int playReplay(SdlApp& app, const headless::ReplayScript& script, std::ostream& 
         std::fprintf(stderr, "spacecombat: the playback was stopped; the rest of the script was played unseen\n");
     writeStateFile(g, pm.loop.now - origin);
     if (options.timing) printTimingAtExit(app, options.started, stats);
-    if (pm.pacer.stopped()) pm.dialogs.dropShownMessage();
-    return tellAtEnd(app, pm.dialogs, failure);
+    // A box the script left up is the replay's, not the player's: only a failure is shown.
+    ImGuiDialogs box;
+    return tellAtEnd(app, box, failure);
 }
 
 int playRecording(SdlApp& app, std::ostream& script, std::uint64_t seed, const PacedOptions& options) {
+    // The recogniser outlives the game: the recognition window reads it during shutdown.
+    std::unique_ptr<RecognitionEngine> recognizer = makeSphinxRecognizer();
     PacedMachine pm(app, seed, 1);
     Detach detach{app};
     std::unique_ptr<headless::ScriptRecorder> recorder;
@@ -159,6 +163,7 @@ int playRecording(SdlApp& app, std::ostream& script, std::uint64_t seed, const P
     FrameStatistics stats(settleSeconds());
     if (options.timing) app.onFrame = countFrames(app, stats);
     Game& g = pm.start(app, app.screenWidthTwips(), app.screenHeightTwips());
+    g.speechWindow.recognitionWindow.engine = recognizer.get();
     watchSessionEnd([&g] {
         try {
             unloadCockpit(g);
