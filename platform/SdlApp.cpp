@@ -418,8 +418,15 @@ void SdlApp::drawFrame() {
             deferred_.push_back([this, chosen] { give(chosen); });
         },
         heldMenu_);
-    runHandler([&] { drawLevelsDialog(g, ppt); });
-    runHandler([&] { drawSpeechWindow(g, ppt); });
+    auto closing = [this](const char* view) {
+        return [this, view] {
+            headless::ScriptInput close{headless::ScriptInput::Kind::close};
+            close.text = view;
+            give(close);
+        };
+    };
+    runHandler([&] { drawLevelsDialog(g, ppt, closing("levels")); });
+    runHandler([&] { drawSpeechWindow(g, ppt, closing("speech")); });
     if (dialogs_) dialogs_->draw(ppt);
     dialogHasFocus_ = keyboardInOurWindow();
     ImGui::Render();

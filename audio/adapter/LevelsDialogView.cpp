@@ -45,7 +45,7 @@ float levelsDialogScale(float pixelsPerTwip) {
     return std::max(scale, ImGui::CalcTextSize(widestReading).x * 1.1f / narrowestBarSpacing);
 }
 
-void drawLevelsDialog(Game& g, float pixelsPerTwip) {
+void drawLevelsDialog(Game& g, float pixelsPerTwip, const std::function<void()>& close) {
     if (!g.levelsDialog.Visible) return;
     const float s = levelsDialogScale(pixelsPerTwip);
     auto at = [s](float left, float top) {
@@ -101,7 +101,7 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip) {
         if (ImGui::Button("Close", ImVec2(closeWidth * s, closeHeight * s))) open = false;
     }
     ImGui::End();
-    if (!open) runHandler([&] { unloadLevelsDialog(g); });
+    if (!open) runHandler([&] { close ? close() : unloadLevelsDialog(g); });
 }
 
 }  // namespace sc

@@ -177,7 +177,7 @@ void drawEditor(const Layout& l, Game& g) {
 
 }  // namespace
 
-void drawSpeechWindow(Game& g, float pixelsPerTwip) {
+void drawSpeechWindow(Game& g, float pixelsPerTwip, const std::function<void()>& close) {
     SpeechWindowState& t = g.speechWindow;
     if (!t.loaded || !t.Visible) return;
     const float s = pixelsPerTwip;
@@ -216,7 +216,7 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
     }
     if (!shown) {
         ImGui::End();
-        if (!open) runHandler([&] { closeButton(g); });
+        if (!open) runHandler([&] { close ? close() : closeButton(g); });
         return;
     }
     drawMenus(g);
@@ -286,7 +286,7 @@ void drawSpeechWindow(Game& g, float pixelsPerTwip) {
         ImGui::PopFont();
         bold->Scale = oldScale;
     }
-    if (closePressed || !open) runHandler([&] { closeButton(g); });
+    if (closePressed || !open) runHandler([&] { close ? close() : closeButton(g); });
 
     if (t.Width >= speechWindowWidthWithEditor) drawEditor(l, g);
     ImGui::End();
