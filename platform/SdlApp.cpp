@@ -365,10 +365,11 @@ void SdlApp::sleepUntil(double until) {
 }
 
 void SdlApp::waitForInput(double until) {
-    const double wait = until - timeOfDay();
+    // At most 50 ms at a time, as the live loop waits, so the session's end is noticed.
+    const double wait = std::min(until - timeOfDay(), 0.05);
     if (wait <= 0) return;
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, std::min(static_cast<int>(std::ceil(wait * 1000)), 50))) handleEvent(e);
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000)))) handleEvent(e);
 }
 
 void SdlApp::doEvents() { loopPass(game_, *this); }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -82,7 +83,8 @@ public:
     void takeInput() { pollInput(); }
     void drawFrameIfDue() { presentFrameIfDue(); }
     void drawFrameNow() { drawFrame(); }
-    double nextFrameDue() const { return nextFrame_; }
+    // When the next frame is due; never, while the window is hidden and draws none.
+    double nextFrameDue() const { return hidden_ ? std::numeric_limits<double>::infinity() : nextFrame_; }
     // Sleeps until input arrives or the window's time reaches `until`, never past it.
     void waitForInput(double until);
     void hide() { SDL_HideWindow(window_); }

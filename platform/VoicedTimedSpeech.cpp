@@ -10,6 +10,11 @@ VoicedTimedSpeech::VoicedTimedSpeech(std::unique_ptr<SpeechEngine> voice) : voic
     if (voice_) voice_->setEvents({});
 }
 
+std::vector<std::string> VoicedTimedSpeech::voices() { return voice_ ? voice_->voices() : TimedSpeech::voices(); }
+std::vector<std::string> VoicedTimedSpeech::audioOutputs() {
+    return voice_ ? voice_->audioOutputs() : TimedSpeech::audioOutputs();
+}
+
 // The real voice failing to follow must not change what the game does: its errors stay here.
 void VoicedTimedSpeech::setVoice(int index) {
     TimedSpeech::setVoice(index);

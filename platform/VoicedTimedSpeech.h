@@ -1,8 +1,8 @@
 #pragma once
 // The announcer of a recorded or replayed game: it keeps the game's time the way the headless
 // voice does, so the state is the same wherever the script is played, and says each text aloud
-// through the real voice as it goes. Its list of voices is the headless voice's too, so a
-// settings line naming a voice reads the same in the window and in the runner.
+// through the real voice as it goes. Its voices and outputs are the real voice's, so the player's
+// settings keep naming them; the runner, not knowing one, leaves the battle the same.
 #include <memory>
 
 #include "headless/HeadlessDevices.h"
@@ -14,6 +14,8 @@ class VoicedTimedSpeech : public headless::TimedSpeech {
 public:
     // `voice` may be null or unavailable: the game then runs silent, on the same time.
     explicit VoicedTimedSpeech(std::unique_ptr<SpeechEngine> voice);
+    std::vector<std::string> voices() override;
+    std::vector<std::string> audioOutputs() override;
     void setVoice(int index) override;
     void setRate(int r) override;
     void setVolume(int v) override;
