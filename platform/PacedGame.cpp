@@ -92,6 +92,7 @@ struct Detach {
         app.onFrame = nullptr;
         app.setInputSink({});
         app.setPlaybackKeys({});
+        app.setPlaybackCaption({});
         watchSessionEnd({});
     }
 };
@@ -105,9 +106,13 @@ int playReplay(SdlApp& app, const headless::ReplayScript& script, std::ostream& 
     headless::writeScriptSettings(script);
     PacedMachine pm(app, script.seed, options.replaySpeed);
     Detach detach{app};
-    app.setPlaybackKeys([&pm](SDL_Keycode key) {
+    const std::string playing = "REPLAY    p pauses    q ends", paused = "REPLAY PAUSED    p plays on    q ends";
+    app.setPlaybackCaption(playing);
+    app.setPlaybackKeys([&](SDL_Keycode key) {
         if (key == SDLK_q || key == SDLK_ESCAPE) pm.pacer.stop();
-        if (key == SDLK_p) pm.pacer.togglePause();
+        if (key != SDLK_p) return;
+        pm.pacer.togglePause();
+        app.setPlaybackCaption(pm.pacer.paused() ? paused : playing);
     });
     FrameStatistics stats(settleSeconds());
     if (options.timing) app.onFrame = countFrames(app, stats);

@@ -76,6 +76,8 @@ public:
     // A replay: the player's keys are the playback's own (this gets each key pressed) and nothing
     // the player does reaches the game or the views.
     void setPlaybackKeys(std::function<void(SDL_Keycode)> keys);
+    // A word at the right of the menu bar, so a replay is not taken for a game (empty: none).
+    void setPlaybackCaption(std::string caption) { playbackCaption_ = std::move(caption); }
     // A menu of the menu bar held open by a replay; empty closes it.
     void holdMenuOpen(const std::string& menu);
     // For a game on a clock of its own (record and replay): its loop calls these to take input,
@@ -140,6 +142,7 @@ private:
     std::function<void(const headless::ScriptInput&)> sink_;
     std::function<void(SDL_Keycode)> playbackKeys_;
     std::string heldMenu_;
+    std::string playbackCaption_;
     // Hands one piece of the player's input to the sink, or to the game at once.
     void give(const headless::ScriptInput& input);
     void handlePlaybackEvent(const SDL_Event& e);

@@ -26,6 +26,7 @@ public:
     // The rest of the script plays at once, unseen.
     void stop();
     bool stopped() const { return stopped_; }
+    bool paused() const { return paused_; }
 
     double waitUntil(double from, double until) override;
     void showFrameAt(double at) override;
