@@ -5,31 +5,30 @@ start_display
 # Fighters on, asteroids off, music off.
 printf 'TRUE\r\nFALSE\r\nFALSE\r\nTRUE\r\nFALSE\r\nFALSE\r\nTRUE\r\nTRUE\r\nTRUE\r\nTRUE\r\n' > "$RUN/ShipSettings.txt"
 export SPACECOMBAT_STATE_FILE="$WORK/state.txt"
-start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
 
-# Freeze, put the pointer left of the centre, let it steer for a few ticks, freeze again. Steering
-# is fast (tens of pixels a tick), so a longer run would wrap the stars round the view. On a
-# loaded machine one frame can take both taps of P (no tick between them), so a still view is
-# given another short run, a little longer each time, each measured from its own frozen view.
-xdotool mousemove 540 300 key p; sleep 0.3
-xdotool mousemove 466 384; sleep 0.2
-shift=none
-for run_ms in 60 60 90 120; do
-  before=$(screenshot before)
-  xdotool key --delay "$run_ms" p p; sleep 0.3
-  after=$(screenshot after)
-  shift=$(white_shift "$before" "$after" 1024 420 0 160 400)
-  echo "the stars moved $shift pixels in a run of $run_ms ms"
-  [ "$shift" != none ] && [ "$shift" -gt 10 ] && break
-  # A small shift one way or the other is the stars' own drift, not steering; a wrong-way
-  # swing as large as steering is a fault, not a short run.
-  [ "$shift" = none ] || [ "$shift" -gt -10 ] || break
-done
+# Steering, played from a script so its timing is the game's own clock, not how the machine
+# happens to deliver keys: the game frozen with the pointer left of the centre, then let steer for
+# a tenth of a second (a longer run would wrap the stars round the view), then frozen again. Each
+# frozen view lasts seconds, so the screenshots need no exact timing.
+{
+  echo "seed 3"
+  tr -d '\r' < "$RUN/ShipSettings.txt" | sed 's/^/setting /'
+  printf '%s\n' "at 0.3 move 8100 4500" "at 0.5 key p" "at 0.7 move 6990 5760" "at 5 key p" "at 5.1 key p" "run 10"
+} > "$WORK/steer.script"
+GAME_WRAPPER=(sh -c 'exec "$0" --replay "$STEER_SCRIPT"')
+start_game STEER_SCRIPT="$WORK/steer.script"
+sleep 1.5
+before=$(screenshot before)
+sleep 4.5
+after=$(screenshot after)
+wait_exit || fail "the steering replay's exit status is $?"
+GAME_WRAPPER=()
+shift=$(white_shift "$before" "$after" 1024 420 0 160 400)
+echo "the stars moved $shift pixels in a tenth of a second of steering left"
 [ "$shift" != none ] && [ "$shift" -gt 10 ] || fail "the stars did not move right when steering left ($shift)"
 
-# Hands off, in a fresh game: film the view until a fighter rams the ship (the large hit
+# Hands off, in a live game: film the view until a fighter rams the ship (the large hit
 # explosion shows for an eighth of a second, so take frames as fast as the camera allows).
-stop_game TERM || fail "exit status $? after SIGTERM"
 start_game SPACECOMBAT_SEED=3 SPACECOMBAT_STATE_FILE="$WORK/state.txt"
 xdotool mousemove 512 384
 # Filmed in rolls of twenty, each looked at before the next, for as long as a minute.
