@@ -239,7 +239,9 @@ std::string scriptLine(double seconds, const ScriptInput& input) {
         case K::key: {
             const bool plain = input.key > ' ' && input.key < 127;
             // A blank or control character goes by its code: a code always has two digits or more.
-            out += "key " + (plain ? std::string(1, static_cast<char>(input.key)) : std::to_string(input.key));
+            char code[8];
+            std::snprintf(code, sizeof code, "%02d", input.key);
+            out += "key " + (plain ? std::string(1, static_cast<char>(input.key)) : std::string(code));
             break;
         }
         case K::move:

@@ -11,7 +11,8 @@
 //   digest                   print the state
 //   soak TICKS               random play from the seed, checking invariants; ends the script
 // Inputs (positions in window twips):
-//   key C | key CODE         a typed character, or its code for a blank or control character
+//   key C | key CODE         a typed character, or its code (two digits or more) for a blank
+//                            or control character
 //   move X Y [BUTTONS SHIFT] the pointer moved
 //   down B X Y [SHIFT]       a mouse button pressed
 //   joy X Y BUTTONS | unjoy  the joystick's state, or the joystick unplugged

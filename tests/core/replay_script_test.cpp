@@ -51,9 +51,10 @@ TEST(ReplayScript, AWrongLineIsNamedWithItsNumberAndNothingIsPlayed) {
 }
 
 TEST(ReplayScript, EveryInputIsWrittenAsALineThatReadsBackTheSame) {
-    ScriptInput key, blank, move, down, joy, clip, close, bar;
+    ScriptInput key, blank, nul, move, down, joy, clip, close, bar;
     key.key = 'g';
     blank.key = ' ';
+    nul.key = 0;  // a code of one digit would read back as that digit
     move.kind = ScriptInput::Kind::move, move.x = 7680.33f, move.y = 5000.125f, move.buttons = 1, move.shift = 2;
     down.kind = ScriptInput::Kind::down, down.buttons = 2, down.x = 0.1f, down.y = 11519.9f, down.shift = 1;
     joy.kind = ScriptInput::Kind::joy, joy.joystick = {0, 65535, 5};
@@ -62,7 +63,7 @@ TEST(ReplayScript, EveryInputIsWrittenAsALineThatReadsBackTheSame) {
     bar.kind = ScriptInput::Kind::menubar, bar.text = "Game";
     ScriptInput menu;
     menu.kind = ScriptInput::Kind::menu, menu.menu = sc::MenuId::fakeFighters;
-    std::vector<ScriptInput> inputs = {key, blank, move, down, joy, clip, close, bar, menu};
+    std::vector<ScriptInput> inputs = {key, blank, nul, move, down, joy, clip, close, bar, menu};
     for (auto kind : {ScriptInput::Kind::unjoy, ScriptInput::Kind::leave, ScriptInput::Kind::back,
                       ScriptInput::Kind::ok, ScriptInput::Kind::quit}) {
         ScriptInput plain;
