@@ -42,7 +42,8 @@ void drawItems(Game& g, const Entry (&entries)[N], const std::function<void(Menu
 
 }  // namespace
 
-void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose, const std::string& heldOpen) {
+void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose, const std::string& heldOpen,
+                 const std::string& caption) {
     if (!ImGui::BeginMainMenuBar()) return;
     for (const char* menu : {"Game", "Voice Commands"})
         if (heldOpen == menu && !ImGui::IsPopupOpen(menu)) ImGui::OpenPopup(menu);
@@ -63,6 +64,11 @@ void drawMenuBar(Game& g, const std::function<void(MenuId)>& choose, const std::
     if (ImGui::MenuItem("TTS Setup")) choose(MenuId::speechSetup);
     if (ImGui::MenuItem("Set Volumes")) choose(MenuId::setVolumes);
     if (ImGui::MenuItem("Help")) choose(MenuId::help);
+    if (!caption.empty()) {
+        const float width = ImGui::CalcTextSize(caption.c_str()).x + ImGui::GetStyle().ItemSpacing.x * 2;
+        ImGui::SameLine(ImGui::GetWindowWidth() - width);
+        ImGui::TextColored(ImVec4(1.0f, 0.78f, 0.27f, 1.0f), "%s", caption.c_str());
+    }
     ImGui::EndMainMenuBar();
 }
 

@@ -418,12 +418,7 @@ void SdlApp::drawFrame() {
             chosen.menu = id;
             deferred_.push_back([this, chosen] { give(chosen); });
         },
-        heldMenu_);
-    if (!playbackCaption_.empty()) {
-        const ImVec2 size = ImGui::CalcTextSize(playbackCaption_.c_str());
-        const ImVec2 at(static_cast<float>(displayW_) - size.x - 12, ImGui::GetStyle().FramePadding.y);
-        ImGui::GetForegroundDrawList()->AddText(at, IM_COL32(255, 200, 70, 255), playbackCaption_.c_str());
-    }
+        heldMenu_, playbackCaption_);
     auto closing = [this](const char* view) {
         return [this, view] {
             headless::ScriptInput close{headless::ScriptInput::Kind::close};
