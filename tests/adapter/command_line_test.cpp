@@ -33,6 +33,13 @@ TEST(CommandLine, OptionsAreReadAndMistakesNamed) {
         {{"--data-dir="}, Action::mistake, false, "", "unknown option '--data-dir='"},
         {{"--data-dir", "/tmp/sc"}, Action::mistake, true, "", "unknown option '/tmp/sc'"},
         {{"-x", "-y"}, Action::mistake, false, "", "unknown option '-x'"},  // the first one is named
+        {{"--record"}, Action::mistake, false, "", "--record needs a file"},
+        {{"--replay="}, Action::mistake, false, "", "--replay needs a file"},
+        {{"--record", "a", "--replay", "b"},
+         Action::mistake,
+         false,
+         "",
+         "--record and --replay cannot be used together"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv{"spacecombat"};
@@ -46,6 +53,27 @@ TEST(CommandLine, OptionsAreReadAndMistakesNamed) {
         EXPECT_EQ(line.inDataFolder, c.inDataFolder);
         EXPECT_EQ(line.dataFolder, c.folder);
         EXPECT_EQ(line.mistake, c.mistake);
+    }
+}
+
+TEST(CommandLine, AMissionsFileIsNamedAsGivenAndKeptFromWhereTheGameWasStarted) {
+    // The data folder is entered before the file is opened: a relative name must not follow it.
+    const std::string here = std::filesystem::current_path().string();
+    struct Case {
+        std::vector<const char*> args;
+        std::string record, replay;
+    } cases[] = {
+        {{"--record", "m.script"}, here + "/m.script", ""},
+        {{"--replay=/tmp/x/../m.script", "--data-dir"}, "", "/tmp/m.script"},
+        {{"--data-dir", "--replay", "sub/m.script"}, "", here + "/sub/m.script"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"spacecombat"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const CommandLine line = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(line.action, Action::play) << line.mistake;
+        EXPECT_EQ(line.recordTo, c.record);
+        EXPECT_EQ(line.replayFrom, c.replay);
     }
 }
 
