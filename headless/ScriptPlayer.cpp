@@ -62,6 +62,28 @@ void writeScriptSettings(const ReplayScript& script) {
     for (const std::string& line : script.settings) out << line << "\r\n";
 }
 
+void letSpeechTakeTime(HeadlessMachine& m) {
+    m.speech.schedule = [&m](double delay, std::function<void()> event) {
+        m.loop.at(m.loop.now + delay, std::move(event));
+    };
+}
+
+namespace {
+
+Game& startForScript(HeadlessMachine& m, const ReplayScript& script) {
+    writeScriptSettings(script);
+    letSpeechTakeTime(m);
+    return m.start();
+}
+
+}  // namespace
+
+HeadlessScriptRun::HeadlessScriptRun(const ReplayScript& script)
+    : machine(script.seed, script.screenW, script.screenH),
+      game(startForScript(machine, script)),
+      player(script, ScriptTargets{&game, &machine.joystick, &machine.clipboard, {}, {}}, machine.loop, machine.speech,
+             machine.loop.now) {}
+
 ScriptPlayer::ScriptPlayer(const ReplayScript& script, ScriptTargets targets, VirtualLoop& loop, TimedSpeech& speech,
                            double origin)
     : script_(script), targets_(std::move(targets)), loop_(loop), speech_(speech), origin_(origin) {}

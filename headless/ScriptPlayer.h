@@ -7,6 +7,7 @@
 #include <string>
 
 #include "headless/HeadlessDevices.h"
+#include "headless/HeadlessMachine.h"
 #include "headless/ReplayScript.h"
 #include "headless/VirtualLoop.h"
 
@@ -52,5 +53,17 @@ private:
     std::size_t saidReported_ = 0;
     bool ended_ = false;
 };
+
+// A script played as the headless runner plays it: a machine of its own in a scratch folder, its
+// voice taking time, its settings written, the cockpit open and the player ready.
+struct HeadlessScriptRun {
+    explicit HeadlessScriptRun(const ReplayScript& script);
+    HeadlessMachine machine;
+    Game& game;
+    ScriptPlayer player;
+};
+
+// Lets the headless voice take time on the machine's own clock, as a voice does.
+void letSpeechTakeTime(HeadlessMachine& m);
 
 }  // namespace sc::headless

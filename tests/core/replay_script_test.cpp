@@ -166,9 +166,7 @@ TEST(RecordedMission, ReplaysToTheStateThePlayedGameEndedIn) {
     {
         HeadlessMachine m(77);
         std::ofstream(sc::settingsFileName) << settings;
-        m.speech.schedule = [&m](double delay, std::function<void()> event) {
-            m.loop.at(m.loop.now + delay, std::move(event));
-        };
+        letSpeechTakeTime(m);
         PlayerAtTheKeys player;
         player.inputs = played;
         m.loop.pacer = &player;
@@ -190,16 +188,10 @@ TEST(RecordedMission, ReplaysToTheStateThePlayedGameEndedIn) {
     ScriptError error;
     const auto parsed = parseScript(in, error);
     ASSERT_TRUE(parsed) << error.text();
-    HeadlessMachine m(parsed->seed, parsed->screenW, parsed->screenH);
-    writeScriptSettings(*parsed);
-    m.speech.schedule = [&m](double delay, std::function<void()> event) {
-        m.loop.at(m.loop.now + delay, std::move(event));
-    };
-    sc::Game& g = m.start();
-    ScriptPlayer replay(*parsed, ScriptTargets{&g, &m.joystick, &m.clipboard, {}, {}}, m.loop, m.speech, m.loop.now);
+    HeadlessScriptRun replay(*parsed);
     std::ostringstream out;
-    EXPECT_EQ(replay.play(out), nullptr);
-    EXPECT_TRUE(replay.ended());
+    EXPECT_EQ(replay.player.play(out), nullptr);
+    EXPECT_TRUE(replay.player.ended());
     // "ended", then the final digest, after what the announcer said.
     const std::string printed = out.str();
     ASSERT_NE(printed.find("ended\n"), std::string::npos) << printed;

@@ -48,14 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(sameInput(back->steps[0].input, step.input));
     }
     if (last > longestPlayed || script->screenW > 100000 || script->screenH > 100000) return 0;
-    HeadlessMachine m(script->seed, script->screenW, script->screenH);
-    writeScriptSettings(*script);
-    m.speech.schedule = [&m](double delay, std::function<void()> event) {
-        m.loop.at(m.loop.now + delay, std::move(event));
-    };
-    sc::Game& g = m.start();
-    ScriptPlayer player(*script, ScriptTargets{&g, &m.joystick, &m.clipboard, {}, {}}, m.loop, m.speech, m.loop.now);
+    HeadlessScriptRun run(*script);
     std::ostringstream out;
-    player.play(out);
+    run.player.play(out);
     return 0;
 }

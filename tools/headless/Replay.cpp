@@ -16,12 +16,9 @@ int runScript(std::istream& in, std::ostream& out, std::string& error) {
         error = problem.text();
         return 2;
     }
-    HeadlessMachine m(script->seed, script->screenW, script->screenH);
-    writeScriptSettings(*script);
-    m.speech.schedule = [&m](double delay, std::function<void()> event) { m.loop.at(m.loop.now + delay, std::move(event)); };
-    Game& g = m.start();
-    ScriptPlayer player(*script, ScriptTargets{&g, &m.joystick, &m.clipboard, {}, {}}, m.loop, m.speech, m.loop.now);
-    if (const ScriptStep* soak = player.play(out)) return runSoak(m, g, soak->ticks, script->seed, out, std::cerr);
+    HeadlessScriptRun run(*script);
+    if (const ScriptStep* soak = run.player.play(out))
+        return runSoak(run.machine, run.game, soak->ticks, script->seed, out, std::cerr);
     return 0;
 }
 
