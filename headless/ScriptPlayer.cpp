@@ -62,9 +62,9 @@ void writeScriptSettings(const ReplayScript& script) {
     for (const std::string& line : script.settings) out << line << "\r\n";
 }
 
-void letSpeechTakeTime(HeadlessMachine& m) {
-    m.speech.schedule = [&m](double delay, std::function<void()> event) {
-        m.loop.at(m.loop.now + delay, std::move(event));
+void letSpeechTakeTime(TimedSpeech& speech, VirtualLoop& loop) {
+    speech.schedule = [&loop](double delay, std::function<void()> event) {
+        loop.at(loop.now + delay, std::move(event));
     };
 }
 

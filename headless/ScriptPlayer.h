@@ -63,7 +63,8 @@ struct HeadlessScriptRun {
     ScriptPlayer player;
 };
 
-// Lets the headless voice take time on the machine's own clock, as a voice does.
-void letSpeechTakeTime(HeadlessMachine& m);
+// Lets the headless voice take time on the loop's clock, as a voice does.
+void letSpeechTakeTime(TimedSpeech& speech, VirtualLoop& loop);
+inline void letSpeechTakeTime(HeadlessMachine& m) { letSpeechTakeTime(m.speech, m.loop); }
 
 }  // namespace sc::headless

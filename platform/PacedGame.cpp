@@ -40,9 +40,7 @@ struct PacedMachine {
           speech(makeEspeakVoice([&app](std::function<void()> task) { app.post(std::move(task)); })),
           rumble(makeSdlJoystickReader()),
           pacer(app, speed) {
-        speech.schedule = [this](double delay, std::function<void()> event) {
-            loop.at(loop.now + delay, std::move(event));
-        };
+        headless::letSpeechTakeTime(speech, loop);
         loop.pacer = &pacer;
     }
 
