@@ -1,7 +1,5 @@
 #include "desktop/KeyTaps.h"
 
-#include <algorithm>
-
 namespace sc {
 
 namespace {
@@ -18,6 +16,6 @@ void startKeyTapFrame() {
     pending.clear();
 }
 
-int keyTaps(int key) { return static_cast<int>(std::count(current.begin(), current.end(), key)); }
+const std::vector<int>& keyTapsInOrder() { return current; }
 
 }  // namespace sc

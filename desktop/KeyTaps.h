@@ -9,7 +9,8 @@ namespace sc {
 void recordKeyTap(int key);
 // At the start of each frame: the taps recorded since the last frame become this frame's.
 void startKeyTapFrame();
-// Views: how often the key was pressed for this frame.
-int keyTaps(int key);
+// Views: this frame's presses in the order they came (a step held against the end of a range
+// depends on the order).
+const std::vector<int>& keyTapsInOrder();
 
 }  // namespace sc

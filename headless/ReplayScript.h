@@ -36,6 +36,8 @@ namespace sc::headless {
 
 struct ScriptInput {
     enum class Kind { key, move, down, joy, unjoy, menu, clip, leave, back, close, ok, menubar, quit };
+    ScriptInput() = default;
+    explicit ScriptInput(Kind k) : kind(k) {}
     Kind kind = Kind::key;
     int key = 0;
     float x = 0, y = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "desktop/KeyTaps.h"
@@ -29,10 +30,23 @@ constexpr const char* widestReading = "-88.88 dB";
 int largeStep(const LevelBar& bar) { return std::abs(bar.top - bar.bottom) >= 1000 ? 100 : 10; }
 
 // The arrows and Page keys move the bar that last had the pointer's click, toward the top
-// (louder) with Up and Page Up.
-int keyStep(const LevelBar& bar) {
+// (louder) with Up and Page Up. Each tap is held to the bar's ends on its own, in the order the
+// taps came: under a slow frame a Page Down to the end and the Up after it land in one frame, and
+// summed first the Up would vanish into the clamp.
+// Nothing when no such key came.
+std::optional<int> keyStepped(const LevelBar& bar, int from, int low, int high) {
     const int louder = bar.top > bar.bottom ? 1 : -1;
-    return louder * (keyTaps(SDLK_UP) - keyTaps(SDLK_DOWN) + largeStep(bar) * (keyTaps(SDLK_PAGEUP) - keyTaps(SDLK_PAGEDOWN)));
+    std::optional<int> value;
+    for (const int key : keyTapsInOrder()) {
+        int step = 0;
+        if (key == SDLK_UP) step = 1;
+        else if (key == SDLK_DOWN) step = -1;
+        else if (key == SDLK_PAGEUP) step = largeStep(bar);
+        else if (key == SDLK_PAGEDOWN) step = -largeStep(bar);
+        else continue;
+        value = std::clamp(value.value_or(from) + louder * step, low, high);
+    }
+    return value;
 }
 
 }  // namespace
@@ -86,8 +100,8 @@ void drawLevelsDialog(Game& g, float pixelsPerTwip, const std::function<void()>&
             if (focused == static_cast<int>(i) && ImGui::IsWindowFocused()) {
                 ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                                                     ImGui::GetColorU32(ImGuiCol_NavHighlight));
-                if (const int step = keyStep(bar)) {
-                    value = std::clamp(g.levelsDialog.bars[i] + step, low, high);
+                if (const std::optional<int> stepped = keyStepped(bar, g.levelsDialog.bars[i], low, high)) {
+                    value = *stepped;
                     changed = value != g.levelsDialog.bars[i];
                 }
             }

@@ -119,6 +119,20 @@ TEST_F(LevelsDialogViewTest, ArrowsStepTheClickedBarByOneAndPageKeysByALargeStep
     EXPECT_EQ(game->levelsDialog.bars[0], levelBars[0].top);
 }
 
+TEST_F(LevelsDialogViewTest, TapsThatLandInOneFrameStepInTheOrderTheyCame) {
+    // A slow frame gathers several taps: Page Downs that reach the quiet end and the Ups after
+    // them must leave the bar three above the end, as they would one frame each.
+    open();
+    const LevelBar& guns = levelBars[2];
+    click(client(guns.left + barWidth / 2, barTop + barHeight - 20));
+    ASSERT_LT(game->levelsDialog.bars[2] - guns.bottom, 500) << "the click left the bar within five Page Downs of its end";
+    for (int key : {SDLK_PAGEDOWN, SDLK_PAGEDOWN, SDLK_PAGEDOWN, SDLK_PAGEDOWN, SDLK_PAGEDOWN, SDLK_UP, SDLK_UP, SDLK_x, SDLK_UP})
+        recordKeyTap(key);
+    frame(ImGui::GetIO().MousePos, false);
+    EXPECT_EQ(game->levelsDialog.bars[2], guns.bottom + 3);
+    EXPECT_EQ(game->globals.levels.levelGuns, guns.bottom + 3);
+}
+
 TEST_F(LevelsDialogViewTest, DraggingTheGunsBarToTheBottomSetsAllFourGunsAndTheLevel) {
     open();
     machine.sound.log.clear();
