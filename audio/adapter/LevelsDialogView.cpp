@@ -30,20 +30,21 @@ constexpr const char* widestReading = "-88.88 dB";
 int largeStep(const LevelBar& bar) { return std::abs(bar.top - bar.bottom) >= 1000 ? 100 : 10; }
 
 // The arrows and Page keys move the bar that last had the pointer's click, toward the top
-// (louder) with Up and Page Up. Each tap is held to the bar's ends on its own, in the order the
-// taps came: under a slow frame a Page Down to the end and the Up after it land in one frame, and
-// summed first the Up would vanish into the clamp.
-// Nothing when no such key came.
+// (louder) with Up and Page Up; nothing when none of them came. Each tap is held to the bar's
+// ends on its own, in the order the taps came: a slow frame can gather a Page Down to the end and
+// the Up after it, and summed first the Up would vanish into the clamp.
 std::optional<int> keyStepped(const LevelBar& bar, int from, int low, int high) {
     const int louder = bar.top > bar.bottom ? 1 : -1;
     std::optional<int> value;
     for (const int key : keyTapsInOrder()) {
         int step = 0;
-        if (key == SDLK_UP) step = 1;
-        else if (key == SDLK_DOWN) step = -1;
-        else if (key == SDLK_PAGEUP) step = largeStep(bar);
-        else if (key == SDLK_PAGEDOWN) step = -largeStep(bar);
-        else continue;
+        switch (key) {
+            case SDLK_UP: step = 1; break;
+            case SDLK_DOWN: step = -1; break;
+            case SDLK_PAGEUP: step = largeStep(bar); break;
+            case SDLK_PAGEDOWN: step = -largeStep(bar); break;
+            default: continue;
+        }
         value = std::clamp(value.value_or(from) + louder * step, low, high);
     }
     return value;
