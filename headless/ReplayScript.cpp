@@ -1,5 +1,6 @@
 #include "headless/ReplayScript.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -76,17 +77,16 @@ std::string unescape(const std::string& s) {
 std::string escape(const std::string& s) {
     std::string out;
     for (char c : s) {
-        // A blank at the start would be taken for the gap after the word.
-        if (c == ' ' && out.empty()) {
-            out += "\\ ";
-            continue;
-        }
         switch (c) {
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             case '\\': out += "\\\\"; break;
-            default: out += c; break;
+            default:
+                // A blank at the start (a space, a form feed...) would be taken for the gap after the word.
+                if (out.empty() && std::isspace(static_cast<unsigned char>(c))) out += '\\';
+                out += c;
+                break;
         }
     }
     return out;

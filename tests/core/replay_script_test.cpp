@@ -51,7 +51,7 @@ TEST(ReplayScript, AWrongLineIsNamedWithItsNumberAndNothingIsPlayed) {
 }
 
 TEST(ReplayScript, EveryInputIsWrittenAsALineThatReadsBackTheSame) {
-    ScriptInput key, blank, nul, move, down, joy, clip, close, bar;
+    ScriptInput key, blank, nul, move, down, joy, clip, feed, close, bar;
     key.key = 'g';
     blank.key = ' ';
     nul.key = 0;  // a code of one digit would read back as that digit
@@ -59,11 +59,12 @@ TEST(ReplayScript, EveryInputIsWrittenAsALineThatReadsBackTheSame) {
     down.kind = ScriptInput::Kind::down, down.buttons = 2, down.x = 0.1f, down.y = 11519.9f, down.shift = 1;
     joy.kind = ScriptInput::Kind::joy, joy.joystick = {0, 65535, 5};
     clip.kind = ScriptInput::Kind::clip, clip.text = "  two\nlines \\ and\ta tab\r";
+    feed.kind = ScriptInput::Kind::clip, feed.text = "\f\v quit";  // blanks the reader would skip
     close.kind = ScriptInput::Kind::close, close.text = "speech";
     bar.kind = ScriptInput::Kind::menubar, bar.text = "Game";
     ScriptInput menu;
     menu.kind = ScriptInput::Kind::menu, menu.menu = sc::MenuId::fakeFighters;
-    std::vector<ScriptInput> inputs = {key, blank, nul, move, down, joy, clip, close, bar, menu};
+    std::vector<ScriptInput> inputs = {key, blank, nul, move, down, joy, clip, feed, close, bar, menu};
     for (auto kind : {ScriptInput::Kind::unjoy, ScriptInput::Kind::leave, ScriptInput::Kind::back,
                       ScriptInput::Kind::ok, ScriptInput::Kind::quit}) {
         ScriptInput plain;
