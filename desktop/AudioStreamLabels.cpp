@@ -21,6 +21,9 @@ struct StreamLabel {
 constexpr StreamLabel gameSounds{"Game sounds", "Game", "game"};
 constexpr StreamLabel announcer{"Announcer", "Accessibility", "a11y"};
 
+constexpr const char* pulseRoleVariable = "PULSE_PROP_media.role";
+constexpr const char* pulseIconVariable = "PULSE_PROP_application.icon_name";
+
 }  // namespace
 
 void labelNextAudioDevice(AudioStream stream) {
@@ -31,8 +34,13 @@ void labelNextAudioDevice(AudioStream stream) {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, label.role);
     // SDL's PulseAudio output passes on neither role nor icon; the client library reads these
     // from the environment when the device opens its own connection to the server.
-    ::setenv("PULSE_PROP_media.role", label.pulseRole, 1);
-    ::setenv("PULSE_PROP_application.icon_name", SPACECOMBAT_APP_ID, 1);
+    ::setenv(pulseRoleVariable, label.pulseRole, 1);
+    ::setenv(pulseIconVariable, SPACECOMBAT_APP_ID, 1);
+}
+
+void reserveAudioStreamLabels() {
+    ::setenv(pulseRoleVariable, gameSounds.pulseRole, 0);
+    ::setenv(pulseIconVariable, SPACECOMBAT_APP_ID, 0);
 }
 
 }  // namespace sc

@@ -9,4 +9,9 @@ enum class AudioStream { GameSounds, Announcer };
 // mixer shows and sorts it by. Call just before opening the device.
 void labelNextAudioDevice(AudioStream stream);
 
+// Gives the labels' environment variables a place before any thread starts. Adding a variable
+// can move the whole environment, freeing the old one under a thread that is reading it (the
+// clipboard's X connection, a sound server's client); changing one only swaps its value.
+void reserveAudioStreamLabels();
+
 }  // namespace sc

@@ -16,6 +16,7 @@
 
 #include "audio/adapter/MixerSoundDevice.h"
 #include "desktop/Assets.h"
+#include "desktop/AudioStreamLabels.h"
 #include "desktop/ImGuiPaste.h"
 #include "game/CockpitReadings.h"
 #include "game/MissionClock.h"
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
     // With no session bus to join, the D-Bus library would start one by running dbus-launch:
     // the game runs no commands, so an absent bus stays absent.
     if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    sc::reserveAudioStreamLabels();
     const auto t0 = std::chrono::steady_clock::now();
     const bool timing = std::getenv("SPACECOMBAT_TIMING") != nullptr;
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
